@@ -1,0 +1,39 @@
+#pragma once
+// What nodes hand the renderer while the tree is visited. Implemented by the
+// GL renderer; a null renderer draws nothing (headless).
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Texture2D;
+
+struct QuadVertex {
+    Vec2 position;  // world space, design points
+    Vec2 uv;        // texture coordinates, 0..1 (beyond 1 with repeat)
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Four corners: bottom-left, bottom-right, top-left, top-right.
+    // texture null draws a solid quad.
+    virtual void drawQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) = 0;
+    // Clipping: the stencil subtree is drawn between beginStencil and
+    // beginClippedContent, the content until endClip. Nests.
+    virtual void beginStencil(bool inverted, float alphaThreshold) = 0;
+    virtual void beginClippedContent() = 0;
+    virtual void endClip() = 0;
+};
+
+class NullRenderer : public Renderer {
+public:
+    void drawQuad(const Texture2D*, const QuadVertex[4], const Color4B&) override { ++quads; }
+    void beginStencil(bool, float) override {}
+    void beginClippedContent() override {}
+    void endClip() override {}
+    unsigned quads = 0;
+};
+
+}  // namespace engine
