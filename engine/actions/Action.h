@@ -34,8 +34,18 @@ public:
     int getTag() const { return _tag; }
 
 protected:
+    // True when the action stopped or restarted since `starts` was read:
+    // a callback inside it did so, and the caller must not go on.
+    bool interrupted(unsigned starts) const { return !_target || _starts != starts; }
+
     Node* _target = nullptr;
     int _tag = -1;
+    unsigned _starts = 0;
+
+private:
+    friend class ActionManager;
+    // The node whose action list holds this action, or null.
+    Node* _managedTarget = nullptr;
 };
 
 // An action with a duration; sequences and eases are made of these.
@@ -60,6 +70,7 @@ public:
 protected:
     void initWithDuration(float duration);
     float _elapsed = 0.f;
+    // Until the first step: a zero-length action is not done before it ran.
     bool _firstTick = true;
 };
 
@@ -93,10 +104,13 @@ public:
     static MoveTo* create(float duration, const Vec2& position);
     // The displacement is measured from the position at the start.
     void startWithTarget(Node* target) override;
+    // Alone, it ends on the target exactly, whatever the rounding.
+    void update(float t) override;
     MoveTo* clone() const override;
 
 private:
     Vec2 _endPosition;
+    Vec2 _originalStart;
 };
 
 // --- scale, rotate, fade -------------------------------------------------
@@ -118,6 +132,9 @@ public:
     static ScaleBy* create(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
     ScaleBy* clone() const override;
+
+private:
+    float _factorX = 1, _factorY = 1;
 };
 
 class RotateTo : public ActionInterval {
@@ -190,8 +207,12 @@ public:
     bool movesTarget() const override;
 
 private:
+    bool startCurrent();
+    void finishCurrent();
     std::vector<FiniteTimeAction*> _actions;
     size_t _current = 0;
+    bool _currentStarted = false;
+    float _currentStart = 0.f;
     bool _finished = false;
 };
 

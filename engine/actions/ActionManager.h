@@ -25,6 +25,11 @@ public:
 
 private:
     struct Entry;
+    Entry* entryFor(Node* target, bool create);
+    void startSlot(Entry* entry, size_t index);
+    void removeSlot(Entry* entry, size_t index);
+    void sweep();
+    int _updating = 0;
     std::vector<Entry*> _entries;
     std::map<const Node*, Entry*> _byTarget;
     Entry* _current = nullptr;

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -103,6 +104,11 @@ public:
 private:
     Director() = default;
     struct QueuedTouch { int kind; int id; Vec2 point; };
+    void queueTouch(int kind, int id, const Vec2& point);
+    void dispatchInput();
+    void switchScene();
+    void endScene(Scene* scene);
+    std::mutex _taskMutex;
     RefPtr<GLView> _view;
     float _contentScaleFactor = 1.f;
     float _animationInterval = 1.f / 60.f;

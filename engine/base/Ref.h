@@ -1,6 +1,7 @@
 #pragma once
 // Intrusive reference counting with a per-frame autorelease pool.
 
+#include <cstddef>
 #include <new>
 #include <utility>
 #include <vector>

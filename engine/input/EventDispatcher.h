@@ -61,6 +61,7 @@ public:
 
 private:
     std::vector<TouchListener*> orderedListeners() const;
+    void finishTouch(int id, const Vec2& location, bool cancelled);
     std::vector<TouchListener*> _listeners;
     std::vector<RefPtr<Touch>> _touches;
     unsigned _nextOrder = 0;

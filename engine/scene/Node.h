@@ -176,6 +176,8 @@ private:
     bool _running = false;
     bool _updateScheduled = false;
     PhysicsBody* _physicsBody = nullptr;
+    mutable AffineTransform _transform;
+    mutable bool _transformDirty = true;
 };
 
 }  // namespace engine

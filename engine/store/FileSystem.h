@@ -15,9 +15,12 @@ public:
     void setDataRoot(const std::string& root);
     const std::string& getDataRoot() const { return _dataRoot; }
     // Locates the data root from the executable's path (argv[0] or
-    // /proc/self/exe): the first of <exe dir>/Resources/.., <exe dir>/..,
-    // holding a "Resources" folder.
+    // /proc/self/exe): the executable's folder or the nearest of its parents
+    // (up to four levels) holding a "Resources" folder.
     bool findDataRoot(const std::string& executablePath);
+    // Back to the engine's defaults: no search paths but the data root, no
+    // subfolders.
+    void reset();
 
     // Relative entries are resolved against the data root.
     void setSearchPaths(const std::vector<std::string>& paths);
@@ -39,6 +42,7 @@ public:
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;
 
 private:
+    std::string resolveSearchPath(const std::string& path) const;
     std::string _dataRoot;
     std::vector<std::string> _searchPaths;
     std::vector<std::string> _resolutions;

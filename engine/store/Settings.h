@@ -8,6 +8,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -42,9 +43,15 @@ public:
 
 private:
     Settings() = default;
+    static Settings& instance();
     bool open(const std::string& path);
     void openOrReset(const std::string& path);
+    void closeDb();
+    bool read(const std::string& key, int32_t& value);
+    bool write(const std::string& key, int32_t value);
     sqlite3* _db = nullptr;
+    sqlite3_stmt* _select = nullptr;
+    sqlite3_stmt* _upsert = nullptr;
     std::string _path;
 };
 

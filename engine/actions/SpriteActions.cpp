@@ -1,0 +1,88 @@
+// The actions that need a sprite: flips and frame animation.
+#include <cmath>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+FlipX* FlipX::create(bool flipped) {
+    auto* action = new (std::nothrow) FlipX();
+    if (!action) return nullptr;
+    action->_flipped = flipped;
+    action->autorelease();
+    return action;
+}
+
+void FlipX::update(float) {
+    if (auto* sprite = dynamic_cast<Sprite*>(_target)) sprite->setFlippedX(_flipped);
+}
+
+FlipX* FlipX::clone() const { return create(_flipped); }
+
+FlipY* FlipY::create(bool flipped) {
+    auto* action = new (std::nothrow) FlipY();
+    if (!action) return nullptr;
+    action->_flipped = flipped;
+    action->autorelease();
+    return action;
+}
+
+void FlipY::update(float) {
+    if (auto* sprite = dynamic_cast<Sprite*>(_target)) sprite->setFlippedY(_flipped);
+}
+
+FlipY* FlipY::clone() const { return create(_flipped); }
+
+Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerFrame) {
+    auto* animation = new (std::nothrow) Animation();
+    if (!animation) return nullptr;
+    for (SpriteFrame* frame : frames) animation->_frames.pushBack(frame);
+    animation->_delay = std::max(0.f, delayPerFrame);
+    animation->autorelease();
+    return animation;
+}
+
+Animation* Animation::createWithFrameNames(const std::vector<std::string>& names, float delayPerFrame) {
+    std::vector<SpriteFrame*> frames;
+    for (const std::string& name : names) {
+        SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+        if (frame) frames.push_back(frame);
+        else log("Animation: no frame named %s", name.c_str());
+    }
+    return create(frames, delayPerFrame);
+}
+
+Animate* Animate::create(Animation* animation) {
+    if (!animation) return nullptr;
+    auto* action = new (std::nothrow) Animate();
+    if (!action) return nullptr;
+    action->_animation = animation;
+    action->initWithDuration(animation->getDuration());
+    action->autorelease();
+    return action;
+}
+
+void Animate::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _shown = -1;
+    update(0.f);
+}
+
+void Animate::update(float t) {
+    auto* sprite = dynamic_cast<Sprite*>(_target);
+    const auto& frames = _animation->getFrames();
+    if (!sprite || frames.empty()) return;
+    const int count = int(frames.size());
+    // Frame i covers [i, i + 1) delays; the small bias absorbs summed-dt rounding.
+    int index = int(std::floor(std::clamp(t, 0.f, 1.f) * float(count) + 1e-4f));
+    index = std::clamp(index, 0, count - 1);
+    if (index == _shown) return;
+    _shown = index;
+    sprite->setSpriteFrame(frames.at(size_t(index)));
+}
+
+Animate* Animate::clone() const { return create(_animation.get()); }
+
+}  // namespace engine

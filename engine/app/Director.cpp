@@ -1,0 +1,173 @@
+#include "engine/app/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Scheduler.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+enum TouchKind { kBegan, kMoved, kEnded, kCancelled };
+}
+
+Director& Director::getInstance() {
+    static Director director;
+    return director;
+}
+
+void Director::setOpenGLView(GLView* view) { _view = view; }
+
+Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : Size(426, 320); }
+
+Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2::ZERO; }
+
+Size Director::getWinSize() const { return getVisibleSize(); }
+
+void Director::setContentScaleFactor(float factor) {
+    if (factor > 0.f) _contentScaleFactor = factor;
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        log("Director: refused to run a null scene");
+        return;
+    }
+    if (_runningScene) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    _runningScene = scene;
+    scene->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        log("Director: refused to switch to a null scene");
+        return;
+    }
+    if (!_runningScene) {
+        runWithScene(scene);
+        return;
+    }
+    if (_nextScene) {
+        // The first request of a frame wins; the other scene is not kept.
+        log("Director: a scene switch is already pending; the later request is dropped");
+        return;
+    }
+    scene->retain();
+    _nextScene = scene;
+}
+
+void Director::endScene(Scene* scene) {
+    if (!scene) return;
+    if (scene->isRunning()) scene->onExit();
+    scene->cleanup();
+    scene->release();
+}
+
+void Director::switchScene() {
+    if (!_nextScene) return;
+    Scene* old = _runningScene;
+    Scene* next = _nextScene;
+    _nextScene = nullptr;
+    _runningScene = next;
+    endScene(old);
+    next->onEnter();
+}
+
+void Director::stopAnimation() { _animating = false; }
+
+void Director::startAnimation() {
+    _animating = true;
+    _restartClock = true;
+}
+
+void Director::queueTouch(int kind, int id, const Vec2& point) { _touchQueue.push_back({kind, id, point}); }
+void Director::queueTouchBegan(int id, const Vec2& p) { queueTouch(kBegan, id, p); }
+void Director::queueTouchMoved(int id, const Vec2& p) { queueTouch(kMoved, id, p); }
+void Director::queueTouchEnded(int id, const Vec2& p) { queueTouch(kEnded, id, p); }
+void Director::queueTouchCancelled(int id, const Vec2& p) { queueTouch(kCancelled, id, p); }
+
+void Director::postToMainThread(std::function<void()> task) {
+    if (!task) return;
+    std::lock_guard<std::mutex> lock(_taskMutex);
+    _mainThreadTasks.push_back(std::move(task));
+}
+
+void Director::dispatchInput() {
+    std::deque<QueuedTouch> touches;
+    touches.swap(_touchQueue);
+    EventDispatcher& dispatcher = EventDispatcher::getInstance();
+    for (const QueuedTouch& t : touches) {
+        switch (t.kind) {
+            case kBegan: dispatcher.touchBegan(t.id, t.point); break;
+            case kMoved: dispatcher.touchMoved(t.id, t.point); break;
+            case kEnded: dispatcher.touchEnded(t.id, t.point); break;
+            default: dispatcher.touchCancelled(t.id, t.point); break;
+        }
+    }
+    std::deque<std::function<void()>> tasks;
+    {
+        std::lock_guard<std::mutex> lock(_taskMutex);
+        tasks.swap(_mainThreadTasks);
+    }
+    for (auto& task : tasks) task();
+}
+
+void Director::drawFrame(float dt) {
+    if (!_animating) return;
+    dispatchInput();
+    ActionManager::getInstance().update(dt);
+    Scheduler::getInstance().update(dt);
+    if (_runningScene && _runningScene->getPhysicsWorld()) {
+        RefPtr<Scene> keep(_runningScene);
+        _runningScene->getPhysicsWorld()->step(dt);
+    }
+    switchScene();
+    if (_renderer && _runningScene) _runningScene->visit(*_renderer, AffineTransform::IDENTITY);
+    AutoreleasePool::current().drain();
+    ++_totalFrames;
+}
+
+void Director::mainLoopTick(double nowSeconds) {
+    if (!_animating) return;
+    double dt = _animationInterval;
+    // After a stop the clock restarts: the pause never arrives as one dt.
+    if (!_restartClock) dt = nowSeconds - _lastTick;
+    _restartClock = false;
+    _lastTick = nowSeconds;
+    drawFrame(float(dt < 0 ? 0 : dt));
+}
+
+void Director::reset() {
+    Scene* next = _nextScene;
+    _nextScene = nullptr;
+    if (next) next->release();
+    Scene* running = _runningScene;
+    _runningScene = nullptr;
+    endScene(running);
+    ActionManager::getInstance().removeAll();
+    Scheduler::getInstance().removeAll();
+    EventDispatcher::getInstance().removeAllEventListeners();
+    _touchQueue.clear();
+    {
+        std::lock_guard<std::mutex> lock(_taskMutex);
+        _mainThreadTasks.clear();
+    }
+    AutoreleasePool::current().drain();
+    _animating = true;
+    _restartClock = true;
+    _lastTick = 0;
+    _totalFrames = 0;
+    _contentScaleFactor = 1.f;
+    _animationInterval = 1.f / 60.f;
+    _displayStats = false;
+    _renderer = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,351 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Scheduler.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Node::Node() = default;
+
+Node::~Node() {
+    ActionManager::getInstance().removeAllActionsFromTarget(this);
+    Scheduler::getInstance().unscheduleUpdate(this);
+    EventDispatcher::getInstance().removeEventListenersForTarget(this);
+    if (_physicsBody) {
+        _physicsBody->_node = nullptr;
+        _physicsBody->release();
+    }
+    for (Node* child : _children) {
+        child->_parent = nullptr;
+        child->release();
+    }
+}
+
+Node* Node::create() { return createWithInit<Node>(); }
+
+// --- transform -------------------------------------------------------------
+
+void Node::setPosition(const Vec2& position) {
+    _position = position;
+    markTransformDirty();
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) {
+    _anchorPoint = anchor;
+    markTransformDirty();
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    _ignoreAnchorPointForPosition = ignore;
+    markTransformDirty();
+}
+
+void Node::setContentSize(const Size& size) {
+    _contentSize = size;
+    markTransformDirty();
+}
+
+void Node::setScale(float scale) { setScale(scale, scale); }
+
+void Node::setScale(float scaleX, float scaleY) {
+    _scaleX = scaleX;
+    _scaleY = scaleY;
+    markTransformDirty();
+}
+
+void Node::setScaleX(float scaleX) { setScale(scaleX, _scaleY); }
+void Node::setScaleY(float scaleY) { setScale(_scaleX, scaleY); }
+
+void Node::setRotation(float degrees) {
+    _rotation = degrees;
+    markTransformDirty();
+}
+
+void Node::setOpacity(int opacity) { _opacity = uint8_t(opacity & 0xFF); }
+
+void Node::markTransformDirty() { _transformDirty = true; }
+
+AffineTransform Node::getNodeToParentTransform() const {
+    if (!_transformDirty) return _transform;
+    const float radians = _rotation * float(M_PI) / 180.f;
+    const float cosR = std::cos(radians), sinR = std::sin(radians);
+    const Vec2 pivot(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
+    // Positive degrees turn clockwise with y up.
+    AffineTransform t;
+    t.a = cosR * _scaleX;
+    t.b = -sinR * _scaleX;
+    t.c = sinR * _scaleY;
+    t.d = cosR * _scaleY;
+    Vec2 origin = _ignoreAnchorPointForPosition ? _position + pivot : _position;
+    t.tx = origin.x - (t.a * pivot.x + t.c * pivot.y);
+    t.ty = origin.y - (t.b * pivot.x + t.d * pivot.y);
+    _transform = t;
+    _transformDirty = false;
+    return t;
+}
+
+AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = _parent; p; p = p->_parent) t = t.concat(p->getNodeToParentTransform());
+    return t;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().apply(Rect(Vec2::ZERO, _contentSize));
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    const Vec2 pivot(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
+    return convertToNodeSpace(worldPoint) - pivot;
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    const Vec2 pivot(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
+    return convertToWorldSpace(nodePoint + pivot);
+}
+
+// --- tree ------------------------------------------------------------------
+
+void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
+
+void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->_tag : -1); }
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child) {
+        log("Node: refused to add a null child");
+        return;
+    }
+    if (child->_parent) {
+        log("Node: refused to add a child that already has a parent");
+        return;
+    }
+    for (const Node* p = this; p; p = p->_parent) {
+        if (p == child) {
+            log("Node: refused to add a node to its own subtree");
+            return;
+        }
+    }
+    child->retain();
+    child->_parent = this;
+    child->_localZOrder = localZOrder;
+    child->_tag = tag;
+    child->_orderOfArrival = _nextArrival++;
+    _children.push_back(child);
+    _childrenSorted = false;
+    if (_running) child->onEnter();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->_parent != this) return;
+    detachChild(child, cleanup);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    child->retain();
+    if (child->_running) child->onExit();
+    if (cleanup) child->cleanup();
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it != _children.end()) {
+        _children.erase(it);
+        child->_parent = nullptr;
+        child->release();
+    }
+    child->release();
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    std::vector<Node*> children = _children;
+    for (Node* child : children) child->retain();
+    for (Node* child : children) {
+        if (child->_parent == this) detachChild(child, cleanup);
+        child->release();
+    }
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (!child || child->_parent != this) return;
+    // A reordered child counts as the newest among its z ties.
+    child->_localZOrder = localZOrder;
+    child->_orderOfArrival = _nextArrival++;
+    _childrenSorted = false;
+}
+
+void Node::setLocalZOrder(int localZOrder) {
+    if (_parent) {
+        if (localZOrder != _localZOrder) _parent->reorderChild(this, localZOrder);
+    } else {
+        _localZOrder = localZOrder;
+    }
+}
+
+void Node::sortChildren() const {
+    if (_childrenSorted) return;
+    std::sort(_children.begin(), _children.end(), [](const Node* l, const Node* r) {
+        if (l->_localZOrder != r->_localZOrder) return l->_localZOrder < r->_localZOrder;
+        return l->_orderOfArrival < r->_orderOfArrival;
+    });
+    _childrenSorted = true;
+}
+
+const std::vector<Node*>& Node::getChildren() const {
+    sortChildren();
+    return _children;
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : getChildren())
+        if (child->_tag == tag) return child;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* child : getChildren())
+        if (child->_name == name) return child;
+    return nullptr;
+}
+
+Scene* Node::getScene() const {
+    const Node* root = this;
+    while (root->_parent) root = root->_parent;
+    return dynamic_cast<Scene*>(const_cast<Node*>(root));
+}
+
+// --- life in the running scene ---------------------------------------------
+
+void Node::onEnter() {
+    _running = true;
+    if (_physicsBody) {
+        Scene* scene = getScene();
+        if (scene && scene->getPhysicsWorld()) scene->getPhysicsWorld()->addBody(_physicsBody);
+    }
+    // Pending actions start now; a leading call may change the tree.
+    ActionManager::getInstance().resumeTarget(this);
+    std::vector<Node*> children = getChildren();
+    for (Node* child : children) child->retain();
+    for (Node* child : children) {
+        if (child->_parent == this && _running && !child->_running) child->onEnter();
+        child->release();
+    }
+}
+
+void Node::onExit() {
+    _running = false;
+    ActionManager::getInstance().pauseTarget(this);
+    if (_physicsBody) {
+        Scene* scene = getScene();
+        if (scene && scene->getPhysicsWorld()) scene->getPhysicsWorld()->removeBody(_physicsBody);
+    }
+    std::vector<Node*> children = getChildren();
+    for (Node* child : children) child->retain();
+    for (Node* child : children) {
+        if (child->_running) child->onExit();
+        child->release();
+    }
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleUpdate();
+    std::vector<Node*> children = _children;
+    for (Node* child : children) child->retain();
+    for (Node* child : children) {
+        child->cleanup();
+        child->release();
+    }
+}
+
+// --- actions ---------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    if (!action) {
+        log("Node: refused to run a null action");
+        return nullptr;
+    }
+    ActionManager::getInstance().addAction(action, this, !_running);
+    return action;
+}
+
+void Node::stopAllActions() { ActionManager::getInstance().removeAllActionsFromTarget(this); }
+
+void Node::stopAction(Action* action) {
+    if (action && action->getTarget() == this) ActionManager::getInstance().removeAction(action);
+}
+
+void Node::stopMoveActions() { ActionManager::getInstance().removeMoveActionsFromTarget(this); }
+
+size_t Node::getNumberOfRunningActions() const {
+    return ActionManager::getInstance().getNumberOfRunningActionsInTarget(this);
+}
+
+// --- per-frame update ------------------------------------------------------
+
+void Node::scheduleUpdate() {
+    _updateScheduled = true;
+    Scheduler::getInstance().scheduleUpdate(this);
+}
+
+void Node::unscheduleUpdate() {
+    _updateScheduled = false;
+    Scheduler::getInstance().unscheduleUpdate(this);
+}
+
+// --- physics ---------------------------------------------------------------
+
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == _physicsBody) return;
+    if (body && body->_node) {
+        log("Node: refused a physics body that belongs to another node");
+        return;
+    }
+    PhysicsWorld* world = nullptr;
+    if (_running) {
+        Scene* scene = getScene();
+        if (scene) world = scene->getPhysicsWorld();
+    }
+    if (_physicsBody) {
+        if (world) world->removeBody(_physicsBody);
+        _physicsBody->_node = nullptr;
+        _physicsBody->release();
+        _physicsBody = nullptr;
+    }
+    if (body) {
+        body->retain();
+        body->_node = this;
+        _physicsBody = body;
+        if (world) world->addBody(body);
+    }
+}
+
+// --- drawing ---------------------------------------------------------------
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (!_visible) return;
+    const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
+    sortChildren();
+    size_t i = 0;
+    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) _children[i]->visit(renderer, toWorld);
+    draw(renderer, toWorld);
+    for (; i < _children.size(); ++i) _children[i]->visit(renderer, toWorld);
+}
+
+}  // namespace engine
