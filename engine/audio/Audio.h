@@ -89,6 +89,9 @@ public:
     float getEffectsVolume() const { return _effectsVolume; }
     void stopAllEffects();
 
+    // Back to a fresh recorder at full volumes (tests, exit).
+    void reset();
+
 private:
     // Resolves through the search paths; logs a missing name once.
     std::string resolve(const std::string& name);

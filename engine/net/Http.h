@@ -1,8 +1,14 @@
 #pragma once
 // HTTP GET on libcurl, off the main thread; callbacks on the main thread.
 
+#include <cstddef>
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -41,6 +47,7 @@ public:
     explicit HttpResponse(HttpRequest* request);
     ~HttpResponse() override;
     HttpRequest* getHttpRequest() const { return _request; }
+    // The transfer completed with a 2xx status.
     bool isSucceed() const { return _succeed; }
     long getResponseCode() const { return _code; }
     // All header lines as received, "\r\n" included.
@@ -69,16 +76,39 @@ public:
     // Director::postToMainThread. Every network error is a failure response.
     void send(HttpRequest* request);
     void setTimeoutForConnect(int seconds) { _connectTimeout = seconds; }
+    int getTimeoutForConnect() const { return _connectTimeout; }
+    // The whole transfer, connection included.
     void setTimeoutForRead(int seconds) { _totalTimeout = seconds; }
+    int getTimeoutForRead() const { return _totalTimeout; }
+    // A longer body fails the request.
     void setMaxBodyBytes(size_t bytes) { _maxBody = bytes; }
     size_t getMaxBodyBytes() const { return _maxBody; }
-    // Blocks until every request sent so far has delivered (tests, exit).
+    // Blocks until every request sent so far has finished on its worker and
+    // posted its reply; the next frame delivers the replies (tests, exit).
     void waitForAll();
 
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
 private:
+    HttpClient();
+    ~HttpClient();
+    struct Job;
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    void run(std::shared_ptr<Job> job, std::shared_ptr<std::atomic<bool>> done);
+    void joinFinished();
+
     int _connectTimeout = 10;
     int _totalTimeout = 30;
     size_t _maxBody = 8 * 1024 * 1024;
+    std::mutex _mutex;
+    std::condition_variable _idle;
+    int _running = 0;
+    std::vector<Worker> _workers;
+    std::atomic<bool> _aborting{false};
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // 2-D physics: static edge boxes and dynamic circles, on Chipmunk.
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/base/Geometry.h"

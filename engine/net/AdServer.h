@@ -1,0 +1,17 @@
+#pragma once
+// The house-ad server's address, a deployment setting: "http://host[:port]"
+// without a trailing slash; empty when none is configured.
+
+#include <string>
+
+namespace engine {
+
+class AdServer {
+public:
+    // An address set here wins; otherwise PUDDLEMOOR_AD_SERVER.
+    static std::string getAddress();
+    static void setAddress(const std::string& address);
+    static void clearAddress();
+};
+
+}  // namespace engine

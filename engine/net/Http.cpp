@@ -1,0 +1,217 @@
+#include "engine/net/Http.h"
+
+#include <curl/curl.h>
+
+#include <cstring>
+#include <system_error>
+
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+// Header text beyond this is not a real ad server's answer.
+constexpr size_t kMaxHeaderBytes = 256 * 1024;
+}  // namespace
+
+HttpRequest* HttpRequest::create() {
+    auto* request = new (std::nothrow) HttpRequest();
+    if (request) request->autorelease();
+    return request;
+}
+
+HttpResponse::HttpResponse(HttpRequest* request) : _request(request) {
+    if (_request) _request->retain();
+}
+
+HttpResponse::~HttpResponse() {
+    if (_request) _request->release();
+}
+
+// What a worker needs and produces. Only plain data crosses threads: the
+// request's reference count is touched on the main thread alone.
+struct HttpClient::Job {
+    HttpRequest* request = nullptr;  // retained by send, released on the main thread
+    std::string url;
+    long connectTimeoutMs = 0;
+    long totalTimeoutMs = 0;
+    size_t maxBody = 0;
+    const std::atomic<bool>* aborting = nullptr;
+
+    bool succeed = false;
+    long code = 0;
+    std::vector<char> header, data;
+    std::string error;
+    bool bodyTooLarge = false;
+    bool headerTooLarge = false;
+
+    ~Job() {
+        if (request) request->release();
+    }
+    void perform();
+    void deliver(HttpClient* client);
+    static size_t onBody(char* bytes, size_t size, size_t count, void* user);
+    static size_t onHeader(char* bytes, size_t size, size_t count, void* user);
+    static int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+};
+
+size_t HttpClient::Job::onBody(char* bytes, size_t size, size_t count, void* user) {
+    auto* job = static_cast<Job*>(user);
+    size_t n = size * count;
+    if (job->data.size() + n > job->maxBody) {
+        job->bodyTooLarge = true;
+        return 0;
+    }
+    job->data.insert(job->data.end(), bytes, bytes + n);
+    return n;
+}
+
+size_t HttpClient::Job::onHeader(char* bytes, size_t size, size_t count, void* user) {
+    auto* job = static_cast<Job*>(user);
+    size_t n = size * count;
+    // A redirect's headers give way to those of the answer that follows.
+    if (n >= 5 && std::memcmp(bytes, "HTTP/", 5) == 0) job->header.clear();
+    if (job->header.size() + n > kMaxHeaderBytes) {
+        job->headerTooLarge = true;
+        return 0;
+    }
+    job->header.insert(job->header.end(), bytes, bytes + n);
+    return n;
+}
+
+int HttpClient::Job::onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* job = static_cast<Job*>(user);
+    return job->aborting && job->aborting->load() ? 1 : 0;
+}
+
+void HttpClient::Job::perform() {
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        error = "cannot start a transfer";
+        return;
+    }
+    char errorBuffer[CURL_ERROR_SIZE] = "";
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, totalTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody));
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+
+    CURLcode result = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    curl_easy_cleanup(curl);
+
+    if (result == CURLE_OK) {
+        succeed = code >= 200 && code < 300;
+        if (!succeed) error = "status " + std::to_string(code);
+        return;
+    }
+    succeed = false;
+    data.clear();
+    if (bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED)
+        error = "body larger than " + std::to_string(maxBody) + " bytes";
+    else if (headerTooLarge)
+        error = "header too large";
+    else
+        error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
+}
+
+void HttpClient::Job::deliver(HttpClient* client) {
+    HttpRequest* owned = request;
+    request = nullptr;
+    if (!succeed) log("HTTP: request %s failed: %s", owned->getTag().c_str(), error.c_str());
+    auto* response = new (std::nothrow) HttpResponse(owned);
+    if (response) {
+        response->setSucceed(succeed);
+        response->setResponseCode(code);
+        response->header() = std::move(header);
+        response->data() = std::move(data);
+        response->setErrorBuffer(error);
+    }
+    // The callback may keep the response by retaining it.
+    if (owned->getResponseCallback()) owned->getResponseCallback()(client, response);
+    if (response) response->release();
+    owned->release();
+}
+
+HttpClient& HttpClient::getInstance() {
+    static HttpClient client;
+    return client;
+}
+
+HttpClient::HttpClient() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+
+HttpClient::~HttpClient() {
+    // At exit, running transfers are cut short rather than waited for.
+    _aborting = true;
+    for (Worker& worker : _workers)
+        if (worker.thread.joinable()) worker.thread.join();
+    curl_global_cleanup();
+}
+
+void HttpClient::joinFinished() {
+    std::erase_if(_workers, [](Worker& worker) {
+        if (!worker.done->load()) return false;
+        worker.thread.join();
+        return true;
+    });
+}
+
+void HttpClient::send(HttpRequest* request) {
+    if (!request) return;
+    joinFinished();
+    auto job = std::make_shared<Job>();
+    request->retain();
+    job->request = request;
+    job->url = request->getUrl();
+    job->connectTimeoutMs = static_cast<long>(_connectTimeout) * 1000;
+    job->totalTimeoutMs = static_cast<long>(_totalTimeout) * 1000;
+    job->maxBody = _maxBody;
+    job->aborting = &_aborting;
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        ++_running;
+    }
+    try {
+        _workers.push_back({std::thread(&HttpClient::run, this, job, done), done});
+    } catch (const std::system_error&) {
+        // No thread to run it on: the answer is a failure all the same.
+        job->error = "cannot start a worker";
+        run(std::move(job), std::move(done));
+    }
+}
+
+void HttpClient::run(std::shared_ptr<Job> job, std::shared_ptr<std::atomic<bool>> done) {
+    if (job->error.empty()) job->perform();
+    // The posted task holds the only reference, so the request is released
+    // on the main thread even when the task is dropped unrun.
+    Director::getInstance().postToMainThread([job = std::move(job)]() { job->deliver(&HttpClient::getInstance()); });
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        --_running;
+    }
+    _idle.notify_all();
+    done->store(true);
+}
+
+void HttpClient::waitForAll() {
+    std::unique_lock<std::mutex> lock(_mutex);
+    _idle.wait(lock, [this] { return _running == 0; });
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+// The SDL2_mixer backend on the dummy audio driver, with an MP3 made here.
+#include <gtest/gtest.h>
+
+#include <lame/lame.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/store/FileSystem.h"
+#include "platform/host/MixerAudio.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fifth of a second of a 440 Hz tone, mono, 22.05 kHz.
+bool writeToneMp3(const fs::path& path) {
+    lame_global_flags* lame = lame_init();
+    if (!lame) return false;
+    lame_set_in_samplerate(lame, 22050);
+    lame_set_num_channels(lame, 1);
+    lame_set_mode(lame, MONO);
+    lame_set_brate(lame, 32);
+    if (lame_init_params(lame) < 0) {
+        lame_close(lame);
+        return false;
+    }
+    std::vector<short> pcm(22050 / 5);
+    for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = short(8000 * std::sin(2 * M_PI * 440 * double(i) / 22050));
+    std::vector<unsigned char> mp3(pcm.size() * 5 / 4 + 7200 + 7200);
+    int n = lame_encode_buffer(lame, pcm.data(), pcm.data(), int(pcm.size()), mp3.data(), int(mp3.size()));
+    int m = n < 0 ? -1 : lame_encode_flush(lame, mp3.data() + n, int(mp3.size()) - n);
+    lame_close(lame);
+    if (n < 0 || m < 0) return false;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(mp3.data()), n + m);
+    return true;
+}
+
+struct MixerAudioTest : ::testing::Test {
+    fs::path dir;
+    AudioEngine& audio = AudioEngine::getInstance();
+
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        dir = fs::temp_directory_path() / ("mixer-" + std::to_string(getpid()));
+        fs::create_directories(dir / "audio");
+        ASSERT_TRUE(writeToneMp3(dir / "audio" / "tone.mp3"));
+        std::ofstream(dir / "audio" / "broken.mp3") << "this is not an mp3 file at all";
+        FileSystem::getInstance().setDataRoot(dir.string());
+        FileSystem::getInstance().setSearchPaths({dir.string()});
+        FileSystem::getInstance().setSearchResolutionsOrder({"audio"});
+        Log::setSilent(true);
+        Log::startCapture();
+        audio.reset();
+        ASSERT_TRUE(installMixerAudio());
+        ASSERT_EQ(audio.getRecorder(), nullptr);
+    }
+    void TearDown() override {
+        shutdownMixerAudio();
+        audio.reset();
+        Log::stopCapture();
+        Log::clearCaptured();
+        fs::remove_all(dir);
+    }
+};
+
+TEST_F(MixerAudioTest, PlaysMp3MusicThatPausesResumesAndStops) {
+    audio.setBackgroundMusicVolume(0.1f);
+    audio.preloadBackgroundMusic("tone.mp3");
+    audio.playBackgroundMusic("tone.mp3", true);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.pauseBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.resumeBackgroundMusic();
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.playBackgroundMusic("tone.mp3", true);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.stopBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+}
+
+TEST_F(MixerAudioTest, PlaysMp3EffectsAndAnUndecodableFileIsSilentAndLoggedOnce) {
+    audio.preloadEffect("tone.mp3");
+    EXPECT_NE(audio.playEffect("tone.mp3"), 0u);
+    EXPECT_NE(audio.playEffect("tone.mp3", true, 1.f, -1.f, 0.5f), 0u);
+    audio.setEffectsVolume(0.5f);
+    audio.stopAllEffects();
+
+    EXPECT_EQ(audio.playEffect("broken.mp3"), 0u);
+    EXPECT_EQ(audio.playEffect("broken.mp3"), 0u);
+    audio.playBackgroundMusic("broken.mp3", true);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    size_t lines = 0;
+    for (const std::string& line : Log::capturedLines()) lines += line.rfind("Audio: cannot decode", 0) == 0;
+    EXPECT_EQ(lines, 1u);
+    auto* mixer = dynamic_cast<MixerAudio*>(&audio.getBackend());
+    ASSERT_NE(mixer, nullptr);
+    EXPECT_EQ(mixer->getUndecodableCount(), 1u);
+}
+
+TEST_F(MixerAudioTest, ShuttingDownPutsTheRecorderBack) {
+    shutdownMixerAudio();
+    EXPECT_NE(audio.getRecorder(), nullptr);
+    // The device opens again after a shutdown.
+    EXPECT_TRUE(installMixerAudio());
+}
+
+}  // namespace
