@@ -11,6 +11,7 @@
 #include <cxxabi.h>
 
 #include "engine/app/Director.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/store/FileSystem.h"
@@ -73,6 +74,7 @@ Harness::Harness(Size frameSize, float contentScaleFactor) {
     if (view) view->setDesignResolutionSize(426, 320, GLView::Policy::FIXED_HEIGHT);
     director.setOpenGLView(view);
     director.setContentScaleFactor(contentScaleFactor);
+    AudioEngine::getInstance().reset();
     findData();
     FileSystem::getInstance().reset();
     _settingsPath = makeTempDir() + "/settings.sqlite";

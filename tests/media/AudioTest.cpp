@@ -18,7 +18,7 @@ namespace {
 
 // Two search paths, each with an "audio" folder, as the game sets them up.
 struct AudioEngineTest : ::testing::Test {
-    testing::Harness harness;
+    engine::testing::Harness harness;
     fs::path root;
     AudioEngine& audio = AudioEngine::getInstance();
 

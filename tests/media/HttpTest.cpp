@@ -114,7 +114,7 @@ struct Answer {
 };
 
 struct HttpClientTest : ::testing::Test {
-    testing::Harness harness;
+    engine::testing::Harness harness;
     TestServer server;
     HttpClient& client = HttpClient::getInstance();
 

@@ -111,7 +111,9 @@ TEST_F(OutboundLinks, TheLauncherGetsTheUrlAsItsOneArgumentWithoutAShell) {
 
     // The finished launcher is reaped: no zombie stays behind.
     fs::path children = "/proc/self/task/" + std::to_string(gettid()) + "/children";
-    if (fs::exists(children)) EXPECT_TRUE(eventually([&] { return readFile(children).empty(); }));
+    if (fs::exists(children)) {
+        EXPECT_TRUE(eventually([&] { return readFile(children).empty(); }));
+    }
 }
 
 TEST_F(OutboundLinks, AMissingLauncherFailsWithALogLine) {

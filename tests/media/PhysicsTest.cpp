@@ -36,7 +36,7 @@ Node* makeCircleNode(const Vec2& position) {
 // A machine on a sliding carousel: the glass is an edge box on one child,
 // the circles are children of a sibling layer, as in the popcorn machine.
 struct Machine : ::testing::Test {
-    testing::Harness harness;
+    engine::testing::Harness harness;
     Scene* scene = nullptr;
     Node* carousel = nullptr;
     Node* machine = nullptr;
@@ -190,7 +190,7 @@ TEST(Physics, ShapeAndMaterialReadBack) {
 }
 
 TEST(Physics, ABodySitsOnItsNodesAnchorWhateverTheAnchor) {
-    testing::Harness harness;
+    engine::testing::Harness harness;
     Scene* scene = Scene::createWithPhysics();
     harness.runScene(scene);
     struct Case { Vec2 anchor; bool ignoreAnchor; };
@@ -220,7 +220,7 @@ TEST(Physics, ABodySitsOnItsNodesAnchorWhateverTheAnchor) {
 }
 
 TEST(Physics, AnOffsetMovesTheShapeOffTheAnchor) {
-    testing::Harness harness;
+    engine::testing::Harness harness;
     Scene* scene = Scene::createWithPhysics();
     harness.runScene(scene);
     // The box hangs 100 points to the right of its node: a circle there lands on it.
@@ -238,7 +238,7 @@ TEST(Physics, AnOffsetMovesTheShapeOffTheAnchor) {
 }
 
 TEST(Physics, BodiesAreInertWithoutAWorldAndFollowTheWorldsGravityAndSpeed) {
-    testing::Harness harness;
+    engine::testing::Harness harness;
     Scene* plain = Scene::create();
     harness.runScene(plain);
     Node* still = makeCircleNode(Vec2(100, 200));
@@ -275,7 +275,7 @@ TEST(Physics, BodiesAreInertWithoutAWorldAndFollowTheWorldsGravityAndSpeed) {
 }
 
 TEST(Physics, AScenesBodiesLeaveTheWorldWithTheirNodes) {
-    testing::Harness harness;
+    engine::testing::Harness harness;
     Scene* scene = Scene::createWithPhysics();
     harness.runScene(scene);
     Node* holder = Node::create();
