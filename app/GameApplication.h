@@ -1,0 +1,30 @@
+#pragma once
+// The application delegate: the engine's callbacks, and the ad logic and
+// EU-notice flag that live for the whole process.
+
+#include "engine/app/Application.h"
+
+class GameApplication : public engine::Application {
+public:
+    GameApplication();
+    ~GameApplication() override;
+
+    // --- launch and lifecycle ---------------------------------------------
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // --- ads --------------------------------------------------------------
+    // Interstitial requests so far: even picks AdMob, odd Chartboost.
+    static int adCount;
+    // An interstitial was requested since the banner was last hidden.
+    static bool adShowed;
+    static void showAdBanner();
+    static void hideAdBanner();
+    static void showAdFullscreen();
+
+    // --- EU notice --------------------------------------------------------
+    // Loaded from the settings store at launch.
+    static bool EU_COOKIE;
+};
