@@ -83,11 +83,18 @@ void updateWithoutGravity(cpBody* body, cpVect, cpFloat damping, cpFloat dt) {
 struct Placement {
     cpVect position;
     cpFloat angle;
+    bool degenerate;
 };
 
 Placement placementInFrame(const Node* node, const Node* frame) {
     AffineTransform t = toFrame(node, frame);
-    return {toCp(t.apply(anchorInPoints(node))), std::atan2(t.b, t.a)};
+    bool flat = std::fabs(t.a * t.d - t.b * t.c) < 1e-12f;
+    return {toCp(t.apply(anchorInPoints(node))), std::atan2(t.b, t.a), flat};
+}
+
+// A node scaled to nothing has no true place: its body keeps the last one.
+bool isUsable(const Placement& p) {
+    return !p.degenerate && std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.angle);
 }
 
 void addShapes(PhysicsBody* body, BodyState& state) {
@@ -137,6 +144,7 @@ void destroyState(BodyState* state) {
 
 void attach(BodyState& state, Group* group, const Node* node) {
     Placement p = placementInFrame(node, group->frame);
+    if (!isUsable(p)) p = {cpvzero, 0, false};
     cpBodySetPosition(state.body, p.position);
     cpBodySetAngle(state.body, p.angle);
     cpSpaceAddBody(group->space, state.body);
@@ -209,6 +217,7 @@ void regroup(WorldState& world, const std::vector<PhysicsBody*>& bodies, Node* r
 // A node moved by the game (or by an action) takes its body along.
 void syncFromNode(BodyState& state, const Node* node) {
     Placement p = placementInFrame(node, state.group->frame);
+    if (!isUsable(p)) return;
     if (cpvdist(p.position, state.synced) <= kSyncTolerance && std::fabs(p.angle - state.syncedAngle) <= kSyncTolerance)
         return;
     cpBodySetPosition(state.body, p.position);
@@ -227,6 +236,7 @@ void syncFromNode(BodyState& state, const Node* node) {
 void syncToNode(BodyState& state, Node* node) {
     Node* parent = node->getParent();
     AffineTransform parentToFrame = toFrame(parent, state.group->frame);
+    if (!parent || std::fabs(parentToFrame.a * parentToFrame.d - parentToFrame.b * parentToFrame.c) < 1e-12f) return;
     cpFloat parentAngle = std::atan2(parentToFrame.b, parentToFrame.a);
     float rotation = static_cast<float>(-(cpBodyGetAngle(state.body) - parentAngle)) * kRadiansToDegrees;
     if (std::fabs(rotation - node->getRotation()) > 1e-3f) node->setRotation(rotation);
@@ -234,12 +244,14 @@ void syncToNode(BodyState& state, Node* node) {
     Vec2 current = node->getNodeToParentTransform().apply(anchorInPoints(node));
     if (wanted.distance(current) > 1e-5f) node->setPosition(node->getPosition() + (wanted - current));
     Placement p = placementInFrame(node, state.group->frame);
+    if (!isUsable(p)) return;
     state.synced = p.position;
     state.syncedAngle = p.angle;
 }
 
 cpVect gravityInFrame(const Vec2& gravity, const Node* frame) {
-    return toCp(linearInverse(frame->getNodeToWorldTransform(), gravity));
+    cpVect g = toCp(linearInverse(frame->getNodeToWorldTransform(), gravity));
+    return std::isfinite(g.x) && std::isfinite(g.y) ? g : cpvzero;
 }
 
 }  // namespace

@@ -167,6 +167,19 @@ TEST_F(Machine, ANodeMovedByTheGameTakesItsBodyAlong) {
     EXPECT_LT(c->getPositionY(), 0.f);
 }
 
+TEST_F(Machine, AMachineScaledToNothingAndBackKeepsItsPile) {
+    auto circles = drop(10);
+    harness.advance(2.f);
+    // A pop-up's zoom passes through scale 0; Chipmunk must never see that.
+    machine->setScale(0.f);
+    cornLayer->setScale(0.f);
+    harness.step(5);
+    machine->setScale(1.f);
+    cornLayer->setScale(1.f);
+    harness.advance(1.f);
+    for (Node* c : circles) EXPECT_TRUE(insideBox(c));
+}
+
 TEST(Physics, ShapeAndMaterialReadBack) {
     PhysicsBody* circle = PhysicsBody::createCircle(3.7f, PhysicsMaterial(0.2f, 0.1f, 0.3f), Vec2(1, 2));
     ASSERT_NE(circle, nullptr);
