@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Ref.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(RandomNumbers, IntegersCoverBothEndsOnly) {
+    Random::seed(7);
+    std::map<int, int> seen;
+    for (int i = 0; i < 5000; ++i) ++seen[randomInt(-2, 3)];
+    EXPECT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen.begin()->first, -2);
+    EXPECT_EQ(seen.rbegin()->first, 3);
+    EXPECT_EQ(randomInt(4, 4), 4);
+}
+
+TEST(RandomNumbers, FloatsStayBelowTheUpperBound) {
+    Random::seed(7);
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 20000; ++i) {
+        float f = randomFloat(10.f, 25.f);
+        low = std::min(low, f);
+        high = std::max(high, f);
+        float coin = randomMinus1To1();
+        ASSERT_GE(coin, -1.f);
+        ASSERT_LT(coin, 1.f);
+    }
+    EXPECT_GE(low, 10.f);
+    EXPECT_LT(high, 25.f);
+    EXPECT_GT(high, 24.9f);
+    EXPECT_LT(low, 10.1f);
+}
+
+TEST(RandomNumbers, ASeedRepeatsAndASourceForcesValues) {
+    Random::seed(42);
+    int a = randomInt(0, 1000);
+    float b = randomFloat(0, 1);
+    Random::seed(42);
+    EXPECT_EQ(randomInt(0, 1000), a);
+    EXPECT_EQ(randomFloat(0, 1), b);
+
+    Random::setIntSource([](int low, int high) { return high == 100 ? 89 : low; });
+    EXPECT_EQ(randomInt(1, 100), 89);
+    EXPECT_EQ(randomInt(5, 9), 5);
+    Random::setFloatSource([](float, float) { return 0.25f; });
+    EXPECT_EQ(randomFloat(0, 15), 0.25f);
+    EXPECT_EQ(randomMinus1To1(), 0.25f);
+    Random::clearSources();
+    Random::seed(42);
+    EXPECT_EQ(randomInt(0, 1000), a);
+}
+
+TEST(DebugLog, CapturesLinesEvenWhenSilent) {
+    Log::setSilent(true);
+    Log::clearCaptured();
+    Log::startCapture();
+    log("WRONG PRODUCT");
+    log("ORDER FAILED :(\n");
+    log("%s %d", "coins", 42);
+    Log::stopCapture();
+    log("not kept");
+    EXPECT_EQ(Log::capturedLines(), (std::vector<std::string>{"WRONG PRODUCT", "ORDER FAILED :(", "coins 42"}));
+    EXPECT_TRUE(Log::captured("ORDER FAILED :("));
+    EXPECT_FALSE(Log::captured("not kept"));
+    std::string longLine(2000, 'x');
+    Log::startCapture();
+    log("%s", longLine.c_str());
+    EXPECT_EQ(Log::capturedLines().back(), longLine);
+    Log::stopCapture();
+    Log::clearCaptured();
+}
+
+TEST(ReferenceCounting, RetainedListsHoldTheirItems) {
+    struct Counted : Ref {
+        int* deaths;
+        explicit Counted(int* d) : deaths(d) {}
+        ~Counted() override { ++*deaths; }
+    };
+    int deaths = 0;
+    auto* a = new Counted(&deaths);
+    auto* b = new Counted(&deaths);
+    {
+        RefVector<Counted> list;
+        list.pushBack(a);
+        list.pushBack(b);
+        a->release();
+        b->release();
+        EXPECT_EQ(deaths, 0);
+        RefVector<Counted> copy = list;
+        list.eraseObject(a);
+        EXPECT_EQ(deaths, 0);
+        copy.clear();
+        EXPECT_EQ(deaths, 1);
+    }
+    EXPECT_EQ(deaths, 2);
+    auto* c = new Counted(&deaths);
+    c->autorelease();
+    RefPtr<Counted> held(c);
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(deaths, 2);
+    held.reset();
+    EXPECT_EQ(deaths, 3);
+}
+
+}  // namespace
