@@ -20,7 +20,8 @@ public:
     Node* getStencil() const { return _stencil; }
     void setInverted(bool inverted) { _inverted = inverted; }
     bool isInverted() const { return _inverted; }
-    // Children are drawn only where the stencil's alpha is above this.
+    // Children are drawn only where the stencil's alpha is above this; at 1
+    // (the default) the stencil's whole quads count, transparent or not.
     void setAlphaThreshold(float threshold) { _alphaThreshold = threshold; }
     float getAlphaThreshold() const { return _alphaThreshold; }
 

@@ -13,8 +13,8 @@ public:
     NineSliceSprite();
     // Cap insets default to a third of the frame on each side.
     static NineSliceSprite* createWithSpriteFrameName(const std::string& frameName);
-    // capInsets in points, within the frame (origin = lower-left corner of
-    // the centre piece measured from the frame's top-left, as for textures).
+    // capInsets: the centre piece's rectangle in points, measured from the
+    // frame's top-left corner with y down, as for texture rectangles.
     static NineSliceSprite* createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets);
     bool initWithSpriteFrameName(const std::string& frameName, const Rect& capInsets, bool defaultInsets);
 
@@ -25,12 +25,17 @@ public:
     const Rect& getCapInsets() const { return _capInsets; }
     SpriteFrame* getSpriteFrame() const { return _frame.get(); }
 
-    // The nine quads in node space (for tests): rectangles of the pieces.
+    // The nine quads in node space (for tests): column 0..2 from the left,
+    // row 0..2 from the bottom.
     Rect getPieceRect(int column, int row) const;
 
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
 
 private:
+    // Widths (columns, left to right) or heights (rows, bottom to top) of
+    // the pieces at the current size.
+    void pieceSpans(float spans[3], bool columns) const;
+
     RefPtr<SpriteFrame> _frame;
     Rect _capInsets;
 };

@@ -35,6 +35,10 @@ public:
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
 
 private:
+    void drawBar(Renderer& renderer, const AffineTransform& toWorld);
+    // A clockwise sweep from twelve o'clock around the midpoint.
+    void drawRadial(Renderer& renderer, const AffineTransform& toWorld);
+
     RefPtr<Sprite> _sprite;
     Type _type = Type::RADIAL;
     Vec2 _midpoint{0.5f, 0.5f};

@@ -9,6 +9,12 @@ namespace engine {
 
 class Texture2D;
 
+// A texture area: left/right in u, top/bottom in v (v = 0 is the picture's
+// top row). Swapping a pair flips the picture.
+struct TexCoords {
+    float left = 0.f, top = 0.f, right = 1.f, bottom = 1.f;
+};
+
 struct QuadVertex {
     Vec2 position;  // world space, design points
     Vec2 uv;        // texture coordinates, 0..1 (beyond 1 with repeat)
@@ -26,6 +32,10 @@ public:
     virtual void beginClippedContent() = 0;
     virtual void endClip() = 0;
 };
+
+// Hands a node-space rectangle showing `area` of the texture to the renderer.
+void drawTexturedRect(Renderer& renderer, const Texture2D* texture, const AffineTransform& toWorld,
+                      const Rect& quad, const TexCoords& area, const Color4B& color);
 
 class NullRenderer : public Renderer {
 public:

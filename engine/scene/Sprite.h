@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
 
@@ -45,9 +46,16 @@ public:
     bool isFlippedX() const { return _flippedX; }
     bool isFlippedY() const { return _flippedY; }
 
+    // Where the picture lies in node space (a trimmed frame sits inside its
+    // untrimmed size) and the texture area it shows, flips applied.
+    Rect getQuadRect() const { return Rect(_frameOffset, _textureRect.size); }
+    TexCoords getTexCoords() const;
+
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
 
 protected:
+    void setRectAndSize(const Rect& rect, const Vec2& quadOrigin, const Size& contentSize);
+
     RefPtr<Texture2D> _texture;
     RefPtr<SpriteFrame> _frame;
     // In points, y from the top of the texture.

@@ -22,6 +22,9 @@ public:
     bool initWithImageData(const unsigned char* data, size_t length);
     bool initWithRawData(const unsigned char* rgba, int width, int height);
 
+    // Writes the picture as an RGBA PNG file; false with a log line on failure.
+    bool saveToPNG(const std::string& fullPath) const;
+
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
     const std::vector<uint8_t>& getData() const { return _rgba; }
@@ -60,8 +63,10 @@ public:
 
     const Image* getImage() const { return _image.get(); }
 
-    // Renderer-owned handle of the uploaded copy; 0 while not uploaded.
-    unsigned gpuHandle = 0;
+    // The renderer keeps the uploaded copies and hears of each texture's end
+    // so it can free its copy.
+    using DestroyHook = void (*)(const Texture2D* texture);
+    static void setDestroyHook(DestroyHook hook);
 
 private:
     RefPtr<Image> _image;

@@ -1,0 +1,97 @@
+#pragma once
+// The OpenGL renderer: tinted textured quads in draw order, batched by
+// texture, the stencil buffer for clipping nodes. Needs a current GL context
+// (2.1 or later) for its whole life.
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Renderer.h"
+
+namespace engine {
+
+class GLView;
+class Image;
+
+class GLRenderer : public Renderer {
+public:
+    GLRenderer();
+    ~GLRenderer() override;
+    GLRenderer(const GLRenderer&) = delete;
+    GLRenderer& operator=(const GLRenderer&) = delete;
+
+    // Compiles the shader and makes the buffers; false with a log line.
+    bool init();
+
+    // Starts a frame into the bound framebuffer, `targetWidth` x
+    // `targetHeight` pixels: clears it to black and maps the view's design
+    // points onto `frameRect` (pixels from the target's lower left corner),
+    // where the view's frame is shown; the rest stays black.
+    void beginFrame(const GLView& view, int targetWidth, int targetHeight, const Rect& frameRect);
+    // The view's frame fills the target exactly.
+    void beginFrame(const GLView& view);
+    // The director's view.
+    void beginFrame();
+    // Draws what is still batched.
+    void endFrame();
+
+    // Draw calls and quads since the last beginFrame.
+    unsigned getDrawCalls() const { return _drawCalls; }
+    unsigned getQuadCount() const { return _quadCount; }
+
+    // Reads a rectangle of the bound framebuffer (pixels from its lower left
+    // corner) as a picture with its top row first.
+    Image* readPixels(int x, int y, int width, int height);
+
+    void drawQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) override;
+    void beginStencil(bool inverted, float alphaThreshold) override;
+    void beginClippedContent() override;
+    void endClip() override;
+
+    // Stencil bits available for nested clippers.
+    static constexpr int kMaxClipDepth = 8;
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        uint8_t r, g, b, a;
+    };
+    struct UploadedTexture {
+        unsigned id = 0;
+        unsigned parameterVersion = ~0u;
+    };
+    struct Clip {
+        bool inverted = false;
+        float alphaThreshold = 1.f;
+        // Over kMaxClipDepth a clipper has no bit: its stencil is not drawn
+        // and its content is clipped by the outer clippers only.
+        bool hasBit = true;
+        bool drawingContent = false;
+    };
+
+    unsigned textureFor(const Texture2D* texture);
+    void applyParameters(const Texture2D* texture, UploadedTexture& uploaded);
+    void flush();
+    void setAlphaThreshold(float threshold);
+    // Sets the stencil test for the innermost clipper's phase.
+    void applyClipState();
+    int clipBits() const;
+    static void forgetTexture(const Texture2D* texture);
+
+    bool _ready = false;
+    unsigned _program = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    unsigned _whiteTexture = 0;
+    int _scaleUniform = -1, _offsetUniform = -1, _thresholdUniform = -1, _samplerUniform = -1;
+    std::vector<Vertex> _batch;
+    unsigned _batchTexture = 0;
+    std::unordered_map<const Texture2D*, UploadedTexture> _textures;
+    std::vector<Clip> _clips;
+    bool _overDeepLogged = false;
+    unsigned _drawCalls = 0;
+    unsigned _quadCount = 0;
+};
+
+}  // namespace engine

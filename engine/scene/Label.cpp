@@ -1,0 +1,266 @@
+#include "engine/scene/Label.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Renderer.h"
+#include "engine/store/FileSystem.h"
+
+namespace engine {
+
+namespace {
+
+std::map<std::string, RefPtr<BitmapFont>>& fontCache() {
+    static std::map<std::string, RefPtr<BitmapFont>> cache;
+    return cache;
+}
+
+// One ".fnt" line: the tag, then key=value pairs (values may be quoted).
+struct FntLine {
+    std::string tag;
+    std::map<std::string, std::string> values;
+
+    bool number(const char* key, float& out) const {
+        auto it = values.find(key);
+        if (it == values.end()) return false;
+        char* end = nullptr;
+        out = std::strtof(it->second.c_str(), &end);
+        return end && *end == '\0' && !it->second.empty();
+    }
+};
+
+FntLine splitLine(const std::string& line) {
+    FntLine out;
+    size_t i = 0, n = line.size();
+    auto skipSpace = [&] { while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i; };
+    skipSpace();
+    while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') out.tag += line[i++];
+    while (true) {
+        skipSpace();
+        if (i >= n) break;
+        std::string key, value;
+        while (i < n && line[i] != '=' && line[i] != ' ' && line[i] != '\t') key += line[i++];
+        if (i < n && line[i] == '=') {
+            ++i;
+            if (i < n && line[i] == '"') {
+                ++i;
+                while (i < n && line[i] != '"') value += line[i++];
+                ++i;
+            } else {
+                while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') value += line[i++];
+            }
+        }
+        out.values[key] = value;
+    }
+    return out;
+}
+
+// Decodes one UTF-8 sequence; malformed bytes come back as 0 and are skipped.
+uint32_t nextCodepoint(const std::string& s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) return c;
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+    if (extra < 0 || c > 0xF4) return 0;
+    uint32_t cp = c & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return cp;
+}
+
+}  // namespace
+
+// --- BitmapFont -------------------------------------------------------------
+
+BitmapFont* BitmapFont::getOrLoad(const std::string& fntName) {
+    FileSystem& files = FileSystem::getInstance();
+    std::string path = files.fullPathForFilename(fntName);
+    if (path.empty()) {
+        log("BitmapFont: cannot find %s", fntName.c_str());
+        return nullptr;
+    }
+    auto it = fontCache().find(path);
+    if (it != fontCache().end()) return it->second.get();
+    std::string directory = path.substr(0, path.rfind('/') == std::string::npos ? 0 : path.rfind('/'));
+    BitmapFont* font = createWithString(files.getStringFromFile(path), directory, true);
+    if (!font) {
+        log("BitmapFont: cannot load %s", fntName.c_str());
+        return nullptr;
+    }
+    fontCache()[path] = font;
+    return font;
+}
+
+void BitmapFont::purgeCache() { fontCache().clear(); }
+
+BitmapFont* BitmapFont::createWithString(const std::string& text, const std::string& directory, bool loadPages) {
+    auto* font = new (std::nothrow) BitmapFont();
+    if (!font) return nullptr;
+    font->autorelease();
+    const float factor = Director::getInstance().getContentScaleFactor();
+    std::istringstream lines(text);
+    std::string raw;
+    bool common = false;
+    int pages = 0;
+    std::vector<std::string> pageFiles;
+    while (std::getline(lines, raw)) {
+        FntLine line = splitLine(raw);
+        float v[9];
+        if (line.tag == "common") {
+            if (!line.number("lineHeight", v[0]) || !line.number("base", v[1]) || v[0] <= 0) break;
+            font->_lineHeight = v[0] / factor;
+            font->_base = v[1] / factor;
+            pages = line.number("pages", v[2]) ? int(v[2]) : 1;
+            common = true;
+        } else if (line.tag == "page") {
+            if (!line.number("id", v[0]) || v[0] < 0 || v[0] > 15 || line.values["file"].empty()) return nullptr;
+            size_t id = size_t(v[0]);
+            if (pageFiles.size() <= id) pageFiles.resize(id + 1);
+            pageFiles[id] = line.values["file"];
+        } else if (line.tag == "char") {
+            const char* keys[] = {"id", "x", "y", "width", "height", "xoffset", "yoffset", "xadvance"};
+            for (int k = 0; k < 8; ++k)
+                if (!line.number(keys[k], v[k])) return nullptr;
+            if (v[0] < 0 || v[1] < 0 || v[2] < 0 || v[3] < 0 || v[4] < 0) return nullptr;
+            Glyph g;
+            g.rectInPixels = Rect(v[1], v[2], v[3], v[4]);
+            g.xOffset = v[5] / factor;
+            g.yOffset = v[6] / factor;
+            g.xAdvance = v[7] / factor;
+            g.page = line.number("page", v[8]) ? int(v[8]) : 0;
+            font->_glyphs[uint32_t(v[0])] = g;
+        } else if (line.tag == "kerning") {
+            if (!line.number("first", v[0]) || !line.number("second", v[1]) || !line.number("amount", v[2]))
+                return nullptr;
+            font->_kerning[{uint32_t(v[0]), uint32_t(v[1])}] = v[2] / factor;
+        }
+    }
+    if (!common || pages < 1 || pages > 16) return nullptr;
+    for (const auto& [code, glyph] : font->_glyphs)
+        if (glyph.page < 0 || glyph.page >= pages) return nullptr;
+    if (!loadPages) return font;
+    if (int(pageFiles.size()) < pages) return nullptr;
+    for (int k = 0; k < pages; ++k) {
+        const std::string& file = pageFiles[size_t(k)];
+        std::string path = directory.empty() ? file : directory + "/" + file;
+        Texture2D* page = file.empty() ? nullptr : TextureCache::getInstance().addImage(path);
+        if (!page) return nullptr;
+        font->_pages.push_back(page);
+    }
+    for (const auto& [code, glyph] : font->_glyphs) {
+        const Texture2D* page = font->_pages[size_t(glyph.page)].get();
+        if (glyph.rectInPixels.getMaxX() > float(page->getPixelsWide()) ||
+            glyph.rectInPixels.getMaxY() > float(page->getPixelsHigh()))
+            return nullptr;
+    }
+    return font;
+}
+
+const BitmapFont::Glyph* BitmapFont::findGlyph(uint32_t codepoint) const {
+    auto it = _glyphs.find(codepoint);
+    return it == _glyphs.end() ? nullptr : &it->second;
+}
+
+Texture2D* BitmapFont::getPage(int index) const {
+    if (index < 0 || size_t(index) >= _pages.size()) return nullptr;
+    return _pages[size_t(index)].get();
+}
+
+// --- Label -----------------------------------------------------------------
+
+Label::Label() { _anchorPoint = Vec2(0.5f, 0.5f); }
+
+Label* Label::createWithBMFont(const std::string& fntName, const std::string& text, TextHAlignment alignment) {
+    return createWith<Label>(&Label::initWithBMFont, fntName, text, alignment);
+}
+
+bool Label::initWithBMFont(const std::string& fntName, const std::string& text, TextHAlignment alignment) {
+    BitmapFont* font = BitmapFont::getOrLoad(fntName);
+    if (!font || !Node::init()) return false;
+    _font = font;
+    _alignment = alignment;
+    _text = text;
+    layout();
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == _text) return;
+    _text = text;
+    layout();
+}
+
+void Label::setAlignment(TextHAlignment alignment) {
+    if (alignment == _alignment) return;
+    _alignment = alignment;
+    layout();
+}
+
+void Label::layout() {
+    _placed.clear();
+    if (!_font || _text.empty()) {
+        setContentSize(Size::ZERO);
+        return;
+    }
+    const float factor = Director::getInstance().getContentScaleFactor();
+    // Pass one: glyphs per line at pen positions from x = 0; line widths.
+    std::vector<std::vector<PlacedGlyph>> lines(1);
+    std::vector<float> widths(1, 0.f);
+    uint32_t previous = 0;
+    for (size_t i = 0; i < _text.size();) {
+        uint32_t code = nextCodepoint(_text, i);
+        if (code == '\n') {
+            lines.emplace_back();
+            widths.push_back(0.f);
+            previous = 0;
+            continue;
+        }
+        const BitmapFont::Glyph* glyph = code ? _font->findGlyph(code) : nullptr;
+        if (!glyph) continue;
+        auto kern = _font->_kerning.find({previous, code});
+        if (kern != _font->_kerning.end()) widths.back() += kern->second;
+        PlacedGlyph placed;
+        placed.rectInPixels = glyph->rectInPixels;
+        placed.page = glyph->page;
+        placed.quad = Rect(widths.back() + glyph->xOffset, -glyph->yOffset - glyph->rectInPixels.size.height / factor,
+                           glyph->rectInPixels.size.width / factor, glyph->rectInPixels.size.height / factor);
+        lines.back().push_back(placed);
+        widths.back() += glyph->xAdvance;
+        previous = code;
+    }
+    // Pass two: align each line in the widest one; y from the top line down.
+    float width = 0;
+    for (float w : widths) width = std::max(width, w);
+    const float lineHeight = _font->getLineHeight();
+    const float height = lineHeight * float(lines.size());
+    for (size_t l = 0; l < lines.size(); ++l) {
+        float shift = _alignment == TextHAlignment::LEFT     ? 0.f
+                      : _alignment == TextHAlignment::CENTER ? (width - widths[l]) / 2
+                                                             : width - widths[l];
+        float top = height - lineHeight * float(l);
+        for (PlacedGlyph g : lines[l]) {
+            g.quad.origin += Vec2(shift, top);
+            _placed.push_back(g);
+        }
+    }
+    setContentSize(Size(width, height));
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& toWorld) {
+    if (!_font) return;
+    const Color4B color(_color, _opacity);
+    for (const PlacedGlyph& g : _placed) {
+        Texture2D* page = _font->getPage(g.page);
+        if (!page || g.quad.size.width <= 0 || g.quad.size.height <= 0) continue;
+        float w = float(page->getPixelsWide()), h = float(page->getPixelsHigh());
+        TexCoords area{g.rectInPixels.getMinX() / w, g.rectInPixels.getMinY() / h, g.rectInPixels.getMaxX() / w,
+                       g.rectInPixels.getMaxY() / h};
+        drawTexturedRect(renderer, page, toWorld, g.quad, area, color);
+    }
+}
+
+}  // namespace engine

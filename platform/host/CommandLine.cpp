@@ -1,0 +1,183 @@
+#include "platform/host/CommandLine.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+bool parseUnsigned(const std::string& text, unsigned long max, unsigned long& out) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    char* end = nullptr;
+    errno = 0;
+    unsigned long value = std::strtoul(text.c_str(), &end, 10);
+    if (errno || !end || *end || value > max) return false;
+    out = value;
+    return true;
+}
+
+bool parseFloat(const std::string& text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return !text.empty() && end && !*end && std::isfinite(out);
+}
+
+bool parsePoint(const std::string& text, engine::Vec2& out) {
+    size_t comma = text.find(',');
+    return comma != std::string::npos && parseFloat(text.substr(0, comma), out.x) &&
+           parseFloat(text.substr(comma + 1), out.y);
+}
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r"), e = s.find_last_not_of(" \t\r");
+    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+}
+
+bool parseEntry(const std::string& entry, std::vector<ScriptedTouch>& out) {
+    std::vector<std::string> parts;
+    std::stringstream stream(entry);
+    for (std::string part; std::getline(stream, part, ':');) parts.push_back(trim(part));
+    unsigned long frame = 0;
+    if (parts.size() < 2 || parts.size() > 3 || !parseUnsigned(parts[0], 1000000000ul, frame) || frame == 0)
+        return false;
+    ScriptedTouch touch;
+    touch.frame = unsigned(frame);
+    if (!parsePoint(parts.back(), touch.point)) return false;
+    if (parts.size() == 2) {
+        out.push_back(touch);
+        touch.frame += 1;
+        touch.kind = ScriptedTouch::Kind::Release;
+        out.push_back(touch);
+        return true;
+    }
+    static const std::pair<const char*, ScriptedTouch::Kind> kinds[] = {
+        {"press", ScriptedTouch::Kind::Press}, {"move", ScriptedTouch::Kind::Move},
+        {"release", ScriptedTouch::Kind::Release}};
+    for (const auto& [name, kind] : kinds) {
+        if (parts[1] == name) {
+            touch.kind = kind;
+            out.push_back(touch);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    unsigned long w = 0, h = 0;
+    if (x == std::string::npos || !parseUnsigned(text.substr(0, x), 8192, w) ||
+        !parseUnsigned(text.substr(x + 1), 8192, h) || w < 16 || h < 16)
+        return false;
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
+}  // namespace
+
+bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& touches, std::string& error) {
+    std::vector<ScriptedTouch> parsed;
+    std::stringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        line = line.substr(0, line.find('#'));
+        std::stringstream entries(line);
+        for (std::string entry; std::getline(entries, entry, ';');) {
+            entry = trim(entry);
+            if (entry.empty()) continue;
+            if (!parseEntry(entry, parsed)) {
+                error = "bad touch \"" + entry + "\" (expected FRAME:X,Y or FRAME:press|move|release:X,Y)";
+                return false;
+            }
+        }
+    }
+    touches.insert(touches.end(), parsed.begin(), parsed.end());
+    std::stable_sort(touches.begin(), touches.end(),
+                     [](const ScriptedTouch& a, const ScriptedTouch& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool parseCommandLine(const std::vector<std::string>& args, HostOptions& options, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto fail = [&](const std::string& message) {
+            error = message;
+            return false;
+        };
+        std::string v;
+        unsigned long number = 0;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            if (!value(v)) return false;
+            if (!parseUnsigned(v, 100000000ul, number) || number == 0) return fail("bad frame count " + v);
+            options.frames = unsigned(number);
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshot)) return false;
+        } else if (arg == "--size") {
+            if (!value(v)) return false;
+            if (!parseSize(v, options.width, options.height)) return fail("bad size " + v + " (WxH)");
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir)) return false;
+        } else if (arg == "--data-root") {
+            if (!value(options.dataRoot)) return false;
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            if (!parseUnsigned(v, 0xFFFFFFFFul, number)) return fail("bad seed " + v);
+            options.seeded = true;
+            options.seed = uint32_t(number);
+        } else if (arg == "--touch") {
+            if (!value(v) || !parseTouchScript(v, options.touches, error)) return false;
+        } else if (arg == "--touch-script") {
+            if (!value(v)) return false;
+            std::ifstream file(v);
+            if (!file) return fail("cannot read touch script " + v);
+            std::stringstream text;
+            text << file.rdbuf();
+            if (!parseTouchScript(text.str(), options.touches, error)) return false;
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    if (!options.screenshot.empty() && !options.headless) {
+        error = "--screenshot needs --headless";
+        return false;
+    }
+    return true;
+}
+
+std::string usageText() {
+    return "Usage: puddlemoor [options]\n"
+           "  (no options)           open the game in a window\n"
+           "  --size WxH             frame size in pixels (default 852x640)\n"
+           "  --headless             run without a window, at a fixed 1/60 s per frame\n"
+           "  --frames N             frames to run headless (default 1)\n"
+           "  --screenshot FILE.png  with --headless: write the last frame as a PNG\n"
+           "  --data-dir DIR         keep the settings store in DIR/settings.sqlite\n"
+           "  --data-root DIR        the folder that holds Resources/\n"
+           "  --seed N               seed the random generator\n"
+           "  --touch \"SCRIPT\"       scripted touches in design points, frames from 1:\n"
+           "                           F:X,Y          tap (press on F, release on F+1)\n"
+           "                           F:press:X,Y  F:move:X,Y  F:release:X,Y   drags\n"
+           "                         entries separated by ';'\n"
+           "  --touch-script FILE    the same, from a file (';' or lines, '#' comments)\n"
+           "  --help                 this text\n";
+}
+
+}  // namespace platform

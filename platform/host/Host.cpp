@@ -1,0 +1,332 @@
+#include "platform/host/Host.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Texture.h"
+#include "engine/store/FileSystem.h"
+#include "engine/store/Settings.h"
+#include "platform/host/CommandLine.h"
+#include "platform/host/Letterbox.h"
+
+namespace platform {
+
+namespace {
+
+using engine::Director;
+using engine::Size;
+using engine::Vec2;
+
+// Hands the scripted touches of each frame to the director.
+class TouchFeeder {
+public:
+    explicit TouchFeeder(const std::vector<ScriptedTouch>& touches) : _touches(touches) {}
+    void queueFor(unsigned frame) {
+        Director& director = Director::getInstance();
+        for (; _next < _touches.size() && _touches[_next].frame <= frame; ++_next) {
+            const ScriptedTouch& t = _touches[_next];
+            if (t.kind == ScriptedTouch::Kind::Press) director.queueTouchBegan(0, t.point);
+            if (t.kind == ScriptedTouch::Kind::Move) director.queueTouchMoved(0, t.point);
+            if (t.kind == ScriptedTouch::Kind::Release) director.queueTouchEnded(0, t.point);
+        }
+    }
+
+private:
+    const std::vector<ScriptedTouch>& _touches;
+    size_t _next = 0;
+};
+
+bool makeDirectories(const std::string& path) {
+    for (size_t i = 1; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '/') continue;
+        std::string part = path.substr(0, i);
+        struct stat info {};
+        if (stat(part.c_str(), &info) != 0 && mkdir(part.c_str(), 0755) != 0) return false;
+    }
+    return true;
+}
+
+bool prepareEngine(const HostOptions& options, const char* executable) {
+    engine::FileSystem& files = engine::FileSystem::getInstance();
+    if (!options.dataRoot.empty())
+        files.setDataRoot(options.dataRoot);
+    else if (!files.findDataRoot(executable ? executable : ""))
+        engine::log("Host: no Resources folder found next to the executable");
+    if (!options.dataDir.empty()) {
+        if (!makeDirectories(options.dataDir)) {
+            std::fprintf(stderr, "puddlemoor: cannot create %s\n", options.dataDir.c_str());
+            return false;
+        }
+        engine::Settings::setStorePath(options.dataDir + "/settings.sqlite");
+    }
+    if (options.seeded) engine::Random::seed(options.seed);
+    return true;
+}
+
+// The app's launch, with the frame size known beforehand.
+engine::GLView* launch(engine::Application& app, const Size& frame) {
+    engine::GLView::setDefaultFrameSize(frame);
+    if (!app.applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "puddlemoor: the game did not start\n");
+        return nullptr;
+    }
+    Director& director = Director::getInstance();
+    if (!director.getOpenGLView()) {
+        engine::log("Host: the game made no GL view");
+        director.setOpenGLView(engine::GLView::createWithFrameSize("", frame));
+    }
+    return director.getOpenGLView();
+}
+
+void shutDown() {
+    Director& director = Director::getInstance();
+    director.setRenderer(nullptr);
+    director.reset();
+    // Textures go while the GL context that holds their copies still lives.
+    engine::SpriteFrameCache::getInstance().removeAll();
+    engine::BitmapFont::purgeCache();
+    engine::TextureCache::getInstance().removeAllTextures();
+    engine::Settings::close();
+}
+
+int runHeadless(const HostOptions& options, engine::Application& app) {
+    const Size frame(float(options.width), float(options.height));
+    app.initGLContextAttrs();
+    std::unique_ptr<engine::OffscreenContext> offscreen;
+    if (!options.screenshot.empty()) {
+        offscreen = engine::OffscreenContext::create(options.width, options.height);
+        if (!offscreen) {
+            std::fprintf(stderr, "puddlemoor: no offscreen GL context for the screenshot\n");
+            return 1;
+        }
+    }
+    engine::GLView* view = launch(app, frame);
+    if (!view) return 1;
+    Director& director = Director::getInstance();
+    TouchFeeder touches(options.touches);
+    const float dt = 1.f / 60.f;
+    for (unsigned f = 1; f <= options.frames; ++f) {
+        touches.queueFor(f);
+        // Only the last frame is drawn: drawing changes nothing else.
+        bool draw = offscreen && f == options.frames;
+        if (draw) {
+            director.setRenderer(&offscreen->getRenderer());
+            offscreen->getRenderer().beginFrame(*view, options.width, options.height, engine::Rect(0, 0, frame.width, frame.height));
+        }
+        director.drawFrame(dt);
+        if (draw) offscreen->getRenderer().endFrame();
+    }
+    int code = 0;
+    if (offscreen) {
+        engine::Image* shot = offscreen->capture();
+        if (!shot || !shot->saveToPNG(options.screenshot)) {
+            std::fprintf(stderr, "puddlemoor: cannot write %s\n", options.screenshot.c_str());
+            code = 1;
+        }
+    }
+    shutDown();
+    return code;
+}
+
+class Window {
+public:
+    ~Window() {
+        if (_context) SDL_GL_DeleteContext(_context);
+        if (_window) SDL_DestroyWindow(_window);
+        SDL_Quit();
+    }
+    bool open(const HostOptions& options) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "puddlemoor: no video (%s)\n", SDL_GetError());
+            return false;
+        }
+        const engine::GLView::ContextAttributes a = engine::GLView::getContextAttributes();
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        _window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!_window || !(_context = SDL_GL_CreateContext(_window))) {
+            std::fprintf(stderr, "puddlemoor: no GL window (%s)\n", SDL_GetError());
+            return false;
+        }
+        SDL_GL_SetSwapInterval(1);
+        return true;
+    }
+    Size drawableSize() const {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(_window, &w, &h);
+        return Size(float(w), float(h));
+    }
+    // Window coordinates to drawable pixels (they differ on high-density screens).
+    Vec2 toDrawable(float x, float y) const {
+        int w = 1, h = 1;
+        SDL_GetWindowSize(_window, &w, &h);
+        Size d = drawableSize();
+        return Vec2(x * d.width / float(std::max(w, 1)), y * d.height / float(std::max(h, 1)));
+    }
+    SDL_Window* handle() const { return _window; }
+
+private:
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+};
+
+class WindowLoop {
+public:
+    WindowLoop(Window& window, engine::GLView& view, engine::Application& app, const Size& frame)
+        : _window(window), _view(view), _app(app), _frame(frame) {}
+
+    // False once the window is closed.
+    bool handleEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) return false;
+            if (e.type == SDL_WINDOWEVENT) handleWindowEvent(e.window.event);
+            if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION)
+                handleMouse(e);
+            if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION) handleFinger(e);
+        }
+        return true;
+    }
+    bool isMinimised() const { return _minimised; }
+
+private:
+    void handleWindowEvent(Uint8 event) {
+        if (event == SDL_WINDOWEVENT_MINIMIZED && !_minimised) {
+            _minimised = true;
+            _app.applicationDidEnterBackground();
+        } else if ((event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_SHOWN) && _minimised) {
+            _minimised = false;
+            _app.applicationWillEnterForeground();
+        }
+    }
+    Vec2 toDesign(const Vec2& drawablePoint) const {
+        return _view.frameToDesign(Letterbox::toFrame(drawablePoint, _frame, _window.drawableSize()));
+    }
+    void handleMouse(const SDL_Event& e) {
+        Director& director = Director::getInstance();
+        // Touch screens also send mouse events; the finger events carry them.
+        if (e.type == SDL_MOUSEMOTION) {
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) return;
+            director.queueTouchMoved(0, toDesign(_window.toDrawable(float(e.motion.x), float(e.motion.y))));
+            return;
+        }
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+        Vec2 p = toDesign(_window.toDrawable(float(e.button.x), float(e.button.y)));
+        if (e.type == SDL_MOUSEBUTTONDOWN && !_mouseDown) {
+            _mouseDown = true;
+            director.queueTouchBegan(0, p);
+        } else if (e.type == SDL_MOUSEBUTTONUP && _mouseDown) {
+            _mouseDown = false;
+            director.queueTouchEnded(0, p);
+        }
+    }
+    void handleFinger(const SDL_Event& e) {
+        Size d = _window.drawableSize();
+        Vec2 p = toDesign(Vec2(e.tfinger.x * d.width, e.tfinger.y * d.height));
+        auto found = _fingers.find(e.tfinger.fingerId);
+        Director& director = Director::getInstance();
+        if (e.type == SDL_FINGERDOWN) {
+            if (found != _fingers.end()) return;
+            // Ids from 1 up; 0 is the mouse.
+            int id = 1;
+            while (usedId(id)) ++id;
+            _fingers[e.tfinger.fingerId] = id;
+            director.queueTouchBegan(id, p);
+        } else if (found != _fingers.end()) {
+            if (e.type == SDL_FINGERMOTION) director.queueTouchMoved(found->second, p);
+            if (e.type == SDL_FINGERUP) {
+                director.queueTouchEnded(found->second, p);
+                _fingers.erase(found);
+            }
+        }
+    }
+    bool usedId(int id) const {
+        for (const auto& [finger, used] : _fingers)
+            if (used == id) return true;
+        return false;
+    }
+
+    Window& _window;
+    engine::GLView& _view;
+    engine::Application& _app;
+    Size _frame;
+    bool _minimised = false;
+    bool _mouseDown = false;
+    std::map<SDL_FingerID, int> _fingers;
+};
+
+int runWindow(const HostOptions& options, engine::Application& app) {
+    app.initGLContextAttrs();
+    Window window;
+    if (!window.open(options)) return 1;
+    auto renderer = std::make_unique<engine::GLRenderer>();
+    if (!renderer->init()) return 1;
+    // The frame size read at launch stays; a resized window letterboxes it.
+    const Size frame = window.drawableSize();
+    engine::GLView* view = launch(app, frame);
+    if (!view) return 1;
+    SDL_SetWindowTitle(window.handle(), view->getTitle().c_str());
+    Director& director = Director::getInstance();
+    director.setRenderer(renderer.get());
+    WindowLoop loop(window, *view, app, frame);
+    TouchFeeder touches(options.touches);
+    for (unsigned f = 1; loop.handleEvents();) {
+        if (loop.isMinimised()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        const Uint64 start = SDL_GetTicks64();
+        touches.queueFor(f++);
+        const Size drawable = window.drawableSize();
+        renderer->beginFrame(*view, int(drawable.width), int(drawable.height), Letterbox::fit(frame, drawable));
+        director.mainLoopTick(double(start) / 1000.0);
+        renderer->endFrame();
+        SDL_GL_SwapWindow(window.handle());
+        // Where there is no vertical sync, keep to the frame interval.
+        const double interval = director.getAnimationInterval() * 1000.0;
+        const double spent = double(SDL_GetTicks64() - start);
+        if (spent + 1 < interval) SDL_Delay(Uint32(interval - spent));
+    }
+    director.setRenderer(nullptr);
+    shutDown();
+    renderer.reset();
+    return 0;
+}
+
+}  // namespace
+
+int runHost(int argc, char** argv, engine::Application& app) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    HostOptions options;
+    std::string error;
+    if (!parseCommandLine(args, options, error)) {
+        std::fprintf(stderr, "puddlemoor: %s\n%s", error.c_str(), usageText().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (!prepareEngine(options, argc > 0 ? argv[0] : nullptr)) return 1;
+    return options.headless ? runHeadless(options, app) : runWindow(options, app);
+}
+
+}  // namespace platform
