@@ -5,8 +5,11 @@
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Texture.h"
 
 namespace engine {
 
@@ -154,6 +157,9 @@ void Director::reset() {
     ActionManager::getInstance().removeAll();
     Scheduler::getInstance().removeAll();
     EventDispatcher::getInstance().removeAllEventListeners();
+    SpriteFrameCache::getInstance().removeAll();
+    BitmapFont::purgeCache();
+    TextureCache::getInstance().removeAllTextures();
     _touchQueue.clear();
     {
         std::lock_guard<std::mutex> lock(_taskMutex);

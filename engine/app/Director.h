@@ -19,7 +19,9 @@ class Renderer;
 class GLView : public Ref {
 public:
     enum class Policy { FIXED_HEIGHT, SHOW_ALL };
+    // Starts with the default frame size (the host sets it before launch).
     static GLView* create(const std::string& title);
+    static void setDefaultFrameSize(const Size& pixels);
     static GLView* createWithFrameSize(const std::string& title, const Size& frameSizeInPixels);
 
     const std::string& getTitle() const { return _title; }

@@ -8,9 +8,18 @@ GLView::ContextAttributes& contextAttributes() {
     static GLView::ContextAttributes attributes;
     return attributes;
 }
+
+Size& defaultFrameSize() {
+    static Size size(426, 320);
+    return size;
+}
 }  // namespace
 
-GLView* GLView::create(const std::string& title) { return createWithFrameSize(title, Size(426, 320)); }
+GLView* GLView::create(const std::string& title) { return createWithFrameSize(title, defaultFrameSize()); }
+
+void GLView::setDefaultFrameSize(const Size& pixels) {
+    if (pixels.width > 0 && pixels.height > 0) defaultFrameSize() = pixels;
+}
 
 GLView* GLView::createWithFrameSize(const std::string& title, const Size& frameSizeInPixels) {
     auto* view = new (std::nothrow) GLView();

@@ -47,7 +47,7 @@ bool OffscreenContext::init(int width, int height) {
         return false;
     }
     const EGLint attributes[] = {EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
-                                 EGL_STENCIL_SIZE, 8, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+                                 EGL_STENCIL_SIZE, 8, EGL_SURFACE_TYPE, 0, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display, attributes, &config, 1, &count) || count < 1 || !eglBindAPI(EGL_OPENGL_API)) {
@@ -115,3 +115,9 @@ Image* OffscreenContext::renderNode(Node* root) {
 Image* OffscreenContext::capture() { return _renderer->readPixels(0, 0, _width, _height); }
 
 }  // namespace engine
+
+// Mesa's software driver keeps a few allocations of its own past exit; the
+// leak checker of sanitizer builds should not blame us for them.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\n";
+}
