@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-bool isInstant(const FiniteTimeAction* action) { return dynamic_cast<const ActionInstant*>(action) != nullptr; }
 
 constexpr float kBackOvershoot = 1.70158f;
 
@@ -305,7 +304,7 @@ void Sequence::startWithTarget(Node* target) {
     // Leading instants happen at time 0; the first interval only starts.
     while (_current < _actions.size()) {
         if (!startCurrent()) return;
-        if (!isInstant(_actions[_current])) break;
+        if (!_actions[_current]->isInstant()) break;
         finishCurrent();
     }
     _finished = _current >= _actions.size();
@@ -319,11 +318,11 @@ void Sequence::step(float dt) {
     float remaining = dt;
     while (_current < _actions.size()) {
         if (!_currentStarted && !startCurrent()) return;
-        auto* interval = dynamic_cast<ActionInterval*>(_actions[_current]);
-        if (!interval) {
+        if (_actions[_current]->isInstant()) {
             finishCurrent();
             continue;
         }
+        auto* interval = static_cast<ActionInterval*>(_actions[_current]);
         if (remaining <= 0.f && interval->getDuration() > 0.f) break;
         interval->step(remaining);
         if (interrupted(starts)) return;
@@ -342,7 +341,7 @@ void Sequence::update(float t) {
     while (_current < _actions.size()) {
         if (!_currentStarted && !startCurrent()) return;
         FiniteTimeAction* action = _actions[_current];
-        if (isInstant(action)) {
+        if (action->isInstant()) {
             finishCurrent();
             continue;
         }

@@ -55,6 +55,8 @@ public:
     // Progress in 0..1 for interval actions; instant actions run at 1.
     virtual void update(float t) = 0;
     FiniteTimeAction* clone() const override = 0;
+    // Instants complete the moment they start.
+    virtual bool isInstant() const { return false; }
 
 protected:
     float _duration = 0.f;
@@ -79,6 +81,7 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return _done; }
+    bool isInstant() const override { return true; }
 
 protected:
     bool _done = false;

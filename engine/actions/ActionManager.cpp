@@ -68,6 +68,7 @@ void ActionManager::removeSlot(Entry* entry, size_t index) {
     Action* action = entry->slots[index].action;
     if (!action) return;
     entry->slots[index].action = nullptr;
+    _dirty = true;
     action->_managedTarget = nullptr;
     action->stop();
     action->release();
@@ -90,6 +91,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!entry) return;
     _byTarget.erase(target);
     entry->dead = true;
+    _dirty = true;
     for (size_t i = 0; i < entry->slots.size(); ++i) removeSlot(entry, i);
 }
 
@@ -143,10 +145,11 @@ void ActionManager::update(float dt) {
         target->release();
     }
     --_updating;
-    if (_updating == 0) sweep();
+    if (_updating == 0 && _dirty) sweep();
 }
 
 void ActionManager::sweep() {
+    _dirty = false;
     std::vector<Entry*> kept;
     kept.reserve(_entries.size());
     for (Entry* entry : _entries) {

@@ -30,6 +30,7 @@ private:
     void removeSlot(Entry* entry, size_t index);
     void sweep();
     int _updating = 0;
+    bool _dirty = false;
     std::vector<Entry*> _entries;
     std::map<const Node*, Entry*> _byTarget;
     Entry* _current = nullptr;
