@@ -1,0 +1,126 @@
+#include "tests/products/ProductsFixture.h"
+
+#include <map>
+
+#include "engine/app/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Texture.h"
+
+namespace {
+
+// Distinct sizes where a product's layout depends on its picture.
+const std::map<std::string, engine::Size> kSizedFrames = {
+    {"sc_waffle_0.png", {40, 50}}, {"sc_waffle_1.png", {42, 52}}, {"sc_scoop.png", {36, 30}},
+    {"cn_bag.png", {60, 70}},      {"fr_yo_cup.png", {64, 48}},   {"fr_yo_0.png", {50, 40}},
+    {"fr_yo_1.png", {50, 40}},     {"pc_cup.png", {60, 64}},      {"pc_cup_mask.png", {58, 60}},
+    {"cc_stick.png", {10, 80}},    {"cc_0.png", {50, 40}},        {"cc_1.png", {48, 42}},
+    {"cc_sugar.png", {30, 20}},    {"pc_bowl_fill.png", {30, 16}}, {"pc_corn_0.png", {9, 8}},
+};
+
+std::vector<std::string> allFrameNames() {
+    std::vector<std::string> names;
+    auto add = [&](const std::string& name) { names.push_back(name); };
+    auto n = [](int i) { return std::to_string(i); };
+    for (int i = 0; i < 20; ++i) add("ic_" + n(i) + ".png");
+    for (int i = 0; i < 2; ++i) add("sc_waffle_" + n(i) + ".png");
+    add("sc_scoop.png");
+    for (int i = 0; i < 8; ++i) add("sc_waves_" + n(i) + ".png");
+    for (int i = 0; i < 23; ++i) add("sc_fars_" + n(i) + ".png");
+    for (int k = 0; k < 24; ++k)
+        for (int r = 0; r < 5; ++r) add("cn_" + n(k) + "_" + n(r) + ".png");
+    add("cn_bag.png");
+    add("fr_yo_0.png");
+    add("fr_yo_1.png");
+    add("fr_yo_cup.png");
+    for (int k = 0; k < 18; ++k)
+        for (int r = 0; r < 5; ++r) add("fr_top_" + n(k) + "_" + n(r) + ".png");
+    for (int s = 0; s < 5; ++s) {
+        add("pc_corn_" + n(s) + ".png");
+        add("pc_corn_" + n(s) + "_spice.png");
+        for (int k = 0; k < 3; ++k) add("pc_corn_" + n(s) + "_sos_" + n(k) + ".png");
+    }
+    for (const char* name : {"pc_bowl_fill.png", "pc_bowl_blik.png", "pc_bowl_bubble.png", "pc_cup.png",
+                             "pc_cup_mask.png", "cc_sugar.png", "cc_0.png", "cc_1.png", "cc_stick.png"})
+        add(name);
+    return names;
+}
+
+// Frame names by frame, for reading back what a sprite shows.
+std::map<const engine::SpriteFrame*, std::string> gFrameNames;
+
+}  // namespace
+
+void ProductsTest::SetUp() {
+    harness = std::make_unique<engine::testing::Harness>();
+    Product::savedDataInited = false;
+    Product::_A_ICECREAM_CONTAINERS = Product::_A_SCOOPS_CONTAINERS = Product::_A_CANDY_CONTAINERS = 0;
+    Product::_A_FROYO_MACHINE_CONTAINERS = Product::_A_FROYO_TOPPING_CONTAINERS = 0;
+    Product::_A_POPCORN_TOPPING_CONTAINERS = Product::_A_POPCORN_MACHINE_CONTAINERS = 0;
+    Product::_A_COTTONCANDY_CONTAINERS = 0;
+    loadFrames();
+    _scene = engine::Scene::create();
+    harness->runScene(_scene);
+}
+
+void ProductsTest::TearDown() {
+    harness.reset();
+    engine::SpriteFrameCache::getInstance().removeAll();
+}
+
+void ProductsTest::loadFrames(const std::set<std::string>& missing) {
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
+    cache.removeAll();
+    gFrameNames.clear();
+    std::vector<unsigned char> white(64 * 128 * 4, 255);
+    auto* image = engine::createWith<engine::Image>(&engine::Image::initWithRawData, white.data(), 64, 128);
+    engine::Texture2D* texture = engine::Texture2D::createWithImage(image);
+    for (const std::string& name : allFrameNames()) {
+        if (missing.count(name)) continue;
+        engine::Size size = frameSize(name);
+        engine::SpriteFrame* frame = engine::SpriteFrame::create(texture, engine::Rect(0, 0, size.width, size.height));
+        cache.addSpriteFrame(frame, name);
+        gFrameNames[frame] = name;
+    }
+}
+
+engine::Size ProductsTest::frameSize(const std::string& name) {
+    auto it = kSizedFrames.find(name);
+    return it == kSizedFrames.end() ? engine::Size(8, 8) : it->second;
+}
+
+bool showsFrame(const engine::Sprite* sprite, const std::string& name) {
+    return sprite && sprite->getSpriteFrame() &&
+           sprite->getSpriteFrame() == engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+}
+
+std::string frameOf(const engine::Sprite* sprite) {
+    if (!sprite) return "";
+    auto it = gFrameNames.find(sprite->getSpriteFrame());
+    return it == gFrameNames.end() ? "" : it->second;
+}
+
+std::vector<engine::Sprite*> spriteChildren(const engine::Node* node) {
+    std::vector<engine::Sprite*> out;
+    for (engine::Node* child : node->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) out.push_back(sprite);
+    return out;
+}
+
+std::vector<engine::Sprite*> spriteChildrenNamed(const engine::Node* node, const std::string& prefix) {
+    std::vector<engine::Sprite*> out;
+    for (engine::Sprite* sprite : spriteChildren(node))
+        if (frameOf(sprite).rfind(prefix, 0) == 0) out.push_back(sprite);
+    return out;
+}
+
+StubProduct* StubProduct::make(int type, PRODUCT_CATEGORY category) {
+    return engine::createWith<StubProduct>(&StubProduct::initWith, type, category);
+}
+
+bool StubProduct::initWith(int type, PRODUCT_CATEGORY category) {
+    if (!Product::init()) return false;
+    productType = PRODUCT_TYPE(type);
+    productCategory = category;
+    return true;
+}
