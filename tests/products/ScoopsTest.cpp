@@ -215,7 +215,7 @@ TEST_F(ScoopsTest, PriceIsTheSumOfTheBallsAndTheWaffleIsFree) {
                                    2 * Product::getSingleProductPiecePrice(SCOOP_23, status));
         EXPECT_EQ(order->getTotalPrice(status), expected) << status;
     }
-    EXPECT_EQ(order->getTotalPrice(5), 2 + 2 * 26);
+    EXPECT_EQ(order->getTotalPrice(5), 4 + 2 * 26);
 }
 
 TEST_F(ScoopsTest, CopiesKeepTheBallsAndMyCopyKeepsTheWaffle) {
