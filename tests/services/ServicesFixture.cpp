@@ -9,7 +9,9 @@
 #include "engine/base/Log.h"
 #include "engine/net/Links.h"
 #include "engine/store/FileSystem.h"
+#include "framework/AdsManager.h"
 #include "framework/ManagerHeroes.h"
+#include "framework/VQAdsHome.h"
 #include "framework/VQCoinManager.h"
 #include "framework/VQLanguageManager.h"
 #include "framework/VQLevelManager.h"
@@ -28,15 +30,24 @@ const char* const kSoundFiles[] = {
     "garbage_open.mp3", "garbage_close.mp3", "customer_goes_away_0.mp3", "customer_goes_away_1.mp3",
     "theme_start.mp3", "theme_gameplay.mp3"};
 
+void resetHouseAd() {
+    if (VQAdsHome::_adTexture) VQAdsHome::_adTexture->release();
+    VQAdsHome::_adTexture = nullptr;
+    VQAdsHome::_adId.clear();
+    VQAdsHome::AD_READY = false;
+}
+
 void resetStatics() {
     GameApplication::adCount = 0;
     GameApplication::adShowed = false;
     GameApplication::EU_COOKIE = false;
+    AdsManager::_adInter = false;
     ManagerHeroes::_CURRENT = HERO_G;
     platform::AdKit::reset();
     platform::GameServices::reset();
     platform::Deployment::reset();
     engine::Links::clearOpener();
+    resetHouseAd();
 }
 
 }  // namespace
