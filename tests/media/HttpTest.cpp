@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <png.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -19,6 +20,7 @@
 #include "engine/app/Director.h"
 #include "engine/net/AdServer.h"
 #include "engine/net/Http.h"
+#include "engine/scene/Texture.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -256,6 +258,48 @@ TEST_F(HttpClientTest, RequestsRunSideBySide) {
     client.waitForAll();
     harness.step();
     EXPECT_EQ(order.size(), 2u);
+}
+
+std::string pngBytes(unsigned width, unsigned height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> pixels(size_t(width) * height * 4, 0x80);
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) return "";
+    bytes.resize(size);
+    return bytes;
+}
+
+// The downloaded house-ad picture becomes a texture, or fails cleanly.
+TEST_F(HttpClientTest, ADownloadedPictureBecomesATextureOnlyWhenItIsASanePicture) {
+    std::string good = pngBytes(40, 30);
+    ASSERT_FALSE(good.empty());
+    struct Case { const char* path; std::string body; bool decodes; };
+    const Case cases[] = {
+        {"/good.png", good, true},
+        {"/text.png", "<html>ad server error</html>", false},
+        {"/truncated.png", good.substr(0, good.size() / 2), false},
+        {"/wide.png", pngBytes(Image::kMaxSide + 1, 1), false},
+        {"/tall.png", pngBytes(1, Image::kMaxSide + 1), false},
+    };
+    for (const Case& c : cases) {
+        server.reply(c.path, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(c.body.size()) +
+                                 "\r\nConnection: close\r\n\r\n" + c.body);
+        Answer a = get(server.url(c.path));
+        ASSERT_TRUE(a.succeed) << c.path;
+        Image* image = Image::createWithBytes(reinterpret_cast<const unsigned char*>(a.body.data()), a.body.size());
+        EXPECT_EQ(image != nullptr, c.decodes) << c.path;
+        if (!image) continue;
+        Texture2D* texture = Texture2D::createWithImage(image);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getPixelsWide(), 40);
+        EXPECT_EQ(texture->getPixelsHigh(), 30);
+    }
 }
 
 TEST(AdServerAddress, ComesFromTheSettingOrTheEnvironment) {
