@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "ServicesFixture.h"
@@ -44,7 +45,10 @@ public:
         _thread.join();
     }
     std::string address() const { return "http://127.0.0.1:" + std::to_string(_port); }
-    std::string firstRequestLine() const { return _requestLine; }
+    std::string firstRequestLine() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _requestLine;
+    }
 
 private:
     void serve() {
@@ -58,7 +62,10 @@ private:
                 if (n <= 0) break;
                 request.append(buffer, size_t(n));
             }
-            if (_requestLine.empty()) _requestLine = request.substr(0, request.find("\r\n"));
+            {
+                std::lock_guard<std::mutex> lock(_mutex);
+                if (_requestLine.empty()) _requestLine = request.substr(0, request.find("\r\n"));
+            }
             size_t sent = 0;
             while (sent < _answer.size()) {
                 ssize_t n = send(client, _answer.data() + sent, _answer.size() - sent, MSG_NOSIGNAL);
@@ -73,6 +80,7 @@ private:
     int _port = 0;
     std::thread _thread;
     std::atomic<bool> _stopping{false};
+    std::mutex _mutex;
     std::string _requestLine;
 };
 
