@@ -39,13 +39,15 @@ void Director::runWithScene(Scene* scene) {
         log("Director: refused to run a null scene");
         return;
     }
-    if (_runningScene) {
-        replaceScene(scene);
-        return;
-    }
+    // Immediate, unlike replaceScene: for the first scene (and tests).
     scene->retain();
+    Scene* pending = _nextScene;
+    _nextScene = nullptr;
+    if (pending) pending->release();
+    Scene* old = _runningScene;
     _runningScene = scene;
-    scene->onEnter();
+    endScene(old);
+    if (_runningScene == scene && !scene->isRunning()) scene->onEnter();
 }
 
 void Director::replaceScene(Scene* scene) {

@@ -66,7 +66,7 @@ public:
     void setDisplayStats(bool on) { _displayStats = on; }
     bool isDisplayStats() const { return _displayStats; }
 
-    // The first scene.
+    // The first scene; starts at once (a running scene ends first).
     void runWithScene(Scene* scene);
     // Deferred to the end of the frame's updates; when two are asked in one
     // frame the first wins and the other is released with a log line.

@@ -91,16 +91,7 @@ Harness::~Harness() {
     Log::stopCapture();
 }
 
-void Harness::runScene(Scene* scene) {
-    Director& director = Director::getInstance();
-    if (!director.getRunningScene()) {
-        director.runWithScene(scene);
-        return;
-    }
-    // Switch at once: a zero-length frame carries the replacement through.
-    director.replaceScene(scene);
-    director.drawFrame(0.f);
-}
+void Harness::runScene(Scene* scene) { Director::getInstance().runWithScene(scene); }
 
 void Harness::step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) Director::getInstance().drawFrame(dt);
