@@ -18,7 +18,9 @@ const std::map<std::string, engine::Size> kSizedFrames = {
     {"cc_sugar.png", {30, 20}},    {"pc_bowl_fill.png", {30, 16}}, {"pc_corn_0.png", {9, 8}},
 };
 
-std::vector<std::string> allFrameNames() {
+}  // namespace
+
+std::vector<std::string> productFrameNames() {
     std::vector<std::string> names;
     auto add = [&](const std::string& name) { names.push_back(name); };
     auto n = [](int i) { return std::to_string(i); };
@@ -45,6 +47,8 @@ std::vector<std::string> allFrameNames() {
         add(name);
     return names;
 }
+
+namespace {
 
 // Frame names by frame, for reading back what a sprite shows.
 std::map<const engine::SpriteFrame*, std::string> gFrameNames;
@@ -75,7 +79,7 @@ void ProductsTest::loadFrames(const std::set<std::string>& missing) {
     std::vector<unsigned char> white(64 * 128 * 4, 255);
     auto* image = engine::createWith<engine::Image>(&engine::Image::initWithRawData, white.data(), 64, 128);
     engine::Texture2D* texture = engine::Texture2D::createWithImage(image);
-    for (const std::string& name : allFrameNames()) {
+    for (const std::string& name : productFrameNames()) {
         if (missing.count(name)) continue;
         engine::Size size = frameSize(name);
         engine::SpriteFrame* frame = engine::SpriteFrame::create(texture, engine::Rect(0, 0, size.width, size.height));
@@ -84,7 +88,8 @@ void ProductsTest::loadFrames(const std::set<std::string>& missing) {
     }
 }
 
-engine::Size ProductsTest::frameSize(const std::string& name) {
+engine::Size productFrameSize(const std::string& name) {
+    if (name.rfind("ic_", 0) == 0) return engine::Size(40, 60);
     auto it = kSizedFrames.find(name);
     return it == kSizedFrames.end() ? engine::Size(8, 8) : it->second;
 }

@@ -15,6 +15,11 @@
 #include "engine/testing/Harness.h"
 #include "products/Product.h"
 
+// Every sheet frame the products draw.
+std::vector<std::string> productFrameNames();
+// The size the fixture gives a frame, in points.
+engine::Size productFrameSize(const std::string& name);
+
 class ProductsTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -22,8 +27,7 @@ protected:
 
     // Registers every frame except those named.
     static void loadFrames(const std::set<std::string>& missing = {});
-    // Size in points of a registered frame.
-    static engine::Size frameSize(const std::string& name);
+    static engine::Size frameSize(const std::string& name) { return productFrameSize(name); }
 
     // The scene products are added to when a test needs actions to run.
     engine::Scene* scene() const { return _scene; }
