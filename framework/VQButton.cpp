@@ -1,0 +1,5 @@
+#include "framework/VQButton.h"
+
+VQButton::VQButton() = default;
+
+VQButton::~VQButton() = default;
