@@ -135,10 +135,14 @@ void Hero::clearEffects() {
 }
 
 void Hero::runShow(HERO_IDLE_STATE state, bool start) {
-    using Show = void (Hero::*)(bool);
-    static const Show kShows[] = {nullptr,          &Hero::idleBubbles, &Hero::idleSleep,
-                                  &Hero::idleRead,  &Hero::idleMusic,   &Hero::idleWhistle};
-    if (state >= HERO_IDLE_BUBBLES && state <= HERO_IDLE_WHISTLE) (this->*kShows[state])(start);
+    switch (state) {
+        case HERO_IDLE_BUBBLES: idleBubbles(start); break;
+        case HERO_IDLE_SLEEP: idleSleep(start); break;
+        case HERO_IDLE_READ: idleRead(start); break;
+        case HERO_IDLE_MUSIC: idleMusic(start); break;
+        case HERO_IDLE_WHISTLE: idleWhistle(start); break;
+        default: break;
+    }
 }
 
 void Hero::showIDLERandom() { showIDLE(HERO_IDLE_STATE(engine::randomInt(1, 5))); }

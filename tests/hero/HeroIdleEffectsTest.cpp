@@ -158,6 +158,7 @@ TEST_F(HeroIdleEffectsTest, EffectLayerIsRenewedWithTheNextScene) {
     EXPECT_EQ(first, world.fxLayer());
     EXPECT_EQ(HeroIdleFXLayer::getInstance(), first);
     first->addChild(engine::Node::create());
+    world.step();
     first->removeFromParent();  // the scene that owned it is gone
     HeroIdleFXLayer* next = HeroIdleFXLayer::getInstance();
     ASSERT_NE(next, nullptr);
