@@ -8,6 +8,11 @@
 namespace engine {
 namespace {
 
+// Instants, and zero-length wholes of instants, are over as they start.
+bool overAtStart(const FiniteTimeAction* action) {
+    return action->isInstant() || (action->getDuration() <= 0.f && action->isDone());
+}
+
 
 constexpr float kBackOvershoot = 1.70158f;
 
@@ -304,21 +309,21 @@ void Sequence::startWithTarget(Node* target) {
     // Leading instants happen at time 0; the first interval only starts.
     while (_current < _actions.size()) {
         if (!startCurrent()) return;
-        if (!_actions[_current]->isInstant()) break;
+        if (!overAtStart(_actions[_current])) break;
         finishCurrent();
     }
     _finished = _current >= _actions.size();
 }
 
 void Sequence::step(float dt) {
-    if (_finished || !_target) return;
     _firstTick = false;
     _elapsed += dt;
+    if (_finished || !_target) return;
     const unsigned starts = _starts;
     float remaining = dt;
     while (_current < _actions.size()) {
         if (!_currentStarted && !startCurrent()) return;
-        if (_actions[_current]->isInstant()) {
+        if (overAtStart(_actions[_current])) {
             finishCurrent();
             continue;
         }
@@ -341,7 +346,7 @@ void Sequence::update(float t) {
     while (_current < _actions.size()) {
         if (!_currentStarted && !startCurrent()) return;
         FiniteTimeAction* action = _actions[_current];
-        if (action->isInstant()) {
+        if (overAtStart(action)) {
             finishCurrent();
             continue;
         }

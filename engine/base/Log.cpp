@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 bool gSilent = false;
 bool gCapturing = false;
 std::vector<std::string> gLines;
+// Worker threads (HTTP) may log too.
+std::mutex gMutex;
 }  // namespace
 
 void log(const char* format, ...) {
@@ -32,6 +35,7 @@ void log(const char* format, ...) {
     }
     va_end(copy);
     while (!line.empty() && line.back() == '\n') line.pop_back();
+    std::lock_guard<std::mutex> lock(gMutex);
     if (gCapturing) gLines.push_back(line);
     if (!gSilent) std::fprintf(stderr, "%s\n", line.c_str());
 }
@@ -41,7 +45,12 @@ bool Log::isSilent() { return gSilent; }
 void Log::startCapture() { gCapturing = true; }
 void Log::stopCapture() { gCapturing = false; }
 const std::vector<std::string>& Log::capturedLines() { return gLines; }
-bool Log::captured(const std::string& line) { return std::find(gLines.begin(), gLines.end(), line) != gLines.end(); }
-void Log::clearCaptured() { gLines.clear(); }
+bool Log::captured(const std::string& line) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    return std::find(gLines.begin(), gLines.end(), line) != gLines.end(); }
+void Log::clearCaptured() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gLines.clear();
+}
 
 }  // namespace engine

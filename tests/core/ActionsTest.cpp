@@ -153,6 +153,18 @@ TEST_F(Actions, NothingButTimeZeroCompletesInsideRunAction) {
     EXPECT_EQ(node->getPosition(), Vec2(5, 0));
 }
 
+TEST_F(Actions, NestedSequencesKeepTimeAndTimeZero) {
+    Node* node = addNode();
+    std::vector<int> calls;
+    auto call = [&](int id) { return CallFunc::create([&calls, id] { calls.push_back(id); }); };
+    node->runAction(Sequence::create({Sequence::create({call(1), call(2)}), call(3), DelayTime::create(0.1f),
+                                      Sequence::create({call(4)}), MoveBy::create(0.1f, Vec2(10, 0))}));
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+    harness.step(1, 0.15f);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_NEAR(node->getPositionX(), 5, 1e-4f);
+}
+
 TEST_F(Actions, TimeLeftOverByOneStepRunsTheNext) {
     Node* node = addNode();
     int calls = 0;

@@ -102,8 +102,11 @@ TEST_F(Store, DefaultPathIsUnderTheUsersDataDirectory) {
     std::string keep = saved ? saved : "";
     setenv("XDG_DATA_HOME", "/tmp/xdg-probe", 1);
     EXPECT_EQ(Settings::defaultStorePath(), "/tmp/xdg-probe/puddlemoor/settings.sqlite");
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);  // not absolute: ignored
+    if (const char* home = std::getenv("HOME")) {
+        EXPECT_EQ(Settings::defaultStorePath(), std::string(home) + "/.local/share/puddlemoor/settings.sqlite");
+    }
     unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(Settings::defaultStorePath(), std::string(std::getenv("HOME")) + "/.local/share/puddlemoor/settings.sqlite");
     if (saved) setenv("XDG_DATA_HOME", keep.c_str(), 1);
 }
 
