@@ -223,12 +223,15 @@ void Label::layout() {
         if (!glyph) continue;
         auto kern = _font->_kerning.find({previous, code});
         if (kern != _font->_kerning.end()) widths.back() += kern->second;
-        PlacedGlyph placed;
-        placed.rectInPixels = glyph->rectInPixels;
-        placed.page = glyph->page;
-        placed.quad = Rect(widths.back() + glyph->xOffset, -glyph->yOffset - glyph->rectInPixels.size.height / factor,
-                           glyph->rectInPixels.size.width / factor, glyph->rectInPixels.size.height / factor);
-        lines.back().push_back(placed);
+        const Size size = glyph->rectInPixels.size / factor;
+        // Blank glyphs (spaces) only move the pen.
+        if (size.width > 0 && size.height > 0) {
+            PlacedGlyph placed;
+            placed.rectInPixels = glyph->rectInPixels;
+            placed.page = glyph->page;
+            placed.quad = Rect(widths.back() + glyph->xOffset, -glyph->yOffset - size.height, size.width, size.height);
+            lines.back().push_back(placed);
+        }
         widths.back() += glyph->xAdvance;
         previous = code;
     }
@@ -255,7 +258,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& toWorld) {
     const Color4B color(_color, _opacity);
     for (const PlacedGlyph& g : _placed) {
         Texture2D* page = _font->getPage(g.page);
-        if (!page || g.quad.size.width <= 0 || g.quad.size.height <= 0) continue;
+        if (!page) continue;
         float w = float(page->getPixelsWide()), h = float(page->getPixelsHigh());
         TexCoords area{g.rectInPixels.getMinX() / w, g.rectInPixels.getMinY() / h, g.rectInPixels.getMaxX() / w,
                        g.rectInPixels.getMaxY() / h};

@@ -20,6 +20,7 @@
 #include "engine/store/Settings.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/Letterbox.h"
+#include "platform/host/MixerAudio.h"
 
 namespace platform {
 
@@ -281,6 +282,8 @@ int runWindow(const HostOptions& options, engine::Application& app) {
     if (!renderer->init()) return 1;
     // The frame size read at launch stays; a resized window letterboxes it.
     const Size frame = window.drawableSize();
+    // Sound first: the launch may start the music.
+    engine::installMixerAudio();
     engine::GLView* view = launch(app, frame);
     if (!view) return 1;
     SDL_SetWindowTitle(window.handle(), view->getTitle().c_str());
@@ -307,6 +310,7 @@ int runWindow(const HostOptions& options, engine::Application& app) {
     }
     director.setRenderer(nullptr);
     shutDown();
+    engine::shutdownMixerAudio();
     renderer.reset();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -142,7 +143,11 @@ void keepForInspection(const engine::Image* image, const std::string& name) {
     std::filesystem::path dir = std::filesystem::path(PUDDLEMOOR_BINARY_DIR) / "test-pictures";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    image->saveToPNG((dir / (name + ".png")).string());
+    // Tiny pictures are blown up (nearest pixel) so a viewer shows them.
+    int zoom = std::max(1, 256 / std::max(image->getWidth(), image->getHeight()));
+    engine::Image* big = makeImage(image->getWidth() * zoom, image->getHeight() * zoom,
+                                   [&](int x, int y) { return pixelAt(image, x / zoom, y / zoom); });
+    if (big) big->saveToPNG((dir / (name + ".png")).string());
 }
 
 }  // namespace rendertest

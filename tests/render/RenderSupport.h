@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -42,6 +43,9 @@ bool writePng(const std::string& path, int w, int h, const PixelFunction& pixel)
 // A sheet description in the packer's format: name, rectangle in pixels,
 // and optionally the untrimmed size and offset.
 struct SheetFrame {
+    SheetFrame(std::string name_, engine::Rect rect_, engine::Size sourceSize_ = engine::Size::ZERO,
+               engine::Vec2 offset_ = engine::Vec2::ZERO, bool rotated_ = false)
+        : name(std::move(name_)), rect(rect_), sourceSize(sourceSize_), offset(offset_), rotated(rotated_) {}
     std::string name;
     engine::Rect rect;
     engine::Size sourceSize;  // zero: untrimmed
