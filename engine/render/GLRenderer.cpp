@@ -200,6 +200,11 @@ void GLRenderer::endFrame() {
     _clips.clear();
 }
 
+void GLRenderer::finish() {
+    flush();
+    if (_ready) glFinish();
+}
+
 void GLRenderer::applyParameters(const Texture2D* texture, UploadedTexture& uploaded) {
     if (uploaded.parameterVersion == texture->getParameterVersion()) return;
     const GLint filter = texture->getFilter() == Texture2D::Filter::Linear ? GL_LINEAR : GL_NEAREST;

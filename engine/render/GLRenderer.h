@@ -35,6 +35,8 @@ public:
     void beginFrame();
     // Draws what is still batched.
     void endFrame();
+    // Waits until the GL has drawn everything (timing).
+    void finish();
 
     // Draw calls and quads since the last beginFrame.
     unsigned getDrawCalls() const { return _drawCalls; }

@@ -1,0 +1,239 @@
+// Clipping nodes and bar progress timers, drawn offscreen pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/app/Director.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/testing/Harness.h"
+#include "tests/render/RenderSupport.h"
+
+using namespace engine;
+using namespace rendertest;
+using engine::testing::Harness;
+
+namespace {
+
+const Color4B kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255), kGreen(0, 255, 0, 255), kClear(0, 0, 0, 0);
+const std::vector<PaletteEntry> kPalette = {
+    {'r', kRed}, {'b', kBlue}, {'g', kGreen}, {'.', Color4B::BLACK}};
+
+// A 16 x 8 design screen drawn 1:1.
+struct Screen {
+    Harness harness{Size(16, 8)};
+    Screen() { Director::getInstance().getOpenGLView()->setDesignResolutionSize(16, 8, GLView::Policy::FIXED_HEIGHT); }
+};
+
+// The stencil picture: 8 x 8, its left half opaque, its right half clear;
+// a second frame of the same sheet is opaque on its right quarter only.
+void addMaskFrames() {
+    Texture2D* sheet = makeTexture(16, 8, [](int x, int) {
+        if (x < 8) return x < 4 ? Color4B::WHITE : kClear;
+        return x >= 14 ? Color4B::WHITE : Color4B(255, 255, 255, 100);
+    });
+    SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::create(sheet, Rect(0, 0, 8, 8)), "mask.png");
+    SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::create(sheet, Rect(8, 0, 8, 8)), "mask2.png");
+}
+
+Sprite* placed(Sprite* sprite, float x, float y) {
+    sprite->setAnchorPoint(Vec2::ZERO);
+    sprite->setPosition(x, y);
+    return sprite;
+}
+
+// A clipper over the whole screen whose content is red everywhere; a blue
+// marker drawn after it at x 14..15 shows that clipping ends with the clipper.
+struct ClipScene {
+    Layer* root = Layer::create();
+    Node* stencilHolder = Node::create();
+    Sprite* stencil = nullptr;
+    ClippingNode* clipper = ClippingNode::create();
+
+    ClipScene() {
+        addMaskFrames();
+        stencil = Sprite::createWithSpriteFrameName("mask.png");
+        stencil->setPosition(4, 4);  // centred anchor: covers x 0..7
+        stencilHolder->addChild(stencil);
+        clipper->setStencil(stencilHolder);
+        clipper->setAlphaThreshold(0.f);
+        clipper->addChild(LayerColor::create(kRed, 16, 8));
+        root->addChild(clipper);
+        root->addChild(placed(Sprite::createWithTexture(solidTexture(2, 8, kBlue)), 14, 0));
+    }
+    std::string draw(const std::string& row, const std::string& name) {
+        Image* picture = render(root, 16, 8);
+        keepForInspection(picture, name);
+        return comparePicture(picture, std::vector<std::string>(8, row), kPalette);
+    }
+};
+
+}  // namespace
+
+TEST(ClippingPictures, ContentShowsOnlyWhereTheStencilIs) {
+    struct Case {
+        const char* name;
+        std::function<void(ClipScene&)> change;
+        std::string row;
+    };
+    const Case cases[] = {
+        {"threshold_0", [](ClipScene&) {}, "rrrr..........bb"},
+        {"inverted", [](ClipScene& s) { s.clipper->setInverted(true); }, "....rrrrrrrrrrbb"},
+        // At 1 the stencil's whole quad counts, clear pixels too.
+        {"threshold_1", [](ClipScene& s) { s.clipper->setAlphaThreshold(1.f); }, "rrrrrrrr......bb"},
+        {"hidden_clipper", [](ClipScene& s) { s.clipper->setVisible(false); }, "..............bb"},
+        {"hidden_stencil", [](ClipScene& s) { s.stencil->setVisible(false); }, "..............bb"},
+        {"rotated_stencil", [](ClipScene& s) { s.stencil->setRotation(180); }, "....rrrr......bb"},
+        {"flipped_stencil", [](ClipScene& s) { s.stencil->setFlippedX(true); }, "....rrrr......bb"},
+        {"moved_stencil", [](ClipScene& s) { s.stencilHolder->setPosition(6, 0); }, "......rrrr....bb"},
+        {"moved_clipper", [](ClipScene& s) { s.clipper->setPosition(2, 0); }, "..rrrr........bb"},
+        // The second mask is opaque on its last two columns; half-transparent
+        // pixels (alpha 100) pass threshold 0 but not 0.5.
+        {"frame_swap", [](ClipScene& s) { s.stencil->setSpriteFrame("mask2.png"); }, "rrrrrrrr......bb"},
+        {"frame_swap_threshold",
+         [](ClipScene& s) {
+             s.stencil->setSpriteFrame("mask2.png");
+             s.clipper->setAlphaThreshold(0.5f);
+         },
+         "......rr......bb"},
+    };
+    for (const Case& c : cases) {
+        Screen screen;
+        ClipScene scene;
+        c.change(scene);
+        EXPECT_EQ(scene.draw(c.row, std::string("clip_") + c.name), "") << c.name;
+    }
+}
+
+TEST(ClippingPictures, NestedClippersShowTheOverlap) {
+    Screen screen;
+    addMaskFrames();
+    Layer* root = Layer::create();
+    // Outer: whole quad x 0..7; inner: x 4..11; content red everywhere.
+    ClippingNode* outer = ClippingNode::create(placed(Sprite::createWithTexture(solidTexture(8, 8, kClear)), 0, 0));
+    ClippingNode* inner = ClippingNode::create(placed(Sprite::createWithTexture(solidTexture(8, 8, kClear)), 4, 0));
+    ASSERT_NE(outer, nullptr);
+    ASSERT_NE(inner, nullptr);
+    inner->addChild(LayerColor::create(kRed, 16, 8));
+    outer->addChild(inner);
+    // Drawn inside the outer clipper but outside the inner one.
+    outer->addChild(placed(Sprite::createWithTexture(solidTexture(2, 8, kGreen)), 0, 0));
+    root->addChild(outer);
+    Image* picture = render(root, 16, 8);
+    keepForInspection(picture, "clip_nested");
+    EXPECT_EQ(comparePicture(picture, std::vector<std::string>(8, "gg..rrrr........"), kPalette), "");
+
+    // An inverted inner clipper inside a plain one: the outer part minus the inner.
+    inner->setInverted(true);
+    picture = render(root, 16, 8);
+    EXPECT_EQ(comparePicture(picture, std::vector<std::string>(8, "ggrr............"), kPalette), "");
+}
+
+TEST(ClippingNodeLife, TheStencilEntersAndLeavesWithTheClipper) {
+    Harness harness;
+    Scene* scene = Scene::create();
+    Node* stencil = Node::create();
+    ClippingNode* clipper = ClippingNode::create(stencil);
+    ASSERT_NE(clipper, nullptr);
+    RefPtr<ClippingNode> keep(clipper);
+    EXPECT_EQ(clipper->getStencil(), stencil);
+    EXPECT_FALSE(clipper->isInverted());
+    scene->addChild(clipper);
+    harness.runScene(scene);
+    EXPECT_TRUE(stencil->isRunning());
+    clipper->removeFromParent();
+    EXPECT_FALSE(stencil->isRunning());
+    // Replacing the stencil keeps the new one alive with the clipper.
+    Node* other = Node::create();
+    clipper->setStencil(other);
+    harness.step(1);
+    EXPECT_EQ(clipper->getStencil(), other);
+    EXPECT_EQ(other->getReferenceCount(), 1u);
+}
+
+TEST(ClippingNodeLife, TheRendererHearsStencilContentAndEndInOrder) {
+    Harness harness;
+    Node* stencil = Node::create();
+    stencil->addChild(Sprite::createWithTexture(solidTexture(4, 4, kRed)));
+    ClippingNode* clipper = ClippingNode::create(stencil);
+    clipper->setInverted(true);
+    clipper->addChild(Sprite::createWithTexture(solidTexture(4, 4, kBlue)));
+    RecordingRenderer recorder;
+    clipper->visit(recorder, AffineTransform::IDENTITY);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"stencil", "content", "end"}));
+    ASSERT_EQ(recorder.quads.size(), 2u);
+}
+
+TEST(ProgressBar, BarRectanglesGrowFromTheMidpoint) {
+    Harness harness;
+    Sprite* sprite = Sprite::createWithTexture(solidTexture(10, 20, kRed));
+    ProgressTimer* bar = ProgressTimer::create(sprite);
+    ASSERT_NE(bar, nullptr);
+    bar->setType(ProgressTimer::Type::BAR);
+    EXPECT_EQ(bar->getContentSize(), Size(10, 20));
+    EXPECT_EQ(bar->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    struct Case {
+        Vec2 midpoint, rate;
+        float percent;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {{0.5f, 0}, {0, 1}, 0, Rect(0, 0, 10, 0)},
+        {{0.5f, 0}, {0, 1}, 25, Rect(0, 0, 10, 5)},
+        {{0.5f, 0}, {0, 1}, 100, Rect(0, 0, 10, 20)},
+        {{0, 0.5f}, {1, 0}, 30, Rect(0, 0, 3, 20)},
+        {{1, 0.5f}, {1, 0}, 30, Rect(7, 0, 3, 20)},
+        {{0.5f, 0.5f}, {1, 1}, 50, Rect(2.5f, 5, 5, 10)},
+        // Clamped to 0..100.
+        {{0.5f, 0}, {0, 1}, 150, Rect(0, 0, 10, 20)},
+        {{0.5f, 0}, {0, 1}, -5, Rect(0, 0, 10, 0)},
+    };
+    for (const Case& c : cases) {
+        bar->setMidpoint(c.midpoint);
+        bar->setBarChangeRate(c.rate);
+        bar->setPercentage(c.percent);
+        EXPECT_EQ(bar->getBarRect(), c.expected) << c.percent;
+        EXPECT_GE(bar->getPercentage(), 0.f);
+        EXPECT_LE(bar->getPercentage(), 100.f);
+    }
+}
+
+TEST(ProgressBar, FillsUpwardShowingTheLowerPartOfThePicture) {
+    // The bar picture: a 4 x 8 frame, green on top, red below, at the right
+    // of a sheet; the timer stands at x 4..7.
+    struct Case {
+        Vec2 midpoint, rate;
+        float percent;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {{0.5f, 0}, {0, 1}, 50, {"................", "................", "................", "................",
+                                 "....rrrr........", "....rrrr........", "....rrrr........", "....rrrr........"}},
+        {{0.5f, 0}, {0, 1}, 75, {"................", "................", "....gggg........", "....gggg........",
+                                 "....rrrr........", "....rrrr........", "....rrrr........", "....rrrr........"}},
+        {{1, 0.5f}, {1, 0}, 50, {"......gg........", "......gg........", "......gg........", "......gg........",
+                                 "......rr........", "......rr........", "......rr........", "......rr........"}},
+        {{0.5f, 0}, {0, 1}, 0, std::vector<std::string>(8, "................")},
+    };
+    for (const Case& c : cases) {
+        Screen screen;
+        Texture2D* sheet = makeTexture(8, 8, [](int x, int y) { return x < 4 ? kBlue : (y < 4 ? kGreen : kRed); });
+        sheet->setTexParameters(Texture2D::Filter::Nearest, Texture2D::Wrap::Clamp);
+        Sprite* sprite = Sprite::createWithSpriteFrame(SpriteFrame::create(sheet, Rect(4, 0, 4, 8)));
+        ProgressTimer* bar = ProgressTimer::create(sprite);
+        ASSERT_NE(bar, nullptr);
+        bar->setType(ProgressTimer::Type::BAR);
+        bar->setMidpoint(c.midpoint);
+        bar->setBarChangeRate(c.rate);
+        bar->setPercentage(c.percent);
+        bar->setAnchorPoint(Vec2(1, 0));
+        bar->setPosition(8, 0);
+        Layer* root = Layer::create();
+        root->addChild(bar);
+        Image* picture = render(root, 16, 8);
+        keepForInspection(picture, "progress_" + std::to_string(int(c.percent)));
+        EXPECT_EQ(comparePicture(picture, c.rows, kPalette), "") << c.percent;
+    }
+}

@@ -1,0 +1,147 @@
+// The GL renderer: batching by texture, the design resolution on the frame,
+// and frames drawn by the director.
+#include <gtest/gtest.h>
+
+#include "engine/app/Director.h"
+#include "engine/base/Random.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/testing/Harness.h"
+#include "tests/render/RenderSupport.h"
+
+using namespace engine;
+using namespace rendertest;
+using engine::testing::Harness;
+
+namespace {
+
+const Color4B kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255);
+
+// A scene of `count` sprites from the frames of one sheet, scattered.
+Scene* sheetScene(int count) {
+    Texture2D* sheet = makeTexture(64, 64, [](int x, int y) { return Color4B(uint8_t(x * 4), uint8_t(y * 4), 90, 255); });
+    for (int i = 0; i < 16; ++i)
+        SpriteFrameCache::getInstance().addSpriteFrame(
+            SpriteFrame::create(sheet, Rect(float(i % 4) * 16, float(i / 4) * 16, 16, 16)), "f" + std::to_string(i));
+    Scene* scene = Scene::create();
+    for (int i = 0; i < count; ++i) {
+        Sprite* sprite = Sprite::createWithSpriteFrameName("f" + std::to_string(i % 16));
+        sprite->setPosition(randomFloat(0, 426), randomFloat(0, 320));
+        sprite->setRotation(randomFloat(0, 360));
+        scene->addChild(sprite);
+    }
+    return scene;
+}
+
+}  // namespace
+
+TEST(RendererBatching, TwoThousandSpritesOfOneSheetInAFewDrawCalls) {
+    Harness harness(Size(852, 640), 2.f);
+    Scene* scene = sheetScene(2000);
+    harness.runScene(scene);
+    OffscreenContext* context = offscreen(852, 640);
+    ASSERT_NE(context, nullptr);
+    GLRenderer& renderer = context->getRenderer();
+    // Drawn by the director, as the host does it.
+    Director::getInstance().setRenderer(&renderer);
+    renderer.beginFrame();
+    harness.step(1);
+    renderer.endFrame();
+    Director::getInstance().setRenderer(nullptr);
+    EXPECT_EQ(renderer.getQuadCount(), 2000u);
+    EXPECT_LE(renderer.getDrawCalls(), 3u);
+    EXPECT_GE(renderer.getDrawCalls(), 1u);
+    keepForInspection(context->capture(), "two_thousand_sprites");
+}
+
+TEST(RendererBatching, ATextureChangeOrAClipperStartsANewDrawCall) {
+    Harness harness(Size(16, 8));
+    Texture2D* red = solidTexture(2, 2, kRed);
+    Texture2D* blue = solidTexture(2, 2, kBlue);
+    Layer* root = Layer::create();
+    for (Texture2D* t : {red, red, blue, red, blue, blue}) root->addChild(Sprite::createWithTexture(t));
+    OffscreenContext* context = offscreen(16, 8);
+    ASSERT_NE(context, nullptr);
+    context->renderNode(root);
+    EXPECT_EQ(context->getRenderer().getDrawCalls(), 4u);
+
+    Layer* clipped = Layer::create();
+    clipped->addChild(Sprite::createWithTexture(red));
+    ClippingNode* clipper = ClippingNode::create(Sprite::createWithTexture(red));
+    clipper->addChild(Sprite::createWithTexture(red));
+    clipped->addChild(clipper);
+    clipped->addChild(Sprite::createWithTexture(red));
+    context->renderNode(clipped);
+    EXPECT_EQ(context->getRenderer().getDrawCalls(), 4u);
+}
+
+TEST(RendererView, DesignPointsMapOntoTheFrameByThePolicy) {
+    struct Case {
+        const char* name;
+        Size frame;
+        GLView::Policy policy;
+        std::vector<std::string> rows;
+    };
+    // Design 8 x 4; a red 4 x 2 block at the design origin, the rest of the
+    // visible area blue.
+    const Case cases[] = {
+        {"fixed_height_x2", Size(16, 8), GLView::Policy::FIXED_HEIGHT,
+         {"bbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbb",
+          "rrrrrrrrbbbbbbbb", "rrrrrrrrbbbbbbbb", "rrrrrrrrbbbbbbbb", "rrrrrrrrbbbbbbbb"}},
+        // Wider than the design: fixed height shows more width, no bars.
+        {"fixed_height_wide", Size(12, 4), GLView::Policy::FIXED_HEIGHT,
+         {"bbbbbbbbbbbb", "bbbbbbbbbbbb", "rrrrbbbbbbbb", "rrrrbbbbbbbb"}},
+        // Show-all letterboxes the design in the middle.
+        {"show_all", Size(12, 4), GLView::Policy::SHOW_ALL,
+         {"..bbbbbbbb..", "..bbbbbbbb..", "..rrrrbbbb..", "..rrrrbbbb.."}},
+    };
+    for (const Case& c : cases) {
+        Harness harness(c.frame);
+        GLView* view = Director::getInstance().getOpenGLView();
+        view->setDesignResolutionSize(8, 4, c.policy);
+        Layer* root = Layer::create();
+        Size visible = view->getVisibleSize();
+        root->addChild(LayerColor::create(kBlue, visible.width, visible.height));
+        root->addChild(LayerColor::create(kRed, 4, 2));
+        Image* picture = render(root, int(c.frame.width), int(c.frame.height));
+        keepForInspection(picture, std::string("view_") + c.name);
+        EXPECT_EQ(comparePicture(picture, c.rows, {{'r', kRed}, {'b', kBlue}, {'.', Color4B::BLACK}}), "")
+            << c.name;
+    }
+}
+
+TEST(RendererView, AResizedWindowShowsTheFrameScaledWithBars) {
+    Harness harness(Size(8, 4));
+    Director::getInstance().getOpenGLView()->setDesignResolutionSize(8, 4, GLView::Policy::FIXED_HEIGHT);
+    Layer* root = Layer::create();
+    root->addChild(LayerColor::create(kRed, 8, 4));
+    OffscreenContext* context = offscreen(8, 8);
+    ASSERT_NE(context, nullptr);
+    GLRenderer& renderer = context->getRenderer();
+    // The 8 x 4 frame in an 8 x 8 target: bars of 2 above and below.
+    renderer.beginFrame(*Director::getInstance().getOpenGLView(), 8, 8, Rect(0, 2, 8, 4));
+    root->visit(renderer, AffineTransform::IDENTITY);
+    renderer.endFrame();
+    EXPECT_EQ(comparePicture(context->capture(),
+                             {"........", "........", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "........",
+                              "........"},
+                             {{'r', kRed}, {'.', Color4B::BLACK}}),
+              "");
+}
+
+TEST(RendererTextures, ATextureFreedAfterDrawingCanBeReplacedSafely) {
+    Harness harness(Size(4, 4));
+    Director::getInstance().getOpenGLView()->setDesignResolutionSize(4, 4, GLView::Policy::FIXED_HEIGHT);
+    for (const Color4B& color : {kRed, kBlue, kRed}) {
+        RefPtr<Layer> root(Layer::create());
+        Sprite* sprite = Sprite::createWithTexture(solidTexture(4, 4, color));
+        sprite->setAnchorPoint(Vec2::ZERO);
+        root->addChild(sprite);
+        Image* picture = render(root.get(), 4, 4);
+        EXPECT_EQ(comparePicture(picture, std::vector<std::string>(4, "cccc"), {{'c', color}}), "");
+        root->removeAllChildren();
+        AutoreleasePool::current().drain();
+    }
+}
