@@ -1,0 +1,42 @@
+#include "stations/Activity.h"
+
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "stations/StationDrawing.h"
+
+Activity::Activity() = default;
+Activity::~Activity() = default;
+
+bool Activity::init() {
+    if (!engine::Layer::init()) return false;
+    setContentSize(engine::Size(engine::Director::getInstance().getVisibleSize().width, kHeight));
+    engine::log("ACTIVITY CONSTRUCTOR");
+    float rotation = engine::randomFloat(0.f, 360.f);
+    engine::Vec2 centre(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
+
+    badge = addStationPicture(this, "badge.png", 500);
+    badgeFlipped = addStationPicture(this, "badge.png", 500);
+    lockBadge = addStationPicture(this, "badge_lock.png", 501);
+    if (!badge || !badgeFlipped || !lockBadge) return false;
+    for (engine::Sprite* sprite : {badge, badgeFlipped, lockBadge}) sprite->setPosition(centre);
+    badgeFlipped->setFlippedY(true);
+    badge->setRotation(rotation);
+    badgeFlipped->setRotation(rotation);
+    showStationBadges(false);
+    return true;
+}
+
+ProductList Activity::getAvailableProducts() {
+    engine::log("Activity::getAvailableProducts()");
+    return ProductList();
+}
+
+void Activity::unlockActivity() {}
+
+void Activity::badgeTap() { bounceBadges(badgeFlipped, {badge, lockBadge}, badgeTapEnabled); }
+
+void Activity::showStationBadges(bool shown) {
+    for (engine::Sprite* sprite : {badge, badgeFlipped, lockBadge})
+        if (sprite) sprite->setVisible(shown);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Base of the six stations: one screen of the counter, visible width x 203
+// points, origin at its lower left corner.
+//
+// A station derives from Activity, and:
+//  - gets its singleton with `static T* getInstance() { return makeInstance(_instance); }`
+//    and clears `_instance` in its destructor;
+//  - runs Activity::init() first in its own init, then sets `activityType`
+//    and `locked`; a locked station shows the badges (showStationBadges(true))
+//    and hides its equipment, and its unlockActivity does the reverse;
+//  - overrides getAvailableProducts() (one product per portion held in its
+//    unlocked, filled pieces, in its own order) and unlockActivity().
+// Its pieces derive from Equipment and their stock is saved by an EquipmentRow.
+
+#include <cstdint>
+#include <new>
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "products/Product.h"
+
+enum ACTIVITY_TYPE : int32_t {
+    ACTIVITY_NONE = 0,
+    ACTIVITY_ICECREAM = 100,
+    ACTIVITY_SCOOPS = 200,
+    ACTIVITY_CANDY = 300,
+    ACTIVITY_FROYO = 400,
+    ACTIVITY_POPCORN = 500,
+    ACTIVITY_COTTONCANDY = 600,
+};
+
+class Activity : public engine::Layer {
+public:
+    // Every station is this tall; its width is the visible width.
+    static constexpr float kHeight = 203.f;
+
+    Activity();
+    ~Activity() override;
+    bool init() override;
+
+    ACTIVITY_TYPE getActivityType() const { return activityType; }
+    bool isLocked() const { return locked; }
+
+    // The stock orders may draw from; the base logs and offers nothing.
+    virtual ProductList getAvailableProducts();
+    // Opens a locked station; the base does nothing.
+    virtual void unlockActivity();
+
+    // Bounces the station badges and clicks; ignored while a bounce runs.
+    void badgeTap();
+    // The touch area of a locked station, in the station's space.
+    engine::Sprite* getBadgeFlipped() const { return badgeFlipped; }
+
+protected:
+    // The singleton: stored before init runs, so init already sees it;
+    // cleared again when init fails.
+    template <class T>
+    static T* makeInstance(T*& instance);
+
+    void showStationBadges(bool shown);
+    // The visible width: a station's content width.
+    float width() const { return getContentSize().width; }
+
+    engine::Sprite* badgeFlipped = nullptr;
+    engine::Sprite* badge = nullptr;
+    engine::Sprite* lockBadge = nullptr;
+    ACTIVITY_TYPE activityType = ACTIVITY_NONE;
+    bool locked = true;
+    bool badgeTapEnabled = true;
+};
+
+template <class T>
+T* Activity::makeInstance(T*& instance) {
+    if (instance) return instance;
+    T* station = new (std::nothrow) T();
+    instance = station;
+    if (!station || !station->init()) {
+        delete station;
+        instance = nullptr;
+        return nullptr;
+    }
+    station->autorelease();
+    return station;
+}

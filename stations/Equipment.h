@@ -1,0 +1,74 @@
+#pragma once
+// Base of every piece of equipment that is bought and stocked (cages, trays,
+// boxes, bowls, machines): the badges, the locked / empty / filled looks,
+// the stock, and the badge bounce.
+//
+// A piece derives from Equipment, and in its initialiser:
+//  1. runs engine::Layer::init() and adds its body picture (its touch area);
+//  2. adds what is its own (its portion layer, its clipper);
+//  3. calls addBadges(body, position) and setLocked(true); sets its content size.
+// Its fill draws the portions and calls fillStock(type, n); its grab returns
+// null when !hasStock(), else hides the top portion and returns a new product
+// of filledType; its use calls takeStock() and, when that says true, removes
+// the top portion (an empty piece changes nothing).
+// It declares `static const int32_t _unlockPrices[N]` indexed by its name,
+// entry 0 being 0, read through priceAt(). Its station saves it with an
+// EquipmentRow.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "products/ProductType.h"
+
+class Equipment : public engine::Layer {
+public:
+    Equipment() = default;
+    ~Equipment() override = default;
+
+    // Locked: body at opacity 55, lock shown, plus hidden. Unlocked: body
+    // opaque, lock hidden, plus shown unless filled.
+    void setLocked(bool isLocked);
+    // Filled hides the badge pair and the plus badge; empty shows them (the
+    // plus only on an unlocked piece).
+    void setFilled(bool isFilled);
+    bool isLocked() const { return locked; }
+    bool isFilled() const { return filled; }
+    PRODUCT_TYPE getFilledType() const { return filledType; }
+    int16_t getFilledAmount() const { return filledAmount; }
+
+    // Bounces the badges and clicks; ignored while a bounce runs.
+    void badgeTap();
+    // The badge's touch area; keeps its rectangle while hidden.
+    engine::Sprite* getBadgeFlipped() const { return badgeFlipped; }
+
+    // Entry k of a price table; 0 outside it.
+    template <size_t N>
+    static int32_t priceAt(const int32_t (&table)[N], int k) {
+        return k >= 0 && size_t(k) < N ? table[k] : 0;
+    }
+
+protected:
+    // The badge pair (one random turn), lock and plus badges at `at`;
+    // false when a sprite cannot be made.
+    bool addBadges(engine::Sprite* body, const engine::Vec2& at);
+    // The piece now holds n portions of type and shows filled (nothing held
+    // and empty for type 0 or n below 1).
+    void fillStock(PRODUCT_TYPE type, int16_t n);
+    bool hasStock() const { return filledAmount >= 1; }
+    // One portion leaves for good; false (nothing changes) on an empty piece.
+    // At 0 the type becomes 0 and the piece shows empty.
+    bool takeStock();
+
+    engine::Sprite* body = nullptr;
+    engine::Sprite* badge = nullptr;
+    engine::Sprite* badgeFlipped = nullptr;
+    engine::Sprite* lockBadge = nullptr;
+    engine::Sprite* plusBadge = nullptr;
+    PRODUCT_TYPE filledType = PRODUCT_NONE;
+    int16_t filledAmount = 0;
+    bool locked = true;
+    bool filled = false;
+    bool badgeTapEnabled = true;
+};

@@ -1,0 +1,35 @@
+#include "stations/StationDrawing.h"
+
+#include "engine/actions/Action.h"
+#include "framework/VQSoundManager.h"
+
+engine::Sprite* addStationPicture(engine::Node* parent, const std::string& frameName, int zOrder) {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
+    if (!sprite) sprite = engine::Sprite::create();
+    if (sprite) parent->addChild(sprite, zOrder);
+    return sprite;
+}
+
+namespace {
+
+engine::FiniteTimeAction* squeeze() {
+    return engine::Sequence::create({engine::ScaleTo::create(0.1f, 0.8f), engine::ScaleTo::create(0.1f, 1.0f)});
+}
+
+}  // namespace
+
+bool bounceBadges(engine::Node* flipped, std::initializer_list<engine::Node*> others, bool& tapEnabled) {
+    if (!tapEnabled || !flipped) return false;
+    tapEnabled = false;
+    bool* flag = &tapEnabled;
+    flipped->runAction(engine::Sequence::create({
+        engine::CallFunc::create([flag] { *flag = false; }),
+        engine::ScaleTo::create(0.1f, 0.8f),
+        engine::ScaleTo::create(0.1f, 1.0f),
+        engine::CallFunc::create([flag] { *flag = true; }),
+    }));
+    for (engine::Node* badge : others)
+        if (badge) badge->runAction(squeeze());
+    VQSoundManager::getInstance()->playSoundFX(SOUNDFX_BUTTONCLICK);
+    return true;
+}
