@@ -1,0 +1,57 @@
+#pragma once
+// Readers for the generated data files, kept small and independent of the
+// tool that writes them: the sheet's property list, text BMFont files, PNG
+// and MP3 headers.
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace resources {
+
+std::string resourceDir();  // <build>/Resources
+std::string readFile(const std::string& path);
+bool fileExists(const std::string& path);
+
+// "{0..3}" ranges and "{a,b}" choices, expanded in order.
+std::vector<std::string> expand(const std::string& pattern);
+
+struct SheetFrame {
+    double x = 0, y = 0, w = 0, h = 0;  // frame rect in the texture, pixels
+    double offsetX = 0, offsetY = 0;
+    double sourceW = 0, sourceH = 0;
+    bool rotated = false;
+};
+struct Sheet {
+    std::map<std::string, SheetFrame> frames;
+    std::string textureFile;
+    bool ok = false;
+};
+Sheet readSheet(const std::string& plistPath);
+
+struct PngSize {
+    int width = 0, height = 0;
+    bool ok = false;
+};
+PngSize readPngSize(const std::string& path);
+
+struct FontGlyph {
+    int x = 0, y = 0, width = 0, height = 0, xoffset = 0, yoffset = 0, xadvance = 0;
+};
+struct Font {
+    int lineHeight = 0, base = 0, scaleW = 0, scaleH = 0;
+    std::string pageFile;
+    std::map<char32_t, FontGlyph> glyphs;
+    bool ok = false;
+    // Width in pixels of one line of text (unknown glyphs count 0).
+    int lineWidth(const std::u32string& line) const;
+};
+Font readFont(const std::string& fntPath);
+
+std::u32string utf32(const std::string& utf8);
+
+// Seconds of an MPEG audio file, from its frame headers; negative when the
+// file is not MP3.
+double mp3Seconds(const std::string& path);
+
+}  // namespace resources

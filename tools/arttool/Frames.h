@@ -1,0 +1,43 @@
+#pragma once
+// The table of every picture the game asks for: its name, its canvas size
+// in design points, where it is used, and how it is drawn.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Painter.h"
+
+namespace art {
+
+struct FrameSpec {
+    std::string name;
+    double width = 0, height = 0;  // design points
+    std::string use;               // who draws it, and how (for the listing)
+    std::function<void(Painter&)> draw;
+};
+
+// Separate picture files, tiled with repeat wrapping: their pixel sizes
+// are powers of two at every scale.
+struct FileSpec {
+    std::string name;
+    int width = 0, height = 0;  // design points, powers of two
+    std::string use;
+    std::function<void(Painter&)> draw;
+};
+
+// The four hero tags, in HERO order.
+extern const char* const kHeroTags[4];
+
+void addUiFrames(std::vector<FrameSpec>& out);
+void addStartFrames(std::vector<FrameSpec>& out);
+void addProductFrames(std::vector<FrameSpec>& out);
+void addStationFrames(std::vector<FrameSpec>& out);
+void addPeopleFrames(std::vector<FrameSpec>& out);
+void addHeroFrames(std::vector<FrameSpec>& out);
+void addSceneFrames(std::vector<FrameSpec>& out);
+
+std::vector<FrameSpec> allFrames();
+std::vector<FileSpec> allFiles();
+
+}  // namespace art

@@ -1,0 +1,427 @@
+// The truck interior and the play screen's overlays: counter, window, sign,
+// trash can, awning, napkin, HUD window, catalogue book, pop-up pictures
+// and the rescue cheque.
+
+#include <cmath>
+#include <string>
+
+#include "Style.h"
+
+namespace art {
+
+namespace {
+
+const Rgb kFrame = hex(0xf4f7fa);
+
+void roundedHalf(Painter& p, double halfW, double halfH, double r) {
+    // Left half of a rounded rectangle, closed 0.5 past the centre line.
+    p.moveTo(0.5, -halfH);
+    p.lineTo(-halfW + r, -halfH);
+    p.arc(-halfW + r, -halfH + r, r, 270, 180);
+    p.lineTo(-halfW, halfH - r);
+    p.arc(-halfW + r, halfH - r, r, 180, 90);
+    p.lineTo(0.5, halfH);
+    p.close();
+}
+
+void picturePlate(Painter& p, const Rgb& c) {
+    p.box(0, 0, 96, 66, 14);
+    p.fill(withAlpha(c, 0.35));
+}
+
+void coinStack(Painter& p, double x, double y, int n) {
+    for (int i = 0; i < n; ++i) {
+        p.ellipse(x, y + i * 3.4, 8, 3.2);
+        p.fillStroke(hex(0xf4b400), kInk, 1);
+    }
+    p.ellipse(x, y + (n - 1) * 3.4, 5, 1.6);
+    p.fill(hex(0xffd84a));
+}
+
+void grandma(Painter& p, double s) {
+    p.save();
+    p.scale(s, s);
+    p.circle(0, 16, 8);  // bun
+    p.fillStroke(hex(0xe4e4ee), kInk, 1.3);
+    p.circle(0, 0, 14);
+    p.fillStroke(hex(0xffdcc4), kInk, 1.4);
+    p.moveTo(-14, 2);
+    p.curveTo(-14, 18, 14, 18, 14, 2);
+    p.curveTo(8, 10, -8, 10, -14, 2);
+    p.fillStroke(hex(0xe4e4ee), kInk, 1.2);
+    p.circle(-5, 0, 3.6);
+    p.circle(5, 0, 3.6);
+    p.stroke(kInk, 1);
+    p.circle(-5, 0, 1.1);
+    p.circle(5, 0, 1.1);
+    p.fill(kInk);
+    p.arc(0, -5, 4, 200, 340);
+    p.stroke(kInk, 1.2);
+    p.ellipse(-9, -5, 2.5, 1.6);
+    p.ellipse(9, -5, 2.5, 1.6);
+    p.fill(hex(0xff8a9a, 0.6));
+    p.restore();
+}
+
+void bookPage(Painter& p, int frame) {
+    // Left half: cover board, and the page lifting from the spine (x 80).
+    static const double widths[7] = {0, 0.12, 0.3, 0.5, 0.72, 0.9, 1.0};
+    p.save();
+    p.translate(80, 0);
+    roundedHalf(p, 160, 107, 10);
+    p.fillStroke(hex(0xb8563a), kInk, 1.6);
+    double w = 152 * widths[frame];
+    double lift = (1 - widths[frame]) * 30;
+    p.moveTo(0.5, -101);
+    p.lineTo(-w, -101 + lift * 0.3);
+    p.lineTo(-w, 101 - lift * 0.1);
+    p.lineTo(0.5, 101);
+    p.close();
+    p.fillStroke(pal::paper, kInk, 1.2);
+    if (frame == 6) {
+        p.rect(-148, 94, 144, 2);
+        p.rect(-148, -96, 144, 2);
+        p.fill(hex(0xe9dcc0));
+        p.rect(-12, -101, 12.5, 202);
+        p.fill(hex(0x000000, 0.06));
+    }
+    p.restore();
+}
+
+}  // namespace
+
+void addSceneFrames(std::vector<FrameSpec>& out) {
+    // Counter.
+    add(out, "table_screw.png", 8, 8, "screw head along the counter top, turned at random", [](Painter& p) {
+        p.circle(0, 0, 3.2);
+        p.fillStroke(pal::metal, kInk, 1);
+        p.moveTo(-2, 0);
+        p.lineTo(2, 0);
+        p.stroke(pal::metalDark, 1);
+    });
+    static const double blik[4][2] = {{10, 70}, {7, 52}, {12, 90}, {6, 40}};
+    for (int k = 0; k < 4; ++k)
+        add(out, "table_blik" + std::to_string(k + 1) + ".png", blik[k][0], blik[k][1],
+            "glare streak on the counter, anchored top right", [k](Painter& p) {
+                double w = blik[k][0], h = blik[k][1];
+                p.box(0, 0, w - 1, h - 1, (w - 1) / 2);
+                p.fill(hex(0xffffff, 0.22));
+            });
+    add(out, "table_scratch.png", 40, 10, "scratch at the counter centre", [](Painter& p) {
+        p.moveTo(-18, -2);
+        p.curveTo(-6, 1, 6, 1, 18, 3);
+        p.moveTo(-12, -3.5);
+        p.curveTo(-4, -1.5, 4, -1, 10, 0);
+        p.stroke(hex(0xffffff, 0.35), 1);
+    });
+    add(out, "decor_0.png", 16, 16, "sticker on the counter (wide screens)", [](Painter& p) {
+        p.circle(0, 0, 7);
+        p.fillStroke(pal::lemon, kInk, 1.1);
+        p.circle(-2.3, 1.5, 1);
+        p.circle(2.3, 1.5, 1);
+        p.fill(kInk);
+        p.arc(0, -0.5, 3.5, 200, 340);
+        p.stroke(kInk, 1);
+    });
+    add(out, "decor_1.png", 16, 16, "sprinkles spilt on the counter (wide screens)", [](Painter& p) {
+        Dice d("crumbs");
+        for (int i = 0; i < 6; ++i) {
+            p.save();
+            p.translate(d.real(-5, 5), d.real(-5, 5));
+            p.rotate(d.real(0, 180));
+            p.box(0, 0, 4, 1.4, 0.7);
+            p.fill(hex(i % 3 == 0 ? 0xff5c7a : i % 3 == 1 ? 0x4cc3f0 : 0xffe04a));
+            p.restore();
+        }
+    });
+    // Serving window: every picture on the full window canvas, centred.
+    add(out, "window_side.png", 200, 107, "left half of the window frame; its size is the window's",
+        [](Painter& p) {
+            roundedHalf(p, 100, 53.5, 10);
+            p.moveTo(0.5, -47.5);
+            p.lineTo(-90, -47.5);
+            p.lineTo(-94, -43.5);
+            p.lineTo(-94, 43.5);
+            p.lineTo(-90, 47.5);
+            p.lineTo(0.5, 47.5);
+            p.close();
+            cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_EVEN_ODD);
+            p.fill(kFrame);
+            cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_WINDING);
+            roundedHalf(p, 100, 53.5, 10);
+            p.stroke(kInk, 1.6);
+            p.moveTo(0.5, -47.5);
+            p.lineTo(-90, -47.5);
+            p.lineTo(-94, -43.5);
+            p.lineTo(-94, 43.5);
+            p.lineTo(-90, 47.5);
+            p.lineTo(0.5, 47.5);
+            p.stroke(kInk, 1.3);
+            for (int i = 0; i < 3; ++i) p.circle(-97, 30 - i * 30, 1.1);
+            p.fill(pal::metalDark);
+        });
+    add(out, "window_mid.png", 200, 107, "the rail between the window's panes", [](Painter& p) {
+        p.rect(-94, -2, 188, 4);
+        p.fillStroke(kFrame, kInk, 1.1);
+    });
+    add(out, "window_down.png", 200, 107, "the window sill", [](Painter& p) {
+        p.box(0, -50.5, 206, 9, 3);
+        p.fillStroke(pal::wood, kInk, 1.4);
+        p.rect(-100, -52, 200, 2);
+        p.fill(pal::woodDark);
+    });
+    add(out, "window_glass.png", 188, 50, "a window pane, translucent", [](Painter& p) {
+        p.rect(-94, -25, 188, 50);
+        p.fill(hex(0xd9f1ff, 0.28));
+        p.poly({{-70, 25}, {-52, 25}, {-82, -25}, {-94, -25}, {-94, -15}});
+        p.fill(hex(0xffffff, 0.3));
+        p.poly({{40, 25}, {48, 25}, {20, -25}, {12, -25}});
+        p.fill(hex(0xffffff, 0.22));
+    });
+    add(out, "window_handle.png", 30, 8, "handle at the bottom of the lower pane", [](Painter& p) {
+        p.box(0, 0, 26, 5, 2.5);
+        p.fillStroke(pal::metal, kInk, 1.2);
+    });
+    add(out, "open_bg.png", 52, 34, "left half of the open/closed sign; tinted, its box is the tap area",
+        [](Painter& p) {
+            roundedHalf(p, 25, 15.5, 7);
+            p.fill(kWhite);
+        });
+    // Trash can.
+    add(out, "trash_can.png", 44, 60, "trash can that slides in from the left", [](Painter& p) {
+        p.moveTo(-18, 20);
+        p.lineTo(-15, -28);
+        p.lineTo(15, -28);
+        p.lineTo(18, 20);
+        p.close();
+        p.fillStroke(pal::metal, kInk, 1.5);
+        for (int i = -1; i <= 1; ++i) {
+            p.moveTo(i * 8, 14);
+            p.lineTo(i * 7, -22);
+        }
+        p.stroke(pal::metalDark, 1.4);
+        p.box(0, 22, 42, 7, 3);
+        p.fillStroke(pal::metalDark, kInk, 1.4);
+        p.box(0, 27, 12, 4, 2);
+        p.fillStroke(pal::metalDark, kInk, 1.2);
+        shine(p, -11, 2, 1.5, 12);
+    });
+    add(out, "trash_can_tag.png", 44, 84, "flag over the trash can; its box is the throw-away zone",
+        [](Painter& p) {
+            p.moveTo(12, 24);
+            p.lineTo(12, 41);
+            p.stroke(kInk, 2);
+            p.poly({{12, 41}, {-6, 36}, {12, 31}});
+            p.fillStroke(pal::red, kInk, 1.2);
+        });
+    // Awning, napkin, cork board note.
+    add(out, "markis_down_bg.png", 30, 14, "scalloped edge of an awning stripe, tinted", [](Painter& p) {
+        p.moveTo(-15, 6);
+        p.lineTo(15, 6);
+        p.lineTo(15, 2);
+        p.arc(0, 2, 15, 0, -180);
+        p.close();
+        p.fill(kWhite);
+    });
+    add(out, "napkin_shadow.png", 150, 150, "soft shading over the napkin (translucent)", [](Painter& p) {
+        cairo_pattern_t* g = cairo_pattern_create_linear(-50, 50, 50, -50);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.18);
+        cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.14);
+        p.poly({{0, 74}, {74, 0}, {0, -74}, {-74, 0}});
+        cairo_set_source(p.cr(), g);
+        cairo_fill(p.cr());
+        cairo_pattern_destroy(g);
+    });
+    add(out, "note.png", 46, 56, "paper note pinned on the cork board", [](Painter& p) {
+        p.moveTo(-21, 26);
+        p.lineTo(21, 26);
+        p.lineTo(21, -20);
+        p.lineTo(15, -26);
+        p.lineTo(-21, -26);
+        p.close();
+        p.fillStroke(hex(0xfff39a), kInk, 1.2);
+        p.poly({{21, -20}, {15, -26}, {15, -20}});
+        p.fillStroke(hex(0xe6d46a), kInk, 1);
+    });
+    // HUD window: left halves, mirrored for the right.
+    add(out, "char_window_back.png", 66, 100, "HUD window back, tinted; the portrait's clip shape",
+        [](Painter& p) {
+            p.translate(33, 0);
+            roundedHalf(p, 52, 44, 16);
+            p.fill(kWhite);
+        });
+    add(out, "char_window_bg.png", 66, 100, "HUD window frame ring, tinted", [](Painter& p) {
+        p.translate(33, 0);
+        roundedHalf(p, 65, 49.5, 22);
+        roundedHalf(p, 52, 44, 16);
+        cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_EVEN_ODD);
+        p.fill(kWhite);
+        cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_WINDING);
+        roundedHalf(p, 65, 49.5, 22);
+        p.stroke(kInk, 1.5);
+        roundedHalf(p, 52, 44, 16);
+        p.stroke(kInk, 1.3);
+    });
+    add(out, "char_window_up.png", 66, 100, "HUD window inner rim, tinted", [](Painter& p) {
+        p.translate(33, 0);
+        roundedHalf(p, 53.5, 45.5, 17);
+        p.stroke(kWhite, 2.2);
+    });
+    static const double glare[4][4] = {{-40, 30, 14, 4}, {-52, 14, 3, 3}, {40, -30, 10, 2.5}, {46, 22, 2.5, 2.5}};
+    for (int k = 0; k < 4; ++k)
+        add(out, "char_window_blik" + std::to_string(k + 1) + ".png", 132, 100, "HUD window glare",
+            [k](Painter& p) {
+                p.save();
+                p.translate(glare[k][0], glare[k][1]);
+                p.rotate(k == 0 || k == 2 ? 30 : 0);
+                p.ellipse(0, 0, glare[k][2], glare[k][3]);
+                p.restore();
+                p.fill(hex(0xffffff, 0.5));
+            });
+    auto levelBar = [](Painter& p, double inset) {
+        p.translate(33, 0);
+        p.box(-58.5, 0, 7 - inset, 90 - inset, (7 - inset) / 2);
+    };
+    add(out, "char_window_lvl_bg.png", 66, 100, "slot of the level bar, tinted", [levelBar](Painter& p) {
+        levelBar(p, 0);
+        p.fillStroke(kWhite, kInk, 1.1);
+    });
+    add(out, "char_window_lvl_num.png", 66, 100, "plate behind the level number, tinted", [](Painter& p) {
+        p.translate(33, 0);
+        p.box(-36, 39, 36, 14, 7);
+        p.fillStroke(kWhite, kInk, 1.1);
+    });
+    add(out, "char_window_lvl_progress.png", 66, 100, "level progress bar, filled from the bottom",
+        [levelBar](Painter& p) {
+            levelBar(p, 2.4);
+            p.fill(hex(0x7fe04a));
+            p.translate(-58.5 - 33, 0);
+            p.box(-1, 0, 1.4, 84, 0.7);
+            p.fill(hex(0xffffff, 0.6));
+        });
+    add(out, "char_window_lvl_star.png", 26, 26, "level star of the HUD and the pop-up", [](Painter& p) {
+        p.star(0, 0, 12, 6, 5);
+        p.fillStroke(hex(0xffc928), kInk, 1.4);
+        shine(p, -3, 4, 2, 1.3);
+    });
+    // Catalogue book.
+    for (int f = 1; f <= 6; ++f)
+        add(out, "book_" + std::to_string(f) + ".png", 160, 214,
+            f == 6 ? "catalogue left half page, open (right half mirrored)" : "catalogue page while opening",
+            [f](Painter& p) { bookPage(p, f); });
+    for (int k = 0; k <= 4; ++k)
+        add(out, "book_corner_" + std::to_string(k) + ".png", 30, 30, "curling page corner, anchored bottom left",
+            [k](Painter& p) {
+                double s = 9 + k * 4;
+                p.translate(-15, -15);
+                p.poly({{0, s}, {s, 0}, {0, 0}});
+                p.fill(hex(0x000000, 0.12));
+                p.poly({{0, s}, {s, 0}, {s * 0.85, s * 0.85}});
+                p.fillStroke(hex(0xf2e6cc), kInk, 1.1);
+            });
+    add(out, "book_x.png", 26, 26, "catalogue close button", [](Painter& p) {
+        p.circle(0, 0, 11);
+        p.fillStroke(pal::red, kInk, 1.4);
+        p.moveTo(-4.5, -4.5);
+        p.lineTo(4.5, 4.5);
+        p.moveTo(-4.5, 4.5);
+        p.lineTo(4.5, -4.5);
+        p.stroke(kWhite, 2.6);
+    });
+    // Pop-up pictures (about 100 x 70) and the cheque.
+    add(out, "no_coins.png", 100, 70, "pop-up: not enough coins (empty purse)", [](Painter& p) {
+        picturePlate(p, pal::sky);
+        p.box(0, -4, 52, 36, 8);
+        p.fillStroke(hex(0xb8734a), kInk, 1.6);
+        p.moveTo(-26, 6);
+        p.curveTo(-10, 16, 10, 16, 26, 6);
+        p.lineTo(26, 14);
+        p.lineTo(-26, 14);
+        p.close();
+        p.fillStroke(hex(0x9a5a38), kInk, 1.4);
+        p.circle(0, 8, 3.5);
+        p.fillStroke(hex(0xf4b400), kInk, 1);
+        p.text("?", 32, 8, 18, 0.5);
+        p.fillStroke(pal::lemon, kInk, 1);
+        p.text("0", -32, -16, 14, 0.5);
+        p.fillStroke(kWhite, kInk, 1);
+    });
+    add(out, "no_level.png", 100, 70, "pop-up: level too low (star up a ladder)", [](Painter& p) {
+        picturePlate(p, pal::lemon);
+        p.moveTo(-16, -30);
+        p.lineTo(-8, 24);
+        p.moveTo(4, -30);
+        p.lineTo(12, 24);
+        for (int i = 0; i < 5; ++i) {
+            p.moveTo(-15 + i * 1.5, -22 + i * 10);
+            p.lineTo(5 + i * 1.5, -22 + i * 10);
+        }
+        p.stroke(kInk, 3.2);
+        p.moveTo(-16, -30);
+        p.lineTo(-8, 24);
+        p.moveTo(4, -30);
+        p.lineTo(12, 24);
+        p.stroke(pal::wood, 1.8);
+        p.star(22, 22, 12, 6, 5);
+        p.fillStroke(hex(0xffc928), kInk, 1.4);
+    });
+    add(out, "money_grandma.png", 100, 70, "pop-up: grandma's small gift", [](Painter& p) {
+        picturePlate(p, pal::pink);
+        grandma(p, 1.3);
+        coinStack(p, 30, -26, 3);
+    });
+    add(out, "money_bank.png", 100, 70, "pop-up: the bank's medium gift", [](Painter& p) {
+        picturePlate(p, pal::mint);
+        p.poly({{-30, 10}, {0, 28}, {30, 10}});
+        p.fillStroke(kWhite, kInk, 1.5);
+        p.rect(-28, -24, 56, 6);
+        p.fillStroke(kWhite, kInk, 1.4);
+        for (int i = 0; i < 4; ++i) {
+            p.rect(-22 + i * 13, -18, 6, 28);
+        }
+        p.fillStroke(hex(0xe8eef2), kInk, 1.2);
+        p.circle(0, 18, 3.2);
+        p.fillStroke(hex(0xf4b400), kInk, 1);
+        coinStack(p, 36, -28, 4);
+        coinStack(p, -36, -28, 2);
+    });
+    add(out, "money_lottery.png", 100, 70, "pop-up: a lottery win, the large gift", [](Painter& p) {
+        picturePlate(p, pal::purple);
+        p.save();
+        p.rotate(-8);
+        p.box(0, 0, 70, 36, 4);
+        p.fillStroke(hex(0xfff3c4), kInk, 1.5);
+        for (int i = 0; i < 3; ++i) {
+            p.star(-20 + i * 20, 2, 8, 3.8, 5);
+            p.fillStroke(hex(0xffc928), kInk, 1.1);
+        }
+        p.text("WIN!", 0, -14, 9, 0.5);
+        p.fill(pal::red);
+        p.restore();
+        coinStack(p, 36, -30, 5);
+    });
+    add(out, "money_check.png", 96, 50, "rescue cheque sliding in at the right edge", [](Painter& p) {
+        p.box(0, 0, 94, 48, 4);
+        p.fillStroke(hex(0xe3f6d8), kInk, 1.5);
+        p.box(0, 0, 88, 42, 3);
+        p.stroke(hex(0x9ccc8a), 1);
+        for (int i = 0; i < 3; ++i) {
+            p.moveTo(-4, 8 - i * 9);
+            p.lineTo(38, 8 - i * 9);
+        }
+        p.stroke(hex(0x9ccc8a), 1);
+        p.text("100", 18, 10, 12, 0.5);
+        p.fill(hex(0x3f8a3a));
+    });
+    add(out, "money_check_grandma.png", 96, 50, "grandma's portrait on the cheque", [](Painter& p) {
+        p.save();
+        p.translate(-26, 0);
+        p.circle(0, 0, 17);
+        p.fillStroke(kWhite, kInk, 1.2);
+        grandma(p, 0.95);
+        p.restore();
+    });
+}
+
+}  // namespace art

@@ -1,0 +1,257 @@
+#include "Sheet.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace art {
+
+namespace {
+
+constexpr int kPadding = 2;  // pixels around every frame, against filter bleed
+
+struct Placed {
+    const FrameSpec* spec;
+    cairo_surface_t* surface;
+    int trimX = 0, trimY = 0, trimW = 0, trimH = 0;  // inside the picture, y down
+    int x = 0, y = 0;                                // in the texture
+};
+
+// The smallest rectangle holding every pixel that is not fully transparent.
+void trim(Placed& p) {
+    cairo_surface_flush(p.surface);
+    int w = cairo_image_surface_get_width(p.surface), h = cairo_image_surface_get_height(p.surface);
+    int stride = cairo_image_surface_get_stride(p.surface);
+    const unsigned char* data = cairo_image_surface_get_data(p.surface);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) {  // an empty picture keeps one transparent pixel
+        p.trimX = w / 2;
+        p.trimY = h / 2;
+        p.trimW = p.trimH = 1;
+        return;
+    }
+    p.trimX = x0;
+    p.trimY = y0;
+    p.trimW = x1 - x0 + 1;
+    p.trimH = y1 - y0 + 1;
+}
+
+// Shelf packing, tallest first, into a texture `width` pixels wide; returns
+// the height used.
+int pack(std::vector<Placed*>& items, int width) {
+    std::sort(items.begin(), items.end(), [](const Placed* a, const Placed* b) {
+        if (a->trimH != b->trimH) return a->trimH > b->trimH;
+        return a->spec->name < b->spec->name;
+    });
+    int x = kPadding, y = kPadding, shelf = 0;
+    for (Placed* p : items) {
+        if (x + p->trimW + kPadding > width) {
+            x = kPadding;
+            y += shelf + kPadding;
+            shelf = 0;
+        }
+        p->x = x;
+        p->y = y;
+        x += p->trimW + kPadding;
+        shelf = std::max(shelf, p->trimH);
+    }
+    return y + shelf + kPadding;
+}
+
+std::string num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", std::round(v * 100) / 100);
+    return buf;
+}
+
+void addKey(tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* dict, const char* key) {
+    dict->InsertNewChildElement("key")->SetText(key);
+    (void)doc;
+}
+
+void addString(tinyxml2::XMLElement* dict, const char* key, const std::string& value) {
+    dict->InsertNewChildElement("key")->SetText(key);
+    dict->InsertNewChildElement("string")->SetText(value.c_str());
+}
+
+bool writePlist(const std::vector<Placed>& placed, int texW, int texH, const std::string& path) {
+    tinyxml2::XMLDocument doc;
+    doc.InsertEndChild(doc.NewDeclaration("xml version=\"1.0\" encoding=\"UTF-8\""));
+    doc.InsertEndChild(doc.NewUnknown(
+        "DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\""));
+    auto* plist = doc.NewElement("plist");
+    plist->SetAttribute("version", "1.0");
+    doc.InsertEndChild(plist);
+    auto* root = plist->InsertNewChildElement("dict");
+    addKey(doc, root, "frames");
+    auto* frames = root->InsertNewChildElement("dict");
+    std::vector<const Placed*> byName;
+    for (const Placed& p : placed) byName.push_back(&p);
+    std::sort(byName.begin(), byName.end(),
+              [](const Placed* a, const Placed* b) { return a->spec->name < b->spec->name; });
+    for (const Placed* p : byName) {
+        int w = cairo_image_surface_get_width(p->surface), h = cairo_image_surface_get_height(p->surface);
+        // Offset of the trimmed centre from the picture's centre, y up.
+        double ox = p->trimX + p->trimW / 2.0 - w / 2.0;
+        double oy = h / 2.0 - (p->trimY + p->trimH / 2.0);
+        addKey(doc, frames, p->spec->name.c_str());
+        auto* f = frames->InsertNewChildElement("dict");
+        addString(f, "frame", "{{" + num(p->x) + "," + num(p->y) + "},{" + num(p->trimW) + "," +
+                                  num(p->trimH) + "}}");
+        addString(f, "offset", "{" + num(ox) + "," + num(oy) + "}");
+        f->InsertNewChildElement("key")->SetText("rotated");
+        f->InsertNewChildElement("false");
+        addString(f, "sourceColorRect", "{{" + num(p->trimX) + "," + num(p->trimY) + "},{" +
+                                            num(p->trimW) + "," + num(p->trimH) + "}}");
+        addString(f, "sourceSize", "{" + num(w) + "," + num(h) + "}");
+    }
+    addKey(doc, root, "metadata");
+    auto* meta = root->InsertNewChildElement("dict");
+    meta->InsertNewChildElement("key")->SetText("format");
+    meta->InsertNewChildElement("integer")->SetText(2);
+    addString(meta, "realTextureFileName", "texture1.png");
+    addString(meta, "size", "{" + num(texW) + "," + num(texH) + "}");
+    addString(meta, "textureFileName", "texture1.png");
+    return doc.SaveFile(path.c_str()) == tinyxml2::XML_SUCCESS;
+}
+
+bool savePng(cairo_surface_t* surface, const std::string& path) {
+    if (cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS) return true;
+    std::fprintf(stderr, "arttool: cannot write %s\n", path.c_str());
+    return false;
+}
+
+}  // namespace
+
+cairo_surface_t* renderPicture(double width, double height, int scale,
+                               const std::function<void(Painter&)>& draw) {
+    int pw = int(std::lround(width * scale)), ph = int(std::lround(height * scale));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(pw, 1), std::max(ph, 1));
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    {
+        Painter painter(cr, width, height);
+        if (draw) draw(painter);
+    }
+    cairo_destroy(cr);
+    return surface;
+}
+
+bool writeSheet(const std::vector<FrameSpec>& frames, int scale, const std::string& dir) {
+    std::vector<Placed> placed;
+    placed.reserve(frames.size());
+    double area = 0;
+    for (const FrameSpec& spec : frames) {
+        Placed p{&spec, renderPicture(spec.width, spec.height, scale, spec.draw)};
+        trim(p);
+        area += double(p.trimW + kPadding) * (p.trimH + kPadding);
+        placed.push_back(p);
+    }
+    int width = 256;
+    while (double(width) * width < area * 1.25 && width < 4096) width *= 2;
+    std::vector<Placed*> order;
+    for (Placed& p : placed) order.push_back(&p);
+    int height = pack(order, width);
+    height = (height + 3) / 4 * 4;
+    bool ok = height <= 4096;
+    if (!ok) std::fprintf(stderr, "arttool: sheet at scale %d needs %d x %d pixels\n", scale, width, height);
+
+    cairo_surface_t* atlas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(atlas);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    for (const Placed& p : placed) {
+        cairo_set_source_surface(cr, p.surface, p.x - p.trimX, p.y - p.trimY);
+        cairo_rectangle(cr, p.x, p.y, p.trimW, p.trimH);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    ok = savePng(atlas, dir + "/texture1.png") && ok;
+    ok = writePlist(placed, width, height, dir + "/texture1.plist") && ok;
+    cairo_surface_destroy(atlas);
+    for (Placed& p : placed) cairo_surface_destroy(p.surface);
+    std::printf("arttool: scale %d: %zu frames in %d x %d\n", scale, frames.size(), width, height);
+    return ok;
+}
+
+bool writeFiles(const std::vector<FileSpec>& files, int scale, const std::string& dir) {
+    bool ok = true;
+    for (const FileSpec& f : files) {
+        cairo_surface_t* s = renderPicture(f.width, f.height, scale, f.draw);
+        ok = savePng(s, dir + "/" + f.name) && ok;
+        cairo_surface_destroy(s);
+    }
+    return ok;
+}
+
+static bool writeContactPage(const std::vector<FrameSpec>& frames, const std::string& pngPath) {
+    const int scale = 2, columns = 10, cell = 84, label = 10;  // points
+    int rows = int((frames.size() + columns - 1) / columns);
+    double W = columns * cell, H = rows * (cell + label);
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(W * scale), int(H * scale));
+    cairo_t* cr = cairo_create(sheet);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_rgb(cr, 0.86, 0.88, 0.9);
+    cairo_paint(cr);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const FrameSpec& f = frames[i];
+        double cx = (i % columns) * cell, cy = (i / columns) * (cell + label);
+        // A light checker shows what is transparent.
+        for (int k = 0; k < 8; ++k)
+            for (int j = 0; j < 8; ++j) {
+                double g = ((k + j) % 2) ? 0.97 : 0.91;
+                cairo_set_source_rgb(cr, g, g, g);
+                cairo_rectangle(cr, cx + 2 + k * (cell - 4) / 8.0, cy + 2 + j * (cell - 4) / 8.0, (cell - 4) / 8.0,
+                                (cell - 4) / 8.0);
+                cairo_fill(cr);
+            }
+        double fit = std::min(1.0, (cell - 6) / std::max(f.width, f.height));
+        cairo_surface_t* pic = renderPicture(f.width, f.height, scale, f.draw);
+        cairo_save(cr);
+        cairo_translate(cr, cx + cell / 2 - f.width * fit / 2, cy + cell / 2 - f.height * fit / 2);
+        cairo_scale(cr, fit / scale, fit / scale);
+        cairo_set_source_surface(cr, pic, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(pic);
+        cairo_save(cr);
+        cairo_translate(cr, cx + cell / 2, cy + cell + label / 2);
+        Painter text(cr, 0, 0);
+        std::string name = f.name.substr(0, f.name.size() - 4);
+        double size = std::min(6.5, 1.9 * cell / double(std::max<size_t>(name.size(), 1)));
+        text.text(name, 0, -2, size, 0.5);
+        text.fill(hex(0x202020));
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    bool ok = savePng(sheet, pngPath);
+    cairo_surface_destroy(sheet);
+    return ok;
+}
+
+bool writeContactSheet(const std::vector<FrameSpec>& frames, const std::string& pngPath) {
+    // Pages of 80 frames, so that each page can be looked at whole.
+    const size_t perPage = 80;
+    std::string stem = pngPath.substr(0, pngPath.size() - 4);
+    bool ok = true;
+    for (size_t first = 0, page = 0; first < frames.size(); first += perPage, ++page) {
+        std::vector<FrameSpec> part(frames.begin() + long(first),
+                                    frames.begin() + long(std::min(frames.size(), first + perPage)));
+        std::string path = page == 0 ? pngPath : stem + "_" + std::to_string(page) + ".png";
+        ok = writeContactPage(part, path) && ok;
+    }
+    return ok;
+}
+
+}  // namespace art

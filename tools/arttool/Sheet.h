@@ -1,0 +1,23 @@
+#pragma once
+// Draws the frames at one scale, packs them into one texture and writes the
+// property-list sheet beside it; also the repeat-wrapped picture files and
+// a contact sheet for people to look at.
+
+#include <string>
+#include <vector>
+
+#include "Frames.h"
+
+namespace art {
+
+// Draws one picture at a scale (pixels per point); the caller destroys it.
+cairo_surface_t* renderPicture(double width, double height, int scale,
+                               const std::function<void(Painter&)>& draw);
+
+// Writes <dir>/texture1.png and <dir>/texture1.plist. False on a write error.
+bool writeSheet(const std::vector<FrameSpec>& frames, int scale, const std::string& dir);
+bool writeFiles(const std::vector<FileSpec>& files, int scale, const std::string& dir);
+// Every frame with its name under it, at scale 2.
+bool writeContactSheet(const std::vector<FrameSpec>& frames, const std::string& pngPath);
+
+}  // namespace art
