@@ -297,10 +297,13 @@ TEST(Resources, FontsParseAndCoverTheTextsTheyShow) {
             EXPECT_EQ(page.width, font.scaleW);
             EXPECT_EQ(page.height, font.scaleH);
             for (const auto& [ch, g] : font.glyphs)
-                EXPECT_TRUE(g.x + g.width <= font.scaleW && g.y + g.height <= font.scaleH) << use.file << " " << ch;
+                EXPECT_TRUE(g.x + g.width <= font.scaleW && g.y + g.height <= font.scaleH)
+                    << use.file << " U+" << std::hex << uint32_t(ch);
             for (const std::string& text : use.texts)
-                for (char32_t ch : utf32(text))
-                    if (ch != U'\n') EXPECT_TRUE(font.glyphs.count(ch)) << use.file << " lacks U+" << std::hex << ch;
+                for (char32_t ch : utf32(text)) {
+                    if (ch == U'\n') continue;
+                    EXPECT_TRUE(font.glyphs.count(ch)) << use.file << " lacks U+" << std::hex << uint32_t(ch);
+                }
         }
 }
 

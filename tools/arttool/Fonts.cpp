@@ -147,7 +147,7 @@ private:
         FT_Face face = faceFor(ch);
         if (!face || FT_Load_Char(face, ch, FT_LOAD_NO_BITMAP)) return false;
         g.ch = ch;
-        g.advance = int(std::lround(face->glyph->advance.x / 64.0 + outline * 0.6));
+        g.advance = int(std::lround(face->glyph->advance.x / 64.0 + outline * 0.25));
         FT_Glyph fillGlyph = nullptr, borderGlyph = nullptr;
         if (FT_Get_Glyph(face->glyph, &fillGlyph)) return false;
         FT_Glyph_Copy(fillGlyph, &borderGlyph);

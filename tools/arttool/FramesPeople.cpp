@@ -47,10 +47,10 @@ void hair(Painter& p, int type, bool male, bool whole) {
     Dice d("hair" + std::to_string(type) + (male ? "m" : "f"));
     double len = male ? 0 : 26 + type * 2;  // how far the sides fall
     auto cap = [&](double top, double fringe) {
-        p.moveTo(0.5, top);
+        p.moveTo(3, top);
         p.curveTo(-18, top, -33, top - 10, -33, -6 - len);
         p.lineTo(-26, -6 - len);
-        p.curveTo(-26, 4, -20, fringe - 2, 0.5, fringe);
+        p.curveTo(-26, 4, -20, fringe - 2, 3, fringe);
         p.close();
     };
     switch (type) {

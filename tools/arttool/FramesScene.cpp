@@ -14,13 +14,14 @@ namespace {
 const Rgb kFrame = hex(0xf4f7fa);
 
 void roundedHalf(Painter& p, double halfW, double halfH, double r) {
-    // Left half of a rounded rectangle, closed 0.5 past the centre line.
-    p.moveTo(0.5, -halfH);
+    // Left half of a rounded rectangle, closed beyond the centre line, where
+    // the canvas or leftHalfOnly cuts it.
+    p.moveTo(4, -halfH);
     p.lineTo(-halfW + r, -halfH);
     p.arc(-halfW + r, -halfH + r, r, 270, 180);
     p.lineTo(-halfW, halfH - r);
     p.arc(-halfW + r, halfH - r, r, 180, 90);
-    p.lineTo(0.5, halfH);
+    p.lineTo(4, halfH);
     p.close();
 }
 
@@ -72,10 +73,10 @@ void bookPage(Painter& p, int frame) {
     p.fillStroke(hex(0xb8563a), kInk, 1.6);
     double w = 152 * widths[frame];
     double lift = (1 - widths[frame]) * 30;
-    p.moveTo(0.5, -101);
+    p.moveTo(4, -101);
     p.lineTo(-w, -101 + lift * 0.3);
     p.lineTo(-w, 101 - lift * 0.1);
-    p.lineTo(0.5, 101);
+    p.lineTo(4, 101);
     p.close();
     p.fillStroke(pal::paper, kInk, 1.2);
     if (frame == 6) {
@@ -137,25 +138,26 @@ void addSceneFrames(std::vector<FrameSpec>& out) {
     // Serving window: every picture on the full window canvas, centred.
     add(out, "window_side.png", 200, 107, "left half of the window frame; its size is the window's",
         [](Painter& p) {
+            p.leftHalfOnly();
             roundedHalf(p, 100, 53.5, 10);
-            p.moveTo(0.5, -47.5);
+            p.moveTo(4, -47.5);
             p.lineTo(-90, -47.5);
             p.lineTo(-94, -43.5);
             p.lineTo(-94, 43.5);
             p.lineTo(-90, 47.5);
-            p.lineTo(0.5, 47.5);
+            p.lineTo(4, 47.5);
             p.close();
             cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_EVEN_ODD);
             p.fill(kFrame);
             cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_WINDING);
             roundedHalf(p, 100, 53.5, 10);
             p.stroke(kInk, 1.6);
-            p.moveTo(0.5, -47.5);
+            p.moveTo(4, -47.5);
             p.lineTo(-90, -47.5);
             p.lineTo(-94, -43.5);
             p.lineTo(-94, 43.5);
             p.lineTo(-90, 47.5);
-            p.lineTo(0.5, 47.5);
+            p.lineTo(4, 47.5);
             p.stroke(kInk, 1.3);
             for (int i = 0; i < 3; ++i) p.circle(-97, 30 - i * 30, 1.1);
             p.fill(pal::metalDark);
@@ -184,6 +186,7 @@ void addSceneFrames(std::vector<FrameSpec>& out) {
     });
     add(out, "open_bg.png", 52, 34, "left half of the open/closed sign; tinted, its box is the tap area",
         [](Painter& p) {
+            p.leftHalfOnly();
             roundedHalf(p, 25, 15.5, 7);
             p.fill(kWhite);
         });

@@ -9,24 +9,26 @@ namespace art {
 namespace {
 
 void truckHalf(Painter& p) {
-    // Body: the left half of a symmetric truck seen from the side, its
-    // right edge just past the centre line so the mirrored halves meet.
-    p.moveTo(0.6, -42);
+    // Body: the left half of a symmetric truck seen from the side; shapes
+    // run past the centre line and are cut there, so no outline marks the
+    // seam of the mirrored pair.
+    p.leftHalfOnly();
+    p.moveTo(4, -42);
     p.lineTo(-132, -42);
     p.curveTo(-142, -42, -146, -36, -146, -28);
     p.lineTo(-146, 18);
     p.curveTo(-146, 30, -138, 38, -126, 38);
-    p.lineTo(0.6, 38);
+    p.lineTo(4, 38);
     p.close();
     p.fillStroke(pal::cream, kInk, 1.6);
-    p.rect(-145, -30, 145.6, 12);
+    p.rect(-145, -30, 149, 12);
     p.fill(pal::pink);
-    p.rect(-145, -18, 145.6, 3);
+    p.rect(-145, -18, 149, 3);
     p.fill(kWhite);
     // Serving hatch with its awning.
-    p.rect(-58, -8, 58.6, 36);
+    p.rect(-58, -8, 62, 36);
     p.fillStroke(hex(0x9fd7ee), kInk, 1.4);
-    p.rect(-58, 20, 58.6, 8);
+    p.rect(-58, 20, 62, 8);
     p.fill(shade(hex(0x9fd7ee), 0.4));
     for (int i = 0; i < 5; ++i) {
         double x = -60 + i * 12;
@@ -37,7 +39,7 @@ void truckHalf(Painter& p) {
         p.close();
         p.fillStroke(i % 2 ? kWhite : pal::strawberry, kInk, 1.1);
     }
-    p.rect(-64, -12, 64.6, 5);
+    p.rect(-64, -12, 68, 5);
     p.fillStroke(pal::woodDark, kInk, 1.1);
     // Back window and lights.
     p.box(-120, 14, 24, 20, 4);

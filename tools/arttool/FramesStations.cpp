@@ -95,25 +95,25 @@ void lcdIcon(Painter& p, int flavour) {
 }
 
 void machineBodyHalf(Painter& p) {
-    // Left half of the frozen-yoghurt machine, right edge on the centre line.
-    p.moveTo(0.6, -92);
+    // Left half of the frozen-yoghurt machine, cut at the centre line.
+    p.moveTo(4, -92);
     p.lineTo(-56, -92);
     p.curveTo(-62, -92, -63, -88, -63, -82);
     p.lineTo(-63, 60);
     p.curveTo(-63, 76, -50, 80, -36, 80);
-    p.lineTo(0.6, 80);
+    p.lineTo(4, 80);
     p.close();
     p.fillStroke(hex(0xf7f9fb), kInk, 1.6);
-    p.rect(-63, 20, 63.6, 8);
+    p.rect(-63, 20, 67, 8);
     p.fill(pal::sky);
-    p.rect(-62.2, -92 + 0.8, 62.8, 10);
+    p.rect(-62.2, -92 + 0.8, 66, 10);
     p.fill(pal::metalDark);
     // The recess where the cup stands.
-    p.moveTo(0.6, -80);
+    p.moveTo(4, -80);
     p.lineTo(-24, -80);
     p.lineTo(-24, -26);
     p.curveTo(-24, -20, -18, -16, -12, -16);
-    p.lineTo(0.6, -16);
+    p.lineTo(4, -16);
     p.close();
     p.fillStroke(hex(0xc9d5de), kInk, 1.2);
     shine(p, -56, 40, 2, 18);
@@ -231,22 +231,24 @@ void addStationFrames(std::vector<FrameSpec>& out) {
         machineBodyHalf(p);
     });
     add(out, "fm_handle_bg.png", 60, 50, "left half of the handles' mounting plate", [](Painter& p) {
-        p.moveTo(0.6, -14);
+        p.leftHalfOnly();
+        p.moveTo(4, -14);
         p.lineTo(-22, -14);
         p.curveTo(-28, -14, -28, -10, -28, -6);
         p.lineTo(-28, 6);
         p.curveTo(-28, 10, -28, 14, -22, 14);
-        p.lineTo(0.6, 14);
+        p.lineTo(4, 14);
         p.close();
         p.fillStroke(pal::metal, kInk, 1.3);
         p.circle(-13.5, 0, 4);
         p.fillStroke(pal::metalDark, kInk, 1);
     });
     add(out, "fm_crate.png", 100, 24, "left half of the drip tray under the cup", [](Painter& p) {
-        p.moveTo(0.6, -9);
+        p.leftHalfOnly();
+        p.moveTo(4, -9);
         p.lineTo(-40, -9);
         p.lineTo(-44, 7);
-        p.lineTo(0.6, 7);
+        p.lineTo(4, 7);
         p.close();
         p.fillStroke(pal::metalDark, kInk, 1.3);
         for (int i = 0; i < 5; ++i) p.rect(-38 + i * 8, -5, 4, 9);
@@ -369,23 +371,21 @@ void addStationFrames(std::vector<FrameSpec>& out) {
     add(out, "cc_machine_bg.png", 80, 170, "left half of the cotton-candy machine: base and tub inside",
         [](Painter& p) {
             p.translate(40, 0);
-            p.moveTo(0.6, -84);
+            p.moveTo(4, -84);
             p.lineTo(-34, -84);
             p.lineTo(-40, -40);
-            p.lineTo(0.6, -40);
+            p.lineTo(4, -40);
             p.close();
             p.fillStroke(pal::purple, kInk, 1.5);
-            p.rect(-38, -58, 38.6, 6);
+            p.rect(-38, -58, 42, 6);
             p.fill(shade(pal::purple, 0.35));
-            p.arc(0, 12, 62, 90, 270);
-            p.close();
+            p.circle(0, 12, 62);
             p.fillStroke(hex(0xe9fbff), kInk, 1.5);
             for (int r = 18; r < 60; r += 12) {
                 p.arc(0, 12, r, 100, 260);
                 p.stroke(hex(0xcdeef6), 1.2);
             }
-            p.arc(0, 12, 9, 90, 270);
-            p.close();
+            p.circle(0, 12, 9);
             p.fillStroke(pal::metal, kInk, 1.2);
         });
     add(out, "cc_machine_up.png", 80, 170, "left half of the cotton-candy tub's rim, over the floss",

@@ -128,6 +128,12 @@ void Painter::rotate(double degrees) { cairo_rotate(_cr, degrees * M_PI / 180); 
 void Painter::scale(double sx, double sy) { cairo_scale(_cr, sx, sy); }
 void Painter::clip() { cairo_clip(_cr); }
 
+void Painter::leftHalfOnly() {
+    cairo_new_path(_cr);
+    cairo_rectangle(_cr, -_w, -_h, _w + 0.5, 2 * _h);
+    cairo_clip(_cr);
+}
+
 // ---- text outlines ----
 
 namespace {

@@ -71,6 +71,9 @@ public:
     void scale(double sx, double sy);
     // Everything drawn after this is cut to the current path.
     void clip();
+    // Cuts everything right of the centre line (plus the half point of
+    // overlap that hides the seam of a mirrored pair).
+    void leftHalfOnly();
 
 private:
     cairo_t* _cr;
