@@ -1,6 +1,7 @@
 // A contact picture of the four heroes for a person to look at: the game's
 // heads in their portraits, each in a show, and the start menu's figures.
-// Written to the build folder as "hero_contact.png".
+// Written to the build folder as "hero_contact.png"; drawn with stand-in
+// boxes when the game's sheet is not built.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "people/hero/Hero.h"
 #include "people/hero/HeroBody.h"
 #include "people/hero/HeroIdleFXLayer.h"
+#include "tests/hero/HeroFrames.h"
 
 namespace {
 
@@ -44,11 +46,12 @@ engine::Node* portrait(HERO hero, HERO_IDLE_STATE show, const Vec2& at) {
 TEST(HeroContactSheet, FourHeadsAndFiguresForALook) {
     engine::testing::Harness harness(engine::Size(852, 640), 2);
     auto& files = engine::FileSystem::getInstance();
-    files.setDataRoot(PUDDLEMOOR_SOURCE_DIR);
-    files.setSearchPaths({"Resources"});
+    files.setSearchPaths({std::string(PUDDLEMOOR_BINARY_DIR) + "/Resources"});
     files.setSearchResolutionsOrder({"Scale2"});
-    if (!files.isFileExist("texture1.plist")) GTEST_SKIP() << "the sprite sheet is not built";
-    ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist"));
+    herotest::HeroFrames standIns;
+    if (files.fullPathForFilename("texture1.plist").empty() ||
+        !engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist"))
+        standIns.registerAll();
     std::unique_ptr<engine::OffscreenContext> gl = engine::OffscreenContext::create(852, 640);
     if (!gl) GTEST_SKIP() << "no offscreen GL context";
 

@@ -1,5 +1,6 @@
 #include "tests/hero/HeroFrames.h"
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Texture.h"
@@ -17,11 +18,21 @@ const engine::Size HeroFrames::kNewspaper(40, 30);
 
 void HeroFrames::add(const std::string& name, const engine::Size& size) {
     const int w = int(size.width), h = int(size.height);
-    std::vector<unsigned char> white(size_t(w * h * 4), 255);
-    engine::RefPtr<engine::Image> image(new engine::Image());
-    image->release();
-    image->initWithRawData(white.data(), w, h);
-    engine::Texture2D* texture = engine::Texture2D::createWithImage(image.get());
+    // A box in a colour of its own with a darker rim, so a rendered head
+    // shows where each part sits.
+    const size_t hash = std::hash<std::string>()(name);
+    const unsigned char fill[3] = {static_cast<unsigned char>(80 + hash % 160),
+                                   static_cast<unsigned char>(80 + (hash >> 8) % 160),
+                                   static_cast<unsigned char>(80 + (hash >> 16) % 160)};
+    std::vector<unsigned char> rgba(size_t(w * h * 4), 255);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool rim = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            unsigned char* p = &rgba[size_t((y * w + x) * 4)];
+            for (int c = 0; c < 3; ++c) p[c] = rim ? fill[c] / 2 : fill[c];
+        }
+    auto* image = engine::createWith<engine::Image>(&engine::Image::initWithRawData, rgba.data(), w, h);
+    engine::Texture2D* texture = engine::Texture2D::createWithImage(image);
     engine::SpriteFrame* frame = engine::SpriteFrame::create(texture, engine::Rect(0, 0, size.width, size.height));
     engine::SpriteFrameCache::getInstance().addSpriteFrame(frame, name);
     _names[frame] = name;
