@@ -13,8 +13,6 @@
 #include "engine/base/Random.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/OffscreenContext.h"
-#include "engine/scene/Label.h"
-#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
 #include "engine/store/FileSystem.h"
 #include "engine/store/Settings.h"
@@ -76,11 +74,20 @@ bool prepareEngine(const HostOptions& options, const char* executable) {
     return true;
 }
 
+void shutDown() {
+    Director& director = Director::getInstance();
+    director.setRenderer(nullptr);
+    // Drops the textures too, while the GL context that holds their copies lives.
+    director.reset();
+    engine::Settings::close();
+}
+
 // The app's launch, with the frame size known beforehand.
 engine::GLView* launch(engine::Application& app, const Size& frame) {
     engine::GLView::setDefaultFrameSize(frame);
     if (!app.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "puddlemoor: the game did not start\n");
+        shutDown();
         return nullptr;
     }
     Director& director = Director::getInstance();
@@ -89,17 +96,6 @@ engine::GLView* launch(engine::Application& app, const Size& frame) {
         director.setOpenGLView(engine::GLView::createWithFrameSize("", frame));
     }
     return director.getOpenGLView();
-}
-
-void shutDown() {
-    Director& director = Director::getInstance();
-    director.setRenderer(nullptr);
-    director.reset();
-    // Textures go while the GL context that holds their copies still lives.
-    engine::SpriteFrameCache::getInstance().removeAll();
-    engine::BitmapFont::purgeCache();
-    engine::TextureCache::getInstance().removeAllTextures();
-    engine::Settings::close();
 }
 
 int runHeadless(const HostOptions& options, engine::Application& app) {
@@ -124,7 +120,8 @@ int runHeadless(const HostOptions& options, engine::Application& app) {
         bool draw = offscreen && f == options.frames;
         if (draw) {
             director.setRenderer(&offscreen->getRenderer());
-            offscreen->getRenderer().beginFrame(*view, options.width, options.height, engine::Rect(0, 0, frame.width, frame.height));
+            offscreen->getRenderer().beginFrame(*view, options.width, options.height,
+                                                engine::Rect(Vec2::ZERO, frame));
         }
         director.drawFrame(dt);
         if (draw) offscreen->getRenderer().endFrame();
@@ -285,7 +282,10 @@ int runWindow(const HostOptions& options, engine::Application& app) {
     // Sound first: the launch may start the music.
     engine::installMixerAudio();
     engine::GLView* view = launch(app, frame);
-    if (!view) return 1;
+    if (!view) {
+        engine::shutdownMixerAudio();
+        return 1;
+    }
     SDL_SetWindowTitle(window.handle(), view->getTitle().c_str());
     Director& director = Director::getInstance();
     director.setRenderer(renderer.get());
