@@ -14,7 +14,11 @@ namespace engine {
 
 namespace {
 
-GLRenderer* s_live = nullptr;
+// Every renderer hears of every texture's end: each may hold a copy.
+std::vector<GLRenderer*>& liveRenderers() {
+    static std::vector<GLRenderer*> renderers;
+    return renderers;
+}
 
 // Quads per draw call at most (16-bit indices).
 constexpr size_t kMaxBatchQuads = 16384;
@@ -70,12 +74,12 @@ constexpr float kNoThreshold = -1.f;
 GLRenderer::GLRenderer() = default;
 
 GLRenderer::~GLRenderer() {
-    if (s_live == this) {
-        s_live = nullptr;
-        Texture2D::setDestroyHook(nullptr);
-    }
+    auto& live = liveRenderers();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (live.empty()) Texture2D::setDestroyHook(nullptr);
     if (!_ready) return;
     for (auto& [texture, uploaded] : _textures) glDeleteTextures(1, &uploaded.id);
+    deleteForgottenTextures();
     glDeleteTextures(1, &_whiteTexture);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
@@ -127,20 +131,28 @@ bool GLRenderer::init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
 
-    if (s_live) log("GLRenderer: a second renderer takes over texture uploads");
-    s_live = this;
+    liveRenderers().push_back(this);
     Texture2D::setDestroyHook(&GLRenderer::forgetTexture);
     _ready = true;
     return true;
 }
 
 void GLRenderer::forgetTexture(const Texture2D* texture) {
-    if (!s_live) return;
-    auto it = s_live->_textures.find(texture);
-    if (it == s_live->_textures.end()) return;
-    if (s_live->_batchTexture == it->second.id) s_live->flush();
-    glDeleteTextures(1, &it->second.id);
-    s_live->_textures.erase(it);
+    for (GLRenderer* renderer : liveRenderers()) {
+        auto it = renderer->_textures.find(texture);
+        if (it == renderer->_textures.end()) continue;
+        // Only the renderer drawing now has a batch, and its context is current.
+        if (renderer->_batchTexture == it->second.id && !renderer->_batch.empty()) renderer->flush();
+        // Deleted when this renderer's context is current again.
+        renderer->_forgotten.push_back(it->second.id);
+        renderer->_textures.erase(it);
+    }
+}
+
+void GLRenderer::deleteForgottenTextures() {
+    if (_forgotten.empty()) return;
+    glDeleteTextures(GLsizei(_forgotten.size()), _forgotten.data());
+    _forgotten.clear();
 }
 
 void GLRenderer::beginFrame() {
@@ -158,6 +170,7 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     _batch.clear();
     _clips.clear();
     if (!_ready) return;
+    deleteForgottenTextures();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, targetWidth, targetHeight);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -186,9 +199,12 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     const float sx = view.getScaleX(), sy = view.getScaleY();
     const float ox = (frame.width - visible.width * sx) / 2 - origin.x * sx;
     const float oy = (frame.height - visible.height * sy) / 2 - origin.y * sy;
+    // A view without a frame draws nothing rather than dividing by zero.
+    const float fw = frame.width > 0 ? frame.width : 1.f, fh = frame.height > 0 ? frame.height : 1.f;
+    const bool shown = frame.width > 0 && frame.height > 0;
     glUseProgram(_program);
-    glUniform2f(_scaleUniform, 2.f * sx / frame.width, 2.f * sy / frame.height);
-    glUniform2f(_offsetUniform, 2.f * ox / frame.width - 1.f, 2.f * oy / frame.height - 1.f);
+    glUniform2f(_scaleUniform, shown ? 2.f * sx / fw : 0.f, shown ? 2.f * sy / fh : 0.f);
+    glUniform2f(_offsetUniform, 2.f * ox / fw - 1.f, 2.f * oy / fh - 1.f);
     glUniform1f(_thresholdUniform, kNoThreshold);
     glUniform1i(_samplerUniform, 0);
     glActiveTexture(GL_TEXTURE0);

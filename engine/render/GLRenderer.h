@@ -80,6 +80,7 @@ private:
     void applyClipState();
     int clipBits() const;
     static void forgetTexture(const Texture2D* texture);
+    void deleteForgottenTextures();
 
     bool _ready = false;
     unsigned _program = 0;
@@ -90,6 +91,7 @@ private:
     std::vector<Vertex> _batch;
     unsigned _batchTexture = 0;
     std::unordered_map<const Texture2D*, UploadedTexture> _textures;
+    std::vector<unsigned> _forgotten;
     std::vector<Clip> _clips;
     bool _overDeepLogged = false;
     unsigned _drawCalls = 0;

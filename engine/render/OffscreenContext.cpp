@@ -105,14 +105,14 @@ bool OffscreenContext::makeCurrent() {
 
 Image* OffscreenContext::renderNode(Node* root) {
     GLView* view = Director::getInstance().getOpenGLView();
-    if (!view || !root) return nullptr;
+    if (!view || !root || !makeCurrent()) return nullptr;
     _renderer->beginFrame(*view, _width, _height, Rect(0, 0, float(_width), float(_height)));
     root->visit(*_renderer, AffineTransform::IDENTITY);
     _renderer->endFrame();
     return capture();
 }
 
-Image* OffscreenContext::capture() { return _renderer->readPixels(0, 0, _width, _height); }
+Image* OffscreenContext::capture() { return makeCurrent() ? _renderer->readPixels(0, 0, _width, _height) : nullptr; }
 
 }  // namespace engine
 

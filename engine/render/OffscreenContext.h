@@ -25,8 +25,8 @@ public:
     int getHeight() const { return _height; }
     GLRenderer& getRenderer() { return *_renderer; }
 
-    // Draws a tree (a scene or any node, running or not) as one frame with
-    // the director's view, and reads it back.
+    // Makes the context current, draws a tree (a scene or any node, running
+    // or not) as one frame with the director's view, and reads it back.
     Image* renderNode(Node* root);
     // The framebuffer as it is, top row first.
     Image* capture();

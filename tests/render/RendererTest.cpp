@@ -134,13 +134,18 @@ TEST(RendererView, AResizedWindowShowsTheFrameScaledWithBars) {
 TEST(RendererTextures, ATextureFreedAfterDrawingCanBeReplacedSafely) {
     Harness harness(Size(4, 4));
     Director::getInstance().getOpenGLView()->setDesignResolutionSize(4, 4, GLView::Policy::FIXED_HEIGHT);
-    for (const Color4B& color : {kRed, kBlue, kRed}) {
+    // Two contexts that both drew the texture: a new texture (perhaps at the
+    // freed one's address) must show its own pixels in each.
+    std::unique_ptr<OffscreenContext> second = OffscreenContext::create(4, 4);
+    ASSERT_NE(second, nullptr);
+    for (const Color4B& color : {kRed, kBlue, kRed, kBlue}) {
         RefPtr<Layer> root(Layer::create());
         Sprite* sprite = Sprite::createWithTexture(solidTexture(4, 4, color));
         sprite->setAnchorPoint(Vec2::ZERO);
         root->addChild(sprite);
-        Image* picture = render(root.get(), 4, 4);
-        EXPECT_EQ(comparePicture(picture, std::vector<std::string>(4, "cccc"), {{'c', color}}), "");
+        EXPECT_EQ(comparePicture(render(root.get(), 4, 4), std::vector<std::string>(4, "cccc"), {{'c', color}}), "");
+        EXPECT_EQ(comparePicture(second->renderNode(root.get()), std::vector<std::string>(4, "cccc"), {{'c', color}}),
+                  "");
         root->removeAllChildren();
         AutoreleasePool::current().drain();
     }
