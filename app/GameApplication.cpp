@@ -1,6 +1,15 @@
 #include "app/GameApplication.h"
 
+#include <string>
+#include <vector>
+
+#include "app/SceneIntro.h"
+#include "engine/app/Director.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/store/FileSystem.h"
+#include "engine/store/Settings.h"
+#include "framework/VQAdsHome.h"
 #include "platform/ads/AdKit.h"
 
 using platform::AdKit;
@@ -20,13 +29,91 @@ GameApplication::~GameApplication() = default;
 
 // --- launch and lifecycle -------------------------------------------------
 
-void GameApplication::initGLContextAttrs() {}
+namespace {
 
-bool GameApplication::applicationDidFinishLaunching() { return true; }
+// Picture folders by device width; only the widths of the first two rows
+// are ever compared.
+struct ResourceFolder {
+    engine::Size size;
+    char directory[100];
+};
+const ResourceFolder smallResource = {engine::Size(480, 320), "Scale1"};
+const ResourceFolder mediumResource = {engine::Size(1334, 768), "Scale2"};
+const ResourceFolder largeResource = {engine::Size(2048, 1536), "Scale4"};
+const ResourceFolder languageResource = {engine::Size(0, 0), "language"};
+const ResourceFolder audioResource = {engine::Size(0, 0), "audio"};
+const engine::Size designSize(426, 320);
 
-void GameApplication::applicationDidEnterBackground() {}
+// The scale folder and content scale factor for a frame width in pixels.
+void chooseScaleFolder(float frameWidth, std::vector<std::string>& order) {
+    engine::Director& director = engine::Director::getInstance();
+    if (frameWidth > mediumResource.size.width) {
+        order.push_back(largeResource.directory);
+        engine::log("LARGE");
+        director.setContentScaleFactor(4.0f);
+    } else if (frameWidth > smallResource.size.width) {
+        order.push_back(mediumResource.directory);
+        engine::log("MEDIUM");
+        director.setContentScaleFactor(2.0f);
+    } else {
+        order.push_back(smallResource.directory);
+        engine::log("SMALL");
+        director.setContentScaleFactor(1.0f);
+    }
+}
 
-void GameApplication::applicationWillEnterForeground() {}
+}  // namespace
+
+void GameApplication::initGLContextAttrs() {
+    engine::GLView::setContextAttributes({8, 8, 8, 8, 24, 8});
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    engine::Director& director = engine::Director::getInstance();
+    engine::GLView* view = director.getOpenGLView();
+    if (!view) {
+        view = engine::GLView::create("My Game");
+        director.setOpenGLView(view);
+    }
+    view->setDesignResolutionSize(designSize.width, designSize.height, engine::GLView::Policy::FIXED_HEIGHT);
+    const engine::Size frameSize = view->getFrameSize();
+
+    engine::FileSystem& files = engine::FileSystem::getInstance();
+    std::vector<std::string> paths = files.getSearchPaths();
+    paths.insert(paths.begin(), "Resources");
+    files.setSearchPaths(paths);
+    paths.push_back(audioResource.directory);
+    paths.push_back(languageResource.directory);
+    chooseScaleFolder(frameSize.width, paths);
+    files.setSearchResolutionsOrder(paths);
+
+    AdKit::admobInit();
+    AdKit::admobCache(kInterstitialUnit);
+    AdKit::admobCache(kBannerUnit);
+    AdKit::chartboostInit();
+
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0f / 60);
+
+    engine::Scene* intro = SceneIntro::createScene();
+    EU_COOKIE = engine::Settings::getInstance().getBoolForKey("PuddlemoorEuCookie", false);
+    VQAdsHome::downloadAd();
+    if (intro)
+        director.runWithScene(intro);
+    else
+        engine::log("INTRO FAILED");
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::Director::getInstance().stopAnimation();
+    engine::AudioEngine::getInstance().pauseBackgroundMusic();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::Director::getInstance().startAnimation();
+    engine::AudioEngine::getInstance().resumeBackgroundMusic();
+}
 
 // --- ads ------------------------------------------------------------------
 

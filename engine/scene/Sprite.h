@@ -47,8 +47,14 @@ public:
     bool isFlippedY() const { return _flippedY; }
 
     // Where the picture lies in node space (a trimmed frame sits inside its
-    // untrimmed size) and the texture area it shows, flips applied.
-    Rect getQuadRect() const { return Rect(_frameOffset, _textureRect.size); }
+    // untrimmed size) and the texture area it shows, flips applied: a flip
+    // mirrors where an off-centre trimmed picture sits, too.
+    Rect getQuadRect() const {
+        Vec2 origin = _frameOffset;
+        if (_flippedX) origin.x = _contentSize.width - _frameOffset.x - _textureRect.size.width;
+        if (_flippedY) origin.y = _contentSize.height - _frameOffset.y - _textureRect.size.height;
+        return Rect(origin, _textureRect.size);
+    }
     TexCoords getTexCoords() const;
 
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/GameApplication.h"
+#include "app/SceneStart.h"
 #include "engine/net/Links.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
@@ -32,6 +33,8 @@ void useGameData(const std::string& scaleFolder) {
 }
 
 void resetProcessState() {
+    SceneStart::justLaunched = true;
+    SceneStart::appInfoCountdown = 2.0f;
     GameApplication::EU_COOKIE = false;
     GameApplication::adCount = 0;
     GameApplication::adShowed = false;
