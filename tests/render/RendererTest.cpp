@@ -133,18 +133,25 @@ TEST(RendererView, AResizedWindowShowsTheFrameScaledWithBars) {
 
 TEST(RendererTextures, ATextureFreedAfterDrawingCanBeReplacedSafely) {
     Harness harness(Size(4, 4));
-    Director::getInstance().getOpenGLView()->setDesignResolutionSize(4, 4, GLView::Policy::FIXED_HEIGHT);
-    // Two contexts that both drew the texture: a new texture (perhaps at the
-    // freed one's address) must show its own pixels in each.
-    std::unique_ptr<OffscreenContext> second = OffscreenContext::create(4, 4);
-    ASSERT_NE(second, nullptr);
+    GLView* view = Director::getInstance().getOpenGLView();
+    view->setDesignResolutionSize(4, 4, GLView::Policy::FIXED_HEIGHT);
+    OffscreenContext* context = offscreen(4, 4);
+    ASSERT_NE(context, nullptr);
+    // Two renderers that both drew the texture: a new texture (perhaps at
+    // the freed one's address) must show its own pixels in each.
+    GLRenderer second;
+    ASSERT_TRUE(second.init());
     for (const Color4B& color : {kRed, kBlue, kRed, kBlue}) {
         RefPtr<Layer> root(Layer::create());
         Sprite* sprite = Sprite::createWithTexture(solidTexture(4, 4, color));
         sprite->setAnchorPoint(Vec2::ZERO);
         root->addChild(sprite);
-        EXPECT_EQ(comparePicture(render(root.get(), 4, 4), std::vector<std::string>(4, "cccc"), {{'c', color}}), "");
-        EXPECT_EQ(comparePicture(second->renderNode(root.get()), std::vector<std::string>(4, "cccc"), {{'c', color}}),
+        EXPECT_EQ(comparePicture(context->renderNode(root.get()), std::vector<std::string>(4, "cccc"), {{'c', color}}),
+                  "");
+        second.beginFrame(*view);
+        root->visit(second, AffineTransform::IDENTITY);
+        second.endFrame();
+        EXPECT_EQ(comparePicture(second.readPixels(0, 0, 4, 4), std::vector<std::string>(4, "cccc"), {{'c', color}}),
                   "");
         root->removeAllChildren();
         AutoreleasePool::current().drain();
