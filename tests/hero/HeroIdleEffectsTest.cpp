@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "framework/ManagerHeroes.h"
 #include "framework/VQColorManager.h"
+#include "engine/scene/Texture.h"
 #include "people/hero/HeroHeadphones.h"
 #include "people/hero/HeroIdleBubble.h"
 #include "people/hero/HeroIdleFXLayer.h"
@@ -192,6 +193,19 @@ TEST_F(HeroIdleEffectsTest, PageTurnRestartsFromItsFirstFrame) {
     world.runTo(0.5f);
     EXPECT_EQ(world.frameName(page), "hero_idle_3_0.png");
     EXPECT_EQ(world.frameName(paper->getSheetHalf()), "hero_idle_3_0.png");
+}
+
+TEST_F(HeroIdleEffectsTest, NewspaperHalvesSitEitherSideOfTheFold) {
+    // The sheet trims the page's empty right half away.
+    std::vector<unsigned char> white(10 * 20 * 4, 255);
+    auto* image = engine::createWith<engine::Image>(&engine::Image::initWithRawData, white.data(), 10, 20);
+    engine::SpriteFrameCache::getInstance().addSpriteFrame(
+        engine::SpriteFrame::create(engine::Texture2D::createWithImage(image), engine::Rect(0, 0, 10, 20),
+                                    Vec2(-15, 0), engine::Size(40, 20)),
+        "hero_idle_3_0.png");
+    HeroNewspapper* paper = add(HeroNewspapper::create());
+    EXPECT_EQ(paper->getSheetHalf()->getQuadRect(), engine::Rect(0, 0, 10, 20));
+    EXPECT_EQ(paper->getSheetMirror()->getQuadRect(), engine::Rect(30, 0, 10, 20));
 }
 
 }  // namespace
