@@ -3,8 +3,6 @@
 // buttons, the sound and music switches, the info, achievements and
 // HD-edition controls, the house-ad tile and three modal boxes.
 
-#include <functional>
-
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"

@@ -139,4 +139,5 @@ TEST(AppEntry, CreatesTheApplicationAndSaysSo) {
     EXPECT_NE(dynamic_cast<GameApplication*>(app), nullptr);
     EXPECT_TRUE(Log::captured("main: createGameApplication"));
     Log::clearCaptured();
+    delete app;
 }
