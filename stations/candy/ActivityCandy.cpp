@@ -1,0 +1,127 @@
+#include "stations/candy/ActivityCandy.h"
+
+#include "engine/store/Settings.h"
+#include "products/candy/ProductCandyCandy.h"
+
+ActivityCandy* ActivityCandy::_instance = nullptr;
+
+namespace {
+constexpr int kTrayZ = 10;
+constexpr int kStandZ = 30;
+constexpr const char* kLockKey = "ActivityCandy_IsLocked";
+// The last three trays record their purchase under the keys of trays 8, 9
+// and 10; saved games rely on it.
+constexpr int kUnlockTagOf[CandyTray::kCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 8, 9, 10};
+// Gap between neighbouring trays.
+constexpr float kGap = 2.f;
+}  // namespace
+
+ActivityCandy::ActivityCandy()
+    : row("ActivityCandy", "ActivityCandy_CurrentTrays", CANDY_0, CANDY_23, CandyTray::kCount) {}
+
+ActivityCandy::~ActivityCandy() { _instance = nullptr; }
+
+bool ActivityCandy::init() {
+    if (!Activity::init()) return false;
+    activityType = ACTIVITY_CANDY;
+    locked = engine::Settings::getInstance().getBoolForKey(kLockKey, true);
+    currentTrays = row.loadCount();
+
+    for (int k = 0; k < CandyTray::kCount; ++k) {
+        CandyTray* tray = CandyTray::createWithCandyTrayName(CANDYTRAY_NAME(k));
+        if (!tray) return false;
+        candyTrays[k] = tray;
+        engine::Size size = tray->getContentSize();
+        const float rowY[3] = {kHeight / 2 + size.height, kHeight / 2 - kGap, kHeight / 2 - size.height - 2 * kGap};
+        float x = k < 3 ? width() / 2 - 1.28f * size.width
+                        : candyTrays[k - 3]->getPositionX() + candyTrays[(k / 3 - 1) * 3]->getContentSize().width + kGap;
+        tray->setPosition(x, rowY[k % 3]);
+        addChild(tray, kTrayZ);
+        row.add(tray, EquipmentRow::pairTag("Tray", k), EquipmentRow::pairTag("Tray", kUnlockTagOf[k]));
+        if (k == 0) row.markFirstUnlocked();
+    }
+    if (!putNewBag()) return false;
+
+    restoreSavedData();
+    updateTrays();
+    if (locked) {
+        showEquipment(false);
+        showStationBadges(true);
+    }
+    return true;
+}
+
+bool ActivityCandy::putNewBag() {
+    standProduct = ProductCandy::createWithCandys(engine::RefVector<ProductCandyCandy>(), false);
+    if (!standProduct) return false;
+    standProduct->setPosition(width() / 2 - 165.f, kHeight / 2 - 60.f);
+    addChild(standProduct, kStandZ);
+    return true;
+}
+
+void ActivityCandy::showEquipment(bool shown) {
+    for (CandyTray* tray : candyTrays) tray->setVisible(shown);
+    if (standProduct) standProduct->setVisible(shown);
+}
+
+void ActivityCandy::unlockActivity() {
+    engine::Settings& store = engine::Settings::getInstance();
+    store.setBoolForKey(kLockKey, false);
+    locked = store.getBoolForKey(kLockKey, false);
+    showEquipment(true);
+    showStationBadges(false);
+    updateTrays();
+}
+
+void ActivityCandy::restoreSavedData() {
+    row.restore([this](int k, PRODUCT_TYPE type, int16_t n) { fillCandyTray(candyTrays[k], type, n); });
+}
+
+void ActivityCandy::updateTrays() { row.show(); }
+
+void ActivityCandy::unlockCandyTray(CandyTray* tray) {
+    if (!row.unlock(tray)) return;
+    currentTrays = row.getCount();
+    updateTrays();
+}
+
+void ActivityCandy::fillCandyTray(CandyTray* tray, PRODUCT_TYPE type, int16_t n) {
+    if (!tray) return;
+    tray->fillWithCandy(type, n);
+    row.saveStock(tray);
+    updateTrays();
+}
+
+void ActivityCandy::useCandy(CandyTray* tray) {
+    if (!tray || !tray->isFilled()) return;
+    tray->useCandy();
+    row.saveStock(tray);
+}
+
+Product* ActivityCandy::getProduct() {
+    if (!standProduct) return nullptr;
+    standProduct->setVisible(false);
+    return standProduct->getMyCopy();
+}
+
+void ActivityCandy::giveProductBack() {
+    if (standProduct) standProduct->setVisible(true);
+}
+
+void ActivityCandy::useProduct() {
+    // The station is the bag's only owner: taking it off the tree frees it.
+    if (standProduct) standProduct->removeFromParent();
+    standProduct = nullptr;
+    putNewBag();
+}
+
+ProductList ActivityCandy::getAvailableProducts() {
+    ProductList products;
+    row.collect(products, EquipmentRow::pairsSwapped(CandyTray::kCount),
+                [](PRODUCT_TYPE type) { return ProductCandyCandy::createWithProductType(type, false); });
+    return products;
+}
+
+CandyTray* ActivityCandy::getCandyTray(CANDYTRAY_NAME name) const {
+    return name >= 0 && name < CandyTray::kCount ? candyTrays[name] : nullptr;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The ice-cream station: a fridge that grows by a segment per two cages
+// bought; ice creams are served straight from a cage (no stand).
+
+#include <cstdint>
+
+#include "engine/scene/Sprite.h"
+#include "stations/Activity.h"
+#include "stations/EquipmentRow.h"
+#include "stations/icecream/Cage.h"
+
+class ActivityIceCream : public Activity {
+public:
+    static constexpr int kSegments = 5;
+
+    static ActivityIceCream* _instance;
+    static ActivityIceCream* getInstance() { return makeInstance(_instance); }
+    ActivityIceCream();
+    ~ActivityIceCream() override;
+    bool init() override;
+
+    ProductList getAvailableProducts() override;
+    // Never locked: nothing to open.
+    void unlockActivity() override;
+
+    void updateFridge();
+    void unlockCage(Cage* cage);
+    void fillCage(Cage* cage, PRODUCT_TYPE type, int16_t n);
+    void useIceCream(Cage* cage);
+    void restoreSavedData();
+
+    // Cages bought, 1..10.
+    int32_t getCurrentContainers() const { return currentContainers; }
+    Cage* getCage(CAGE_NAME name) const;
+    engine::Sprite* getSegment(int index) const;
+    engine::Sprite* getWallLeft() const { return wallLeft; }
+    engine::Sprite* getWallRight() const { return wallRight; }
+
+private:
+    void placeCages();
+
+    int32_t currentContainers = 1;
+    engine::Sprite* wallLeft = nullptr;
+    engine::Sprite* wallRight = nullptr;
+    engine::Sprite* segments[kSegments] = {};
+    Cage* cages[Cage::kCount] = {};
+    EquipmentRow row;
+};

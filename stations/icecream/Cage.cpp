@@ -1,0 +1,78 @@
+#include "stations/icecream/Cage.h"
+
+#include <algorithm>
+
+#include "engine/base/Random.h"
+#include "products/icecream/ProductIceCream.h"
+#include "stations/StationDrawing.h"
+
+const int32_t Cage::_unlockPrices[Cage::kCount] = {0, 25, 50, 75, 100, 125, 150, 175, 200, 225};
+
+namespace {
+// The height the heap of ice creams spreads over inside a cage.
+constexpr float kHeapHeight = 92.f;
+}  // namespace
+
+Cage* Cage::createWithCageName(CAGE_NAME name) {
+    return engine::createWith<Cage>(&Cage::initWithCageName, name);
+}
+
+bool Cage::initWithCageName(CAGE_NAME name) {
+    if (!engine::Layer::init()) return false;
+    cageName = name;
+    cageSprite = addStationPicture(this, "fridge_cage.png", 1);
+    iceCreamLayer = engine::Layer::create();
+    if (!cageSprite || !iceCreamLayer) return false;
+    cageSprite->setPosition(0.f, 0.f);
+    iceCreamLayer->setPosition(cageSprite->getPosition());
+    iceCreamLayer->setContentSize(cageSprite->getContentSize());
+    addChild(iceCreamLayer, 2);
+    if (!addBadges(cageSprite, cageSprite->getPosition())) return false;
+    setLocked(true);
+    setContentSize(cageSprite->getContentSize());
+    return true;
+}
+
+void Cage::fillWithIceCream(PRODUCT_TYPE type, int16_t n) {
+    iceCreamLayer->removeAllChildren();
+    for (int i = 0; i < n; ++i) {
+        ProductIceCream* iceCream = ProductIceCream::createWithProductIceCreamType(type);
+        if (!iceCream) continue;
+        // Never a negative range, however tall the picture.
+        float spread = std::max(0.f, kHeapHeight - iceCream->getContentSize().height);
+        float x = engine::randomFloat(0.f, 24.f) - 12.f;
+        float y = spread > 0.f ? engine::randomFloat(0.f, spread) - spread * 0.5f : 0.f;
+        iceCream->setPosition(x, y);
+        iceCream->setRotation(engine::randomFloat(0.f, 40.f) - 20.f);
+        iceCream->setScale(0.8f);
+        iceCreamLayer->addChild(iceCream, 20);
+    }
+    fillStock(type, n);
+}
+
+void Cage::useIceCream() {
+    engine::Node* top = topIceCream();
+    if (!takeStock()) return;
+    if (top) top->removeFromParent();
+}
+
+engine::Node* Cage::topIceCream() const {
+    const auto& iceCreams = iceCreamLayer->getChildren();
+    return iceCreams.empty() ? nullptr : iceCreams.back();
+}
+
+void Cage::prepareToUseIceCream() {
+    if (engine::Node* top = topIceCream()) top->setVisible(false);
+}
+
+void Cage::cancelToUseIceCream() {
+    if (engine::Node* top = topIceCream()) top->setVisible(true);
+}
+
+Product* Cage::getProduct() {
+    if (!hasStock()) return nullptr;
+    prepareToUseIceCream();
+    return ProductIceCream::createWithProductIceCreamType(filledType);
+}
+
+void Cage::giveProductBack() { cancelToUseIceCream(); }
