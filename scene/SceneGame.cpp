@@ -1,5 +1,10 @@
 #include "scene/SceneGame.h"
 
+#include "products/Product.h"
+#include "stations/candy/ActivityCandy.h"
+#include "stations/icecream/ActivityIceCream.h"
+#include "stations/scoops/ActivityScoops.h"
+
 using namespace engine;
 
 Scene* SceneGame::createScene() {
@@ -14,4 +19,26 @@ SceneGame* SceneGame::create() { return createWithInit<SceneGame>(); }
 
 SceneGame::~SceneGame() = default;
 
-bool SceneGame::init() { return Layer::init(); }
+bool SceneGame::init() {
+    if (!Layer::init()) return false;
+    table = Table::getInstance();
+    if (table) {
+        table->setPosition(0.f, 5.f);
+        addChild(table, 20);
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void SceneGame::update(float dt) {
+    (void)dt;
+    copyContainerCounts();
+}
+
+// Read through the live stations only: a station that is missing counts as
+// owning nothing rather than being built here every frame.
+void SceneGame::copyContainerCounts() {
+    Product::_A_ICECREAM_CONTAINERS = ActivityIceCream::_instance ? ActivityIceCream::_instance->getCurrentContainers() : 0;
+    Product::_A_SCOOPS_CONTAINERS = ActivityScoops::_instance ? ActivityScoops::_instance->getCurrentTrays() : 0;
+    Product::_A_CANDY_CONTAINERS = ActivityCandy::_instance ? ActivityCandy::_instance->getCurrentTrays() : 0;
+}

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "scene/Table.h"
 
 class SceneGame : public engine::Layer {
 public:
@@ -13,4 +14,11 @@ public:
     static SceneGame* create();
     ~SceneGame() override;
     bool init() override;
+    // First of all, the containers owned per station into Product's counters.
+    void update(float dt) override;
+
+private:
+    void copyContainerCounts();
+
+    Table* table = nullptr;
 };

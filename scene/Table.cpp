@@ -1,0 +1,48 @@
+#include "scene/Table.h"
+
+#include <new>
+
+#include "engine/base/Log.h"
+#include "stations/candy/ActivityCandy.h"
+#include "stations/icecream/ActivityIceCream.h"
+#include "stations/scoops/ActivityScoops.h"
+
+Table* Table::_instance = nullptr;
+
+Table* Table::getInstance() {
+    if (_instance) return _instance;
+    Table* table = new (std::nothrow) Table();
+    _instance = table;
+    if (!table || !table->init()) {
+        delete table;
+        _instance = nullptr;
+        return nullptr;
+    }
+    table->autorelease();
+    return table;
+}
+
+Table::~Table() { _instance = nullptr; }
+
+bool Table::init() {
+    if (!engine::Layer::init()) return false;
+    // Carousel order.
+    Activity* stations[] = {
+        ActivityIceCream::getInstance(),
+        ActivityScoops::getInstance(),
+        ActivityCandy::getInstance(),
+    };
+    engine::RefVector<Activity> list;
+    for (Activity* station : stations) {
+        if (station) list.pushBack(station);
+        else engine::log("Table: a station could not be built");
+    }
+    activityContainer = ActivityContainer::createWithActivities(list);
+    if (activityContainer) {
+        activityContainer->setPosition(0.f, 0.f);
+        addChild(activityContainer, 100);
+    } else {
+        engine::log("Table: no station carousel");
+    }
+    return true;
+}
