@@ -18,6 +18,8 @@ std::map<std::string, RefPtr<BitmapFont>>& fontCache() {
     return cache;
 }
 
+}  // namespace
+
 // One ".fnt" line: the tag, then key=value pairs (values may be quoted).
 struct FntLine {
     std::string tag;
@@ -31,6 +33,8 @@ struct FntLine {
         return end && *end == '\0' && !it->second.empty();
     }
 };
+
+namespace {
 
 FntLine splitLine(const std::string& line) {
     FntLine out;
@@ -101,63 +105,78 @@ BitmapFont* BitmapFont::createWithString(const std::string& text, const std::str
     auto* font = new (std::nothrow) BitmapFont();
     if (!font) return nullptr;
     font->autorelease();
+    std::vector<std::string> pageFiles;
+    int pages = 0;
+    if (!font->parse(text, pageFiles, pages)) return nullptr;
+    if (loadPages && !font->loadPageTextures(pageFiles, pages, directory)) return nullptr;
+    return font;
+}
+
+bool BitmapFont::parse(const std::string& text, std::vector<std::string>& pageFiles, int& pages) {
     const float factor = Director::getInstance().getContentScaleFactor();
     std::istringstream lines(text);
-    std::string raw;
     bool common = false;
-    int pages = 0;
-    std::vector<std::string> pageFiles;
-    while (std::getline(lines, raw)) {
+    for (std::string raw; std::getline(lines, raw);) {
         FntLine line = splitLine(raw);
-        float v[9];
+        float v[3];
         if (line.tag == "common") {
-            if (!line.number("lineHeight", v[0]) || !line.number("base", v[1]) || v[0] <= 0) break;
-            font->_lineHeight = v[0] / factor;
-            font->_base = v[1] / factor;
+            if (!line.number("lineHeight", v[0]) || !line.number("base", v[1]) || v[0] <= 0) return false;
+            _lineHeight = v[0] / factor;
+            _base = v[1] / factor;
             pages = line.number("pages", v[2]) ? int(v[2]) : 1;
             common = true;
         } else if (line.tag == "page") {
-            if (!line.number("id", v[0]) || v[0] < 0 || v[0] > 15 || line.values["file"].empty()) return nullptr;
-            size_t id = size_t(v[0]);
-            if (pageFiles.size() <= id) pageFiles.resize(id + 1);
-            pageFiles[id] = line.values["file"];
+            if (!line.number("id", v[0]) || v[0] < 0 || v[0] > 15 || line.values["file"].empty()) return false;
+            if (pageFiles.size() <= size_t(v[0])) pageFiles.resize(size_t(v[0]) + 1);
+            pageFiles[size_t(v[0])] = line.values["file"];
         } else if (line.tag == "char") {
-            const char* keys[] = {"id", "x", "y", "width", "height", "xoffset", "yoffset", "xadvance"};
-            for (int k = 0; k < 8; ++k)
-                if (!line.number(keys[k], v[k])) return nullptr;
-            if (v[0] < 0 || v[1] < 0 || v[2] < 0 || v[3] < 0 || v[4] < 0) return nullptr;
-            Glyph g;
-            g.rectInPixels = Rect(v[1], v[2], v[3], v[4]);
-            g.xOffset = v[5] / factor;
-            g.yOffset = v[6] / factor;
-            g.xAdvance = v[7] / factor;
-            g.page = line.number("page", v[8]) ? int(v[8]) : 0;
-            font->_glyphs[uint32_t(v[0])] = g;
+            if (!parseGlyph(line, factor)) return false;
         } else if (line.tag == "kerning") {
             if (!line.number("first", v[0]) || !line.number("second", v[1]) || !line.number("amount", v[2]))
-                return nullptr;
-            font->_kerning[{uint32_t(v[0]), uint32_t(v[1])}] = v[2] / factor;
+                return false;
+            _kerning[{uint32_t(v[0]), uint32_t(v[1])}] = v[2] / factor;
         }
     }
-    if (!common || pages < 1 || pages > 16) return nullptr;
-    for (const auto& [code, glyph] : font->_glyphs)
-        if (glyph.page < 0 || glyph.page >= pages) return nullptr;
-    if (!loadPages) return font;
-    if (int(pageFiles.size()) < pages) return nullptr;
+    if (!common || pages < 1 || pages > 16) return false;
+    for (const auto& [code, glyph] : _glyphs)
+        if (glyph.page < 0 || glyph.page >= pages) return false;
+    return true;
+}
+
+bool BitmapFont::parseGlyph(const FntLine& line, float factor) {
+    static const char* const keys[] = {"id", "x", "y", "width", "height", "xoffset", "yoffset", "xadvance"};
+    float v[9];
+    for (int k = 0; k < 8; ++k)
+        if (!line.number(keys[k], v[k])) return false;
+    if (v[0] < 0 || v[1] < 0 || v[2] < 0 || v[3] < 0 || v[4] < 0) return false;
+    Glyph g;
+    g.rectInPixels = Rect(v[1], v[2], v[3], v[4]);
+    g.xOffset = v[5] / factor;
+    g.yOffset = v[6] / factor;
+    g.xAdvance = v[7] / factor;
+    g.page = line.number("page", v[8]) ? int(v[8]) : 0;
+    _glyphs[uint32_t(v[0])] = g;
+    return true;
+}
+
+bool BitmapFont::loadPageTextures(const std::vector<std::string>& files, int pages, const std::string& directory) {
+    if (int(files.size()) < pages) return false;
     for (int k = 0; k < pages; ++k) {
-        const std::string& file = pageFiles[size_t(k)];
-        std::string path = directory.empty() ? file : directory + "/" + file;
-        Texture2D* page = file.empty() ? nullptr : TextureCache::getInstance().addImage(path);
-        if (!page) return nullptr;
-        font->_pages.push_back(page);
+        const std::string& file = files[size_t(k)];
+        Texture2D* page = file.empty() ? nullptr
+                                       : TextureCache::getInstance().addImage(directory.empty() ? file
+                                                                                                : directory + "/" + file);
+        if (!page) return false;
+        _pages.push_back(page);
     }
-    for (const auto& [code, glyph] : font->_glyphs) {
-        const Texture2D* page = font->_pages[size_t(glyph.page)].get();
+    // Every glyph must lie inside its page.
+    for (const auto& [code, glyph] : _glyphs) {
+        const Texture2D* page = _pages[size_t(glyph.page)].get();
         if (glyph.rectInPixels.getMaxX() > float(page->getPixelsWide()) ||
             glyph.rectInPixels.getMaxY() > float(page->getPixelsHigh()))
-            return nullptr;
+            return false;
     }
-    return font;
+    return true;
 }
 
 const BitmapFont::Glyph* BitmapFont::findGlyph(uint32_t codepoint) const {

@@ -12,6 +12,8 @@ namespace engine {
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 
+struct FntLine;
+
 // A parsed ".fnt": glyph metrics in points (pixels / content scale factor).
 class BitmapFont : public Ref {
 public:
@@ -35,6 +37,10 @@ public:
     Texture2D* getPage(int index) const;
 
 private:
+    bool parse(const std::string& text, std::vector<std::string>& pageFiles, int& pages);
+    bool parseGlyph(const FntLine& line, float factor);
+    bool loadPageTextures(const std::vector<std::string>& files, int pages, const std::string& directory);
+
     float _lineHeight = 0;
     float _base = 0;
     std::map<uint32_t, Glyph> _glyphs;

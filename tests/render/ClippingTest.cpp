@@ -237,3 +237,30 @@ TEST(ProgressBar, FillsUpwardShowingTheLowerPartOfThePicture) {
         EXPECT_EQ(comparePicture(picture, c.rows, kPalette), "") << c.percent;
     }
 }
+
+TEST(ProgressRadial, SweepsClockwiseFromTwelveOClock) {
+    struct Case {
+        float percent;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {25, {"....rrrr", "....rrrr", "....rrrr", "....rrrr", "........", "........", "........", "........"}},
+        {50, std::vector<std::string>(8, "....rrrr")},
+        {75, {"....rrrr", "....rrrr", "....rrrr", "....rrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr"}},
+        {100, std::vector<std::string>(8, "rrrrrrrr")},
+    };
+    for (const Case& c : cases) {
+        Harness harness(Size(8, 8));
+        Director::getInstance().getOpenGLView()->setDesignResolutionSize(8, 8, GLView::Policy::FIXED_HEIGHT);
+        ProgressTimer* timer = ProgressTimer::create(Sprite::createWithTexture(solidTexture(8, 8, kRed)));
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->getType(), ProgressTimer::Type::RADIAL);
+        timer->setPercentage(c.percent);
+        timer->setPosition(4, 4);
+        Layer* root = Layer::create();
+        root->addChild(timer);
+        Image* picture = render(root, 8, 8);
+        keepForInspection(picture, "radial_" + std::to_string(int(c.percent)));
+        EXPECT_EQ(comparePicture(picture, c.rows, kPalette), "") << c.percent;
+    }
+}
