@@ -34,11 +34,13 @@ varying vec4 v_color;
 void main() {
     gl_Position = vec4(a_position * u_scale + u_offset, 0.0, 1.0);
     v_uv = a_uv;
-    v_color = a_color;
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
 }
 )";
 
-// Fragments at or below the threshold are dropped (clipping stencils only).
+// Textures and tints are premultiplied by their alpha, so filtering never
+// drags the colour of clear pixels into the edges. Fragments at or below the
+// threshold are dropped (clipping stencils only).
 const char* kFragmentShader = R"(#version 120
 uniform sampler2D u_texture;
 uniform float u_threshold;
@@ -188,8 +190,7 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
     glEnable(GL_BLEND);
-    // Straight alpha; the target's own alpha accumulates coverage.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     // Design points -> frame pixels: p * scale + offset, the visible area
     // centred in the frame (bars under the show-all policy).
@@ -241,8 +242,13 @@ unsigned GLRenderer::textureFor(const Texture2D* texture) {
         glBindTexture(GL_TEXTURE_2D, uploaded.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         const Image* image = texture->getImage();
+        std::vector<uint8_t> pixels = image->getData();
+        for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+            const unsigned a = pixels[i + 3];
+            for (size_t c = 0; c < 3; ++c) pixels[i + c] = uint8_t((pixels[i + c] * a + 127) / 255);
+        }
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->getWidth(), image->getHeight(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, image->getData().data());
+                     GL_UNSIGNED_BYTE, pixels.data());
         it = _textures.emplace(texture, uploaded).first;
     }
     if (it->second.parameterVersion != texture->getParameterVersion()) {

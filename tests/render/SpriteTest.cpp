@@ -195,3 +195,20 @@ TEST(SpriteDrawing, RepeatSettingsAreSharedByEveryUserOfAFile) {
     EXPECT_FLOAT_EQ(area.top, 0.25f);
     EXPECT_FLOAT_EQ(area.bottom, 1.f);
 }
+
+TEST(SpriteDrawing, ScaledEdgesTakeNoColourFromClearPixels) {
+    Harness harness(Size(16, 2));
+    Director::getInstance().getOpenGLView()->setDesignResolutionSize(16, 2, GLView::Policy::FIXED_HEIGHT);
+    // Opaque red beside a clear pixel whose colour is green: filtering may
+    // fade the red out but must not bring green in.
+    Texture2D* texture = makeTexture(2, 1, [](int x, int) { return x == 0 ? kRed : Color4B(0, 255, 0, 0); });
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint(Vec2::ZERO);
+    sprite->setScale(8.f, 2.f);
+    Layer* root = Layer::create();
+    root->addChild(sprite);
+    Image* picture = render(root, 16, 2);
+    ASSERT_NE(picture, nullptr);
+    for (int x = 0; x < 16; ++x) EXPECT_LE(pixelAt(picture, x, 0).g, 2) << x;
+    EXPECT_GT(pixelAt(picture, 0, 0).r, 200);
+}
