@@ -207,12 +207,20 @@ const char* const kLeftHalvesOnFullCanvas[] = {
     "ss_truck.png", "open_bg.png", "window_side.png", "fm_handle_bg.png", "fm_crate.png",
 };
 
+const Pixels& sheetPixels();
+
 TEST(Resources, MirroredHalvesLeaveTheirRightHalfEmpty) {
     const Sheet& sheet = sheetAt(1);
+    const Pixels& px = sheetPixels();
+    ASSERT_FALSE(px.rgba.empty());
     for (const char* name : kLeftHalvesOnFullCanvas) {
         const SheetFrame& f = sheet.frames.at(name);
-        double right = f.sourceW / 2 + f.offsetX + f.w / 2;  // pixels from the left edge
-        EXPECT_LE(right, f.sourceW / 2 + 1.01) << name;
+        double trimLeft = f.sourceW / 2 + f.offsetX - f.w / 2;  // picture x of the frame's first column
+        int opaqueRight = 0;
+        for (int y = int(f.y); y < int(f.y + f.h); ++y)
+            for (int x = int(f.x); x < int(f.x + f.w); ++x)
+                if (trimLeft + (x - f.x) > f.sourceW / 2 + 1 && px.at(x, y)[3] > 0) ++opaqueRight;
+        EXPECT_EQ(opaqueRight, 0) << name;
     }
 }
 

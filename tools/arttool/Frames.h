@@ -17,6 +17,12 @@ struct FrameSpec {
     std::function<void(Painter&)> draw;
 };
 
+// Axes along which the game mirrors a frame by flipping its texture
+// coordinates: the sheet keeps such a frame's trimmed rectangle centred on
+// those axes, so the flipped picture lands where the unflipped one does.
+enum Mirror { kMirrorNone = 0, kMirrorX = 1, kMirrorY = 2 };
+int mirrorAxes(const std::string& frameName);
+
 // Separate picture files, tiled with repeat wrapping: their pixel sizes
 // are powers of two at every scale.
 struct FileSpec {

@@ -19,7 +19,7 @@ struct Placed {
     int x = 0, y = 0;                                // in the texture
 };
 
-// The smallest rectangle holding every pixel that is not fully transparent.
+// A rectangle holding every pixel that is not fully transparent.
 void trim(Placed& p) {
     cairo_surface_flush(p.surface);
     int w = cairo_image_surface_get_width(p.surface), h = cairo_image_surface_get_height(p.surface);
@@ -41,6 +41,18 @@ void trim(Placed& p) {
         p.trimY = h / 2;
         p.trimW = p.trimH = 1;
         return;
+    }
+    // Along a mirrored axis the trim is even on both sides, so that the
+    // rectangle stays centred there and a flip of the texture coordinates
+    // lands where the untrimmed picture would.
+    int axes = mirrorAxes(p.spec->name);
+    if (axes & kMirrorX) {
+        x0 = std::min(x0, w - 1 - x1);
+        x1 = w - 1 - x0;
+    }
+    if (axes & kMirrorY) {
+        y0 = std::min(y0, h - 1 - y1);
+        y1 = h - 1 - y0;
     }
     p.trimX = x0;
     p.trimY = y0;

@@ -1,0 +1,251 @@
+// Pictures put together as the layouts place them (mirrored halves, tints,
+// stencils, fonts), drawn offscreen with the engine from the generated
+// sheet, for a person to look at: <build>/art_preview_*.png.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/OffscreenContext.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/store/FileSystem.h"
+#include "engine/testing/Harness.h"
+#include "framework/ButtonPlay.h"
+#include "framework/ButtonSoundMusic.h"
+#include "framework/ManagerHeroes.h"
+#include "framework/VQColorManager.h"
+#include "framework/VQSpriteRepeat.h"
+#include "people/hero/Hero.h"
+#include "people/hero/HeroBody.h"
+
+using engine::Color3B;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+struct Place {
+    float x = 0, y = 0;
+    int z = 0;
+    Vec2 anchor{0.5f, 0.5f};
+    bool flipX = false, flipY = false;
+    Color3B tint{255, 255, 255};
+    float scaleX = 1, scaleY = 1, rotation = 0;
+    int opacity = 255;
+};
+
+// A frame added to a parent; the test fails when the frame is missing.
+engine::Sprite* put(Node* parent, const std::string& frame, const Place& p) {
+    engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(frame);
+    EXPECT_NE(s, nullptr) << frame;
+    if (!s) return nullptr;
+    s->setAnchorPoint(p.anchor);
+    s->setPosition(p.x, p.y);
+    s->setFlippedX(p.flipX);
+    s->setFlippedY(p.flipY);
+    s->setColor(p.tint);
+    s->setScale(p.scaleX, p.scaleY);
+    s->setRotation(p.rotation);
+    s->setOpacity(p.opacity);
+    parent->addChild(s, p.z);
+    return s;
+}
+
+Color3B color(VQColor id) { return VQColorManager::getColor3B(id); }
+
+class ArtPreview : public ::testing::Test {
+protected:
+    void SetUp() override {
+        harness = std::make_unique<engine::testing::Harness>(engine::Size(852, 640), 2.f);
+        auto& files = engine::FileSystem::getInstance();
+        files.setDataRoot(PUDDLEMOOR_BINARY_DIR);
+        files.setSearchPaths({"Resources"});
+        files.setSearchResolutionsOrder({"audio", "language", "Scale2"});
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist"));
+        gl = engine::OffscreenContext::create(852, 640);
+        if (!gl) GTEST_SKIP() << "no offscreen GL context";
+        scene = engine::Scene::create();
+        harness->runScene(scene);
+    }
+    void TearDown() override {
+        ManagerHeroes::setHero(HERO_G);
+        harness.reset();
+    }
+    void save(const std::string& name) {
+        engine::RefPtr<engine::Image> picture(gl->renderNode(scene));
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->saveToPNG(std::string(PUDDLEMOOR_BINARY_DIR) + "/art_preview_" + name + ".png"));
+    }
+    void tiled(Node* parent, const std::string& file, int w, int h, int ty, float x, float y, int z,
+               Color3B tint = Color3B(255, 255, 255)) {
+        VQSpriteRepeat* s = VQSpriteRepeat::createWithFileNameWidthHeight(file, w, h, 0, ty);
+        ASSERT_NE(s, nullptr) << file;
+        s->setAnchorPoint(Vec2(0, 0));
+        s->setPosition(x, y);
+        s->setColor(tint);
+        parent->addChild(s, z);
+    }
+
+    std::unique_ptr<engine::testing::Harness> harness;
+    std::unique_ptr<engine::OffscreenContext> gl;
+    engine::Scene* scene = nullptr;
+    const float w = 426, h = 320;
+};
+
+TEST_F(ArtPreview, StartMenu) {
+    scene->addChild(engine::LayerColor::create(VQColorManager::getColor4B(VQColor(8))), -10);
+    tiled(scene, "ground.png", int(w), 65, 0, 0, 20, 10);
+    tiled(scene, "fence.png", int(w), 63, 1, 0, 0, 150);
+    put(scene, "ss_truck.png", {w / 2 + 1, 140, 11});
+    put(scene, "ss_truck.png", {.x = w / 2, .y = 140, .z = 11, .flipX = true});
+    put(scene, "ss_truck_plate.png", {w / 2 + 1, 140, 12});
+    put(scene, "ss_logo.png", {w / 2, 280, 15});
+    put(scene, "ss_logo_wex.png", {w / 2, 280, 16});
+    put(scene, "ss_tree.png", {.x = -1, .y = h + 1, .z = 100, .anchor = {0, 1}});
+    put(scene, "ss_bush.png", {w - 50, 100, 9});
+    put(scene, "ss_info.png", {.x = 31, .y = h - 106, .z = 110, .anchor = {0, 0.5f}});
+    put(scene, "ss_achi.png", {44, h - 79, 109});
+    put(scene, "ss_ads.png", {w / 2, h - 20, 109});
+    put(scene, "newappinfo.png", {w - 37, h - 25, 200});
+    const float figureX[4] = {w / 2 + 160, w / 2 + 70, w / 2 - 160, w / 2 - 50};
+    const float buttonDx[4] = {-3, 2, 3, 1};
+    for (HERO hero = 0; hero < 4; ++hero) {
+        HeroBody* body = HeroBody::createWithHeroType(hero);
+        ASSERT_NE(body, nullptr);
+        body->setPosition(figureX[hero], 10);
+        scene->addChild(body, 110 + hero);
+        ButtonPlay* play = ButtonPlay::create();
+        ASSERT_NE(play, nullptr);
+        play->setPosition(figureX[hero] + buttonDx[hero], 25);
+        scene->addChild(play, 160);
+    }
+    for (auto [type, x, y] : {std::tuple{BUTTONSOUNDMUSIC_SOUND, 39.f, h - 24}, {BUTTONSOUNDMUSIC_MUSIC, 71.f, h - 44}}) {
+        ButtonSoundMusic* b = ButtonSoundMusic::createWithButtonType(type);
+        ASSERT_NE(b, nullptr);
+        b->setPosition(x, y);
+        scene->addChild(b, 110);
+    }
+    harness->advance(0.5f);
+    save("start");
+}
+
+// A customer assembled from its parts: mirrored pairs, skin and hair tints.
+Node* customer(int face, int skin, int eyes, int iris, int nose, int brow, int hair, bool male, int beard, int hairColour,
+               int mood) {
+    Node* c = engine::Layer::create();
+    Color3B skinTint = color(VQColor(600 + skin)), hairTint = color(VQColor(620 + hairColour));
+    const std::string f = "cst_face_" + std::to_string(face) + ".png";
+    put(c, f, {.z = 5, .tint = skinTint});
+    put(c, f, {.z = 5, .flipX = true, .tint = skinTint});
+    for (bool right : {false, true}) {
+        const std::string bg = "cst_eye_bg_" + std::to_string(eyes) + ".png";
+        engine::Sprite* stencil = engine::Sprite::createWithSpriteFrameName(bg);
+        EXPECT_NE(stencil, nullptr);
+        if (!stencil) return c;
+        stencil->setFlippedX(right);
+        engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+        c->addChild(clip, 10);
+        put(clip, bg, {.z = 5, .flipX = right});
+        put(clip, "cst_eye_circle.png", {.x = right ? 10.f : -11.f, .y = -1, .z = 10, .tint = color(VQColor(610 + iris))});
+        put(clip, "cst_eye_dot.png", {.x = right ? 10.f : -11.f, .y = -1, .z = 15});
+        put(c, "cst_eye_border_" + std::to_string(eyes) + ".png", {.z = 50, .flipX = right});
+    }
+    put(c, "cst_nose_" + std::to_string(nose) + ".png", {.z = 15, .tint = skinTint});
+    put(c, "cst_cheek.png", {.z = 20, .anchor = {1, 0.5f}});
+    put(c, "cst_cheek.png", {.z = 20, .anchor = {0, 0.5f}, .flipX = true});
+    put(c, "cst_mouth_" + std::to_string(mood) + ".png", {.z = 25});
+    put(c, "cst_brow_" + std::to_string(brow) + ".png", {.z = 30, .anchor = {1, 0.5f}, .tint = hairTint});
+    put(c, "cst_brow_" + std::to_string(brow) + ".png", {.z = 30, .anchor = {0, 0.5f}, .flipX = true, .tint = hairTint});
+    const std::string hr = "cst_hair_" + std::to_string(hair) + (male ? "_m.png" : "_f.png");
+    bool whole = hair == 5 || (male && (hair == 2 || hair == 6 || hair == 7));
+    if (whole) {
+        put(c, hr, {.z = 35, .tint = hairTint});
+    } else {
+        put(c, hr, {.x = 0.2f, .z = 35, .anchor = {1, 0.5f}, .tint = hairTint});
+        put(c, hr, {.x = -0.2f, .z = 35, .anchor = {0, 0.5f}, .flipX = true, .tint = hairTint});
+    }
+    if (male && beard >= 0) put(c, "cst_beard_" + std::to_string(beard) + ".png", {.z = 40, .tint = hairTint});
+    return c;
+}
+
+TEST_F(ArtPreview, Customers) {
+    scene->addChild(engine::LayerColor::create(VQColorManager::getColor4B(VQColor(4))), -10);
+    int i = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 6; ++col, ++i) {
+            bool male = i % 2 == 0;
+            Node* c = customer(i % 3, (i / 3) % 3, i % 3, i % 5, (i + 1) % 3, i % 3, i % 8, male, male ? (i / 2) % 6 : -1,
+                               i % 5, 5 - (i % 6));
+            c->setPosition(40 + col * 70, 270 - row * 100);
+            scene->addChild(c, 10);
+        }
+    save("customers");
+}
+
+TEST_F(ArtPreview, HudWindowAndHeads) {
+    scene->addChild(engine::LayerColor::create(VQColorManager::getColor4B(VQColor(8))), -10);
+    for (HERO hero = 0; hero < 4; ++hero) {
+        ManagerHeroes::setHero(hero);
+        Node* win = engine::Layer::create();
+        win->setPosition(70 + hero * 95, 250);
+        scene->addChild(win, 10);
+        for (bool right : {false, true}) {
+            Vec2 anchor(right ? 0.f : 1.f, 0.5f);
+            put(win, "char_window_back.png", {.x = right ? -0.2f : 0.2f, .z = 1, .anchor = anchor, .flipX = right, .tint = color(VQCOLOR_HERO_3)});
+            put(win, "char_window_bg.png", {.x = right ? -1.f : 1.f, .z = 10, .anchor = anchor, .flipX = right, .tint = color(VQCOLOR_HERO_2)});
+            put(win, "char_window_up.png", {.x = right ? -0.2f : 0.2f, .z = 11, .anchor = anchor, .flipX = right, .tint = color(VQCOLOR_HERO_1)});
+        }
+        put(win, "char_window_lvl_bg.png", {.x = 1, .z = 2, .anchor = {1, 0.5f}, .tint = color(VQCOLOR_HERO_1)});
+        put(win, "char_window_lvl_num.png", {.x = 0.1f, .z = 3, .anchor = {1, 0.5f}, .tint = color(VQCOLOR_HERO_2)});
+        put(win, "char_window_lvl_progress.png", {.x = 1, .z = 4, .anchor = {1, 0.5f}});
+        put(win, "char_window_lvl_star.png", {-53, 42, 4});
+        for (int k = 1; k <= 4; ++k) put(win, "char_window_blik" + std::to_string(k) + ".png", {0, 0, 12});
+        put(win, "coin.png", {33, -39, 13});
+        engine::Sprite* stencilL = engine::Sprite::createWithSpriteFrameName("char_window_back.png");
+        ASSERT_NE(stencilL, nullptr);
+        stencilL->setAnchorPoint(Vec2(1, 0.5f));
+        engine::Node* stencil = engine::Node::create();
+        stencil->addChild(stencilL);
+        engine::Sprite* stencilR = engine::Sprite::createWithSpriteFrameName("char_window_back.png");
+        stencilR->setAnchorPoint(Vec2(0, 0.5f));
+        stencilR->setFlippedX(true);
+        stencil->addChild(stencilR);
+        engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+        win->addChild(clip, 3);
+        Hero* head = Hero::create();
+        ASSERT_NE(head, nullptr);
+        clip->addChild(head, 3);
+        for (auto [font, text, x, y, scale] : {std::tuple{"charwindow_coins.fnt", "1234", 23.f, -39.f, 0.8f},
+                                               {"charwindow_coins.fnt", "7", -30.f, 39.f, 0.55f}}) {
+            engine::Label* label = engine::Label::createWithBMFont(font, text);
+            ASSERT_NE(label, nullptr);
+            label->setAnchorPoint(Vec2(1, 0.5f));
+            label->setPosition(x, y);
+            label->setScale(scale);
+            label->setColor(color(VQColor(7)));
+            win->addChild(label, 14);
+        }
+    }
+    engine::Label* text = engine::Label::createWithBMFont(
+        "default_comic.fnt", "Please wait...  Powered by  MORE  42 + 43 = ?\nКупить ещё одну ячейку?  +1000",
+        engine::TextHAlignment::CENTER);
+    ASSERT_NE(text, nullptr);
+    text->setPosition(w / 2, 120);
+    text->setColor(Color3B(166, 166, 166));
+    scene->addChild(text, 20);
+    engine::Label* fly = engine::Label::createWithBMFont("fi_comic.fnt", "25 x3");
+    ASSERT_NE(fly, nullptr);
+    fly->setPosition(w / 2, 60);
+    fly->setColor(Color3B(255, 255, 0));
+    scene->addChild(fly, 20);
+    harness->advance(0.3f);
+    save("hud");
+}
+
+}  // namespace
