@@ -193,7 +193,7 @@ TEST_F(ArtPreview, HudWindowAndHeads) {
     for (HERO hero = 0; hero < 4; ++hero) {
         ManagerHeroes::setHero(hero);
         Node* win = engine::Layer::create();
-        win->setPosition(70 + hero * 95, 250);
+        win->setPosition(hero < 3 ? 72.f + hero * 141.f : 72.f, hero < 3 ? 262.f : 150.f);
         scene->addChild(win, 10);
         for (bool right : {false, true}) {
             Vec2 anchor(right ? 0.f : 1.f, 0.5f);
@@ -236,12 +236,12 @@ TEST_F(ArtPreview, HudWindowAndHeads) {
         "default_comic.fnt", "Please wait...  Powered by  MORE  42 + 43 = ?\nКупить ещё одну ячейку?  +1000",
         engine::TextHAlignment::CENTER);
     ASSERT_NE(text, nullptr);
-    text->setPosition(w / 2, 120);
+    text->setPosition(w / 2 + 60, 160);
     text->setColor(Color3B(166, 166, 166));
     scene->addChild(text, 20);
     engine::Label* fly = engine::Label::createWithBMFont("fi_comic.fnt", "25 x3");
     ASSERT_NE(fly, nullptr);
-    fly->setPosition(w / 2, 60);
+    fly->setPosition(w / 2 + 60, 110);
     fly->setColor(Color3B(255, 255, 0));
     scene->addChild(fly, 20);
     harness->advance(0.3f);

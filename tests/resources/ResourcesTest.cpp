@@ -174,7 +174,7 @@ const SizeLimit kSizeLimits[] = {
     {"window_glass.png", 212, 55, 150, 45},  // slides up 50 behind the upper pane
     {"fm_lid.png", 95, 40},
     {"badge.png", 50, 50},
-    {"ss_logo.png", 240, 72},
+    {"ss_logo.png", 212, 72},             // clear of the tree in the top left
     {"char_window_bg.png", 75, 110},
     {"coin.png", 24, 24},
     {"hand_b_0.png", 50, 55},

@@ -29,6 +29,7 @@ struct FontSpec {
     double size;          // pixel size at scale 1
     double outline;       // outline width at scale 1
     std::u32string chars;
+    double ink[3];        // outline colour
 };
 
 std::u32string range(char32_t from, char32_t to) {
@@ -106,7 +107,7 @@ public:
         std::vector<Glyph> glyphs;
         for (char32_t ch : spec.chars) {
             Glyph g;
-            if (rasterise(ch, outline, ascender, g)) glyphs.push_back(std::move(g));
+            if (rasterise(ch, outline, ascender, spec.ink, g)) glyphs.push_back(std::move(g));
         }
         int pageW = 128;
         while (!layout(glyphs, pageW, pageW) && pageW < 4096) pageW *= 2;
@@ -143,7 +144,7 @@ private:
         return nullptr;
     }
 
-    bool rasterise(char32_t ch, double outline, int ascender, Glyph& g) {
+    bool rasterise(char32_t ch, double outline, int ascender, const double* ink, Glyph& g) {
         FT_Face face = faceFor(ch);
         if (!face || FT_Load_Char(face, ch, FT_LOAD_NO_BITMAP)) return false;
         g.ch = ch;
@@ -169,7 +170,6 @@ private:
         g.xoff = left;
         g.yoff = ascender - top;
         g.argb.assign(size_t(g.w) * g.h, 0);
-        const double ink[3] = {0.29, 0.21, 0.19};
         for (int y = 0; y < g.h; ++y)
             for (int x = 0; x < g.w; ++x) {
                 double b = sample(border, left + x, top - y) / 255.0;
@@ -232,9 +232,10 @@ bool writeFonts(int scale, const std::string& dir) {
     FontMaker maker;
     if (!maker.open()) return false;
     const FontSpec specs[] = {
-        {"default_comic", 12, 0.9, textChars()},
-        {"fi_comic", 22, 2.0, U" 0123456789+-xX"},
-        {"charwindow_coins", 18, 1.6, U" 0123456789+-.,x"},
+        // Texts on white cards are tinted grey: a softer rim keeps them light.
+        {"default_comic", 12, 0.9, textChars(), {0.5, 0.43, 0.41}},
+        {"fi_comic", 22, 2.0, U" 0123456789+-xX", {0.29, 0.21, 0.19}},
+        {"charwindow_coins", 18, 1.6, U" 0123456789+-.,x", {0.29, 0.21, 0.19}},
     };
     bool ok = true;
     for (const FontSpec& spec : specs) ok = maker.write(spec, scale, dir) && ok;

@@ -169,10 +169,14 @@ void sauceOnKernel(Painter& p, int shape, int variant) {
 }
 
 void iceCream(Painter& p, int i) {
-    static const uint32_t flavours[] = {0xff9cc0, 0xfff3d6, 0x8b5a3c, 0x9fe6c8, 0xffe36b, 0xb58ae0, 0xff7a5c,
-                                        0x7fd3f7, 0xf9c07a, 0xc3e88a};
-    Rgb f = hex(flavours[i % 10]);
-    Rgb g = hex(flavours[(i * 3 + 4) % 10]);
+    // Twenty kinds: five shapes, each in four colourings.
+    static const uint32_t colours[20][2] = {
+        {0xff9cc0, 0xffffff}, {0xfff3d6, 0xff5c7a}, {0x8b5a3c, 0xfff3d6}, {0x9fe6c8, 0x7b4a30}, {0xffe36b, 0xff6f3a},
+        {0xb58ae0, 0xfff36b}, {0xff7a5c, 0xfff3d6}, {0xfff3d6, 0x7b4a30}, {0x9fe6c8, 0xff9cc0}, {0x7fd3f7, 0xffffff},
+        {0xffb03a, 0xffe36b}, {0x9fe6c8, 0x62c45c}, {0xff9cc0, 0x7b4a30}, {0xffffff, 0xff5c7a}, {0xc3e88a, 0xff7a5c},
+        {0x7fd3f7, 0x3d8fdc}, {0xf9c07a, 0xfff3d6}, {0xff9cc0, 0xa877e0}, {0xfff3d6, 0x3fd1b0}, {0xff6f3a, 0xffe36b}};
+    Rgb f = hex(colours[i][0]);
+    Rgb g = hex(colours[i][1]);
     switch (i % 5) {
     case 0:  // popsicle
     case 3:  // dipped bar

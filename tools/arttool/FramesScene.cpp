@@ -25,6 +25,14 @@ void roundedHalf(Painter& p, double halfW, double halfH, double r) {
     p.close();
 }
 
+// The HUD window's inside: the portrait area, the level star's place and
+// the level bar's slot (the frame ring leaves them open).
+void hudBack(Painter& p) {
+    roundedHalf(p, 52, 44, 16);
+    p.circle(-53, 42, 13.5);
+    p.box(-58.5, -7, 10, 74, 5);
+}
+
 void picturePlate(Painter& p, const Rgb& c) {
     p.box(0, 0, 96, 66, 14);
     p.fill(withAlpha(c, 0.35));
@@ -251,25 +259,27 @@ void addSceneFrames(std::vector<FrameSpec>& out) {
     add(out, "char_window_back.png", 66, 100, "HUD window back, tinted; the portrait's clip shape",
         [](Painter& p) {
             p.translate(33, 0);
-            roundedHalf(p, 52, 44, 16);
+            hudBack(p);
             p.fill(kWhite);
         });
-    add(out, "char_window_bg.png", 66, 100, "HUD window frame ring, tinted", [](Painter& p) {
-        p.translate(33, 0);
-        roundedHalf(p, 65, 49.5, 22);
-        roundedHalf(p, 52, 44, 16);
-        cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_EVEN_ODD);
-        p.fill(kWhite);
-        cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_WINDING);
-        roundedHalf(p, 65, 49.5, 22);
-        p.stroke(kInk, 1.5);
-        roundedHalf(p, 52, 44, 16);
-        p.stroke(kInk, 1.3);
-    });
+    add(out, "char_window_bg.png", 66, 100, "HUD window frame ring with room for the star and the bar, tinted",
+        [](Painter& p) {
+            p.translate(33, 0);
+            roundedHalf(p, 65, 49.5, 22);
+            p.fill(kWhite);
+            hudBack(p);
+            p.stroke(kTintLine, 2.4);
+            cairo_set_operator(p.cr(), CAIRO_OPERATOR_CLEAR);
+            hudBack(p);
+            p.fill(kWhite);
+            cairo_set_operator(p.cr(), CAIRO_OPERATOR_OVER);
+            roundedHalf(p, 65, 49.5, 22);
+            p.stroke(kTintLine, 1.4);
+        });
     add(out, "char_window_up.png", 66, 100, "HUD window inner rim, tinted", [](Painter& p) {
         p.translate(33, 0);
-        roundedHalf(p, 53.5, 45.5, 17);
-        p.stroke(kWhite, 2.2);
+        roundedHalf(p, 61.5, 46.5, 19);
+        p.stroke(kWhite, 1.6);
     });
     static const double glare[4][4] = {{-40, 30, 14, 4}, {-52, 14, 3, 3}, {40, -30, 10, 2.5}, {46, 22, 2.5, 2.5}};
     for (int k = 0; k < 4; ++k)
@@ -284,7 +294,7 @@ void addSceneFrames(std::vector<FrameSpec>& out) {
             });
     auto levelBar = [](Painter& p, double inset) {
         p.translate(33, 0);
-        p.box(-58.5, 0, 7 - inset, 90 - inset, (7 - inset) / 2);
+        p.box(-58.5, -7, 7 - inset, 70 - inset, (7 - inset) / 2);
     };
     add(out, "char_window_lvl_bg.png", 66, 100, "slot of the level bar, tinted", [levelBar](Painter& p) {
         levelBar(p, 0);
@@ -292,15 +302,14 @@ void addSceneFrames(std::vector<FrameSpec>& out) {
     });
     add(out, "char_window_lvl_num.png", 66, 100, "plate behind the level number, tinted", [](Painter& p) {
         p.translate(33, 0);
-        p.box(-36, 39, 36, 14, 7);
+        p.box(-36, 38, 30, 13, 6.5);
         p.fillStroke(kWhite, kInk, 1.1);
     });
     add(out, "char_window_lvl_progress.png", 66, 100, "level progress bar, filled from the bottom",
         [levelBar](Painter& p) {
             levelBar(p, 2.4);
             p.fill(hex(0x7fe04a));
-            p.translate(-58.5 - 33, 0);
-            p.box(-1, 0, 1.4, 84, 0.7);
+            p.box(-59.5, -7, 1.2, 62, 0.6);
             p.fill(hex(0xffffff, 0.6));
         });
     add(out, "char_window_lvl_star.png", 26, 26, "level star of the HUD and the pop-up", [](Painter& p) {

@@ -111,55 +111,75 @@ void addStartFrames(std::vector<FrameSpec>& out) {
         p.rect(36, 36, 4, 4);
         p.fill(kInk);
     });
-    add(out, "ss_logo.png", 220, 72, "start menu: game logo at (w/2, 280)", [](Painter& p) {
+    add(out, "ss_logo.png", 210, 72, "start menu: game logo at (w/2, 280)", [](Painter& p) {
         static const uint32_t colours[] = {0xff6f91, 0xffb13b, 0x62c45c, 0x3d8fdc, 0xa873d8};
-        const char* word = "Puddlemoor";
-        double x = -88;
-        for (int i = 0; word[i]; ++i) {
+        const std::string word = "Puddlemoor";
+        const double size = 36, gap = 0.5;
+        double total = -gap;
+        for (char c : word) total += Painter::textWidth(std::string(1, c), c == 'P' ? size * 1.15 : size) + gap;
+        double x = -total / 2;
+        for (size_t i = 0; i < word.size(); ++i) {
             std::string ch(1, word[i]);
-            double size = i == 0 ? 40 : 33;
+            double s = i == 0 ? size * 1.15 : size, adv = Painter::textWidth(ch, s);
             p.save();
-            p.translate(x, -4 + (i % 2 ? 3 : -1));
-            p.rotate(i % 2 ? 4 : -4);
-            p.text(ch, 0, 0, size, 0);
-            p.stroke(kInk, 5);
-            p.text(ch, 0, 0, size, 0);
+            p.translate(x + adv / 2, -10 + (i % 2 ? 2.5 : -1));
+            p.rotate(i % 2 ? 5 : -4);
+            p.text(ch, 0, 0, s, 0.5);
+            p.stroke(kInk, 5.5);
+            p.text(ch, 0, 0, s, 0.5);
             p.fill(hex(colours[i % 5]));
+            p.text(ch, -0.6, 0.8, s, 0.5);
+            p.clip();
+            p.rect(-s, s * 0.42, 2 * s, s);
+            p.fill(hex(0xffffff, 0.3));
             p.restore();
-            x += (word[i] == 'm' ? 26 : word[i] == 'l' ? 11 : 18) + (i == 0 ? 6 : 0);
+            x += adv + gap;
         }
     });
-    add(out, "ss_logo_wex.png", 220, 72, "start menu: ribbon over the logo", [](Painter& p) {
-        p.box(0, -28, 110, 16, 8);
-        p.fillStroke(kWhite, kInk, 1.3);
-        p.text("street food truck", 0, -32, 10.5, 0.5);
-        p.fill(pal::strawberry);
-        p.star(68, 18, 7, 3, 5);
-        p.fillStroke(pal::lemon, kInk, 1);
+    add(out, "ss_logo_wex.png", 210, 72, "start menu: ribbon and sparkle over the logo", [](Painter& p) {
+        p.moveTo(-62, -23);
+        p.lineTo(-54, -29);
+        p.lineTo(-62, -35);
+        p.lineTo(-46, -35);
+        p.close();
+        p.moveTo(62, -23);
+        p.lineTo(54, -29);
+        p.lineTo(62, -35);
+        p.lineTo(46, -35);
+        p.close();
+        p.fillStroke(shade(pal::strawberry, -0.2), kInk, 1.2);
+        p.box(0, -27, 100, 14, 3);
+        p.fillStroke(pal::strawberry, kInk, 1.3);
+        p.text("street food truck", 0, -30.5, 10, 0.5);
+        p.fill(kWhite);
+        p.star(88, 22, 7, 3, 4, 90);
+        p.fill(kWhite);
+        p.star(-92, -8, 5, 2, 4, 90);
+        p.fill(kWhite);
     });
-    add(out, "ss_tree.png", 150, 124, "start menu: tree canopy in the top left, carries the switches",
+    add(out, "ss_tree.png", 124, 124, "start menu: tree canopy in the top left, carries the switches",
         [](Painter& p) {
-            p.moveTo(-75, -30);
-            p.curveTo(-40, -40, -20, -50, 0, -62);
-            p.lineTo(6, -56);
-            p.curveTo(-15, -40, -40, -25, -75, -16);
+            // Anchored at its top left corner on the screen's; the canopy
+            // keeps clear of the logo, which starts 105 points in.
+            p.moveTo(-62, -34);
+            p.curveTo(-36, -40, -16, -48, 2, -60);
+            p.lineTo(8, -54);
+            p.curveTo(-12, -40, -36, -27, -62, -20);
             p.close();
             p.fillStroke(pal::woodDark, kInk, 1.6);
-            const double blobs[][3] = {{-60, 50, 30}, {-20, 46, 32}, {25, 44, 30}, {55, 36, 20},
-                                       {-55, 10, 26}, {-15, 8, 30}, {30, 8, 24}, {-40, -26, 22},
-                                       {0, -26, 22},  {-70, -12, 16}};
+            const double blobs[][3] = {{-50, 48, 26}, {-14, 46, 26}, {20, 44, 22}, {30, 26, 12},
+                                       {-46, 12, 24}, {-10, 10, 26}, {22, 8, 20}, {-34, -24, 20},
+                                       {0, -24, 20},  {-56, -10, 14}};
             for (const auto& b : blobs) p.circle(b[0], b[1], b[2]);
             p.fillStroke(pal::grass, kInk, 1.6);
             for (const auto& b : blobs) p.circle(b[0], b[1], b[2] - 1.5);
             p.fill(pal::grass);
             Dice d("tree");
-            for (int i = 0; i < 26; ++i) {
-                p.ellipse(d.real(-70, 65), d.real(-30, 60), d.real(3, 6), d.real(2, 4));
-            }
+            for (int i = 0; i < 22; ++i) p.ellipse(d.real(-58, 44), d.real(-30, 58), d.real(3, 6), d.real(2, 4));
             p.fill(shade(pal::grass, 0.3));
-            p.circle(40, 20, 3.5);
-            p.circle(-50, 30, 3.5);
-            p.circle(-8, -20, 3.5);
+            p.circle(30, 18, 3.5);
+            p.circle(-40, 30, 3.5);
+            p.circle(-4, -22, 3.5);
             p.fillStroke(pal::red, kInk, 1);
         });
     add(out, "ss_bush.png", 64, 36, "start menu: bush behind the ground", [](Painter& p) {

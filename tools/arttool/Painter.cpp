@@ -231,16 +231,20 @@ std::u32string decodeUtf8(const std::string& text) {
     return out;
 }
 
-void Painter::text(const std::string& utf8, double x, double y, double size, double anchor) {
-    std::u32string chars = decodeUtf8(utf8);
-    auto advanceOf = [&](char32_t ch) {
+double Painter::textWidth(const std::string& utf8, double size) {
+    double total = 0;
+    for (char32_t ch : decodeUtf8(utf8)) {
         FT_UInt index = 0;
         FT_Face face = faceFor(ch, &index);
-        if (!face || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE)) return 0.0;
-        return face->glyph->advance.x * size / face->units_per_EM;
-    };
-    double total = 0;
-    for (char32_t ch : chars) total += advanceOf(ch);
+        if (face && !FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE))
+            total += face->glyph->advance.x * size / face->units_per_EM;
+    }
+    return total;
+}
+
+void Painter::text(const std::string& utf8, double x, double y, double size, double anchor) {
+    std::u32string chars = decodeUtf8(utf8);
+    double total = textWidth(utf8, size);
     double pen = x - total * anchor;
     FT_Outline_Funcs funcs{sinkMove, sinkLine, sinkConic, sinkCubic, 0, 0};
     for (char32_t ch : chars) {

@@ -57,6 +57,7 @@ public:
     // Text as outlines of the house font (Comic Neue Bold); anchor 0 left,
     // 0.5 centre, 1 right; y is the baseline.
     void text(const std::string& utf8, double x, double y, double size, double anchor = 0.5);
+    static double textWidth(const std::string& utf8, double size);
 
     // Painting the current path.
     void fill(const Rgb& c);
