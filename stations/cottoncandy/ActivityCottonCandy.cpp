@@ -1,0 +1,144 @@
+#include "stations/cottoncandy/ActivityCottonCandy.h"
+
+#include <string>
+
+#include "engine/store/Settings.h"
+#include "stations/StationDrawing.h"
+
+ActivityCottonCandy* ActivityCottonCandy::_instance = nullptr;
+
+namespace {
+
+const char* const kLockKey = "ActivityCottonCandy_IsLocked";
+constexpr int kTrayZ = 10;
+constexpr int kMachineZ = 20;
+constexpr int kHolderZ = 30;
+constexpr int kStickZ = 60;
+// The first stick stands lower on the holder than every later one.
+constexpr float kFirstStickAbove = 20.f;
+constexpr float kFreshStickAbove = 30.f;
+
+// Tray k = 3 x column + row: columns w + 2 apart, rows h + 10 apart.
+engine::Vec2 trayPosition(int k, float stationWidth, const engine::Size& plate) {
+    int column = k / 3, line = k % 3;
+    const float rowY[3] = {Activity::kHeight / 2.f + plate.height, Activity::kHeight / 2.f - 10.f,
+                           Activity::kHeight / 2.f - plate.height - 20.f};
+    float x = stationWidth / 2.f + 1.57f * plate.width + float(column) * (plate.width + 2.f);
+    return {x, rowY[line]};
+}
+
+}  // namespace
+
+ActivityCottonCandy::ActivityCottonCandy()
+    : row("ActivityCottonCandy", "ActivityCottonCandy_CurrentTrays", COTTONCANDY_0, COTTONCANDY_11, kTrays) {}
+
+ActivityCottonCandy::~ActivityCottonCandy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+bool ActivityCottonCandy::init() {
+    if (!Activity::init()) return false;
+    activityType = ACTIVITY_COTTONCANDY;
+    locked = engine::Settings::getInstance().getBoolForKey(kLockKey, true);
+    currentTrays = row.loadCount();
+    machine = CottonCandyMachine::getInstance();
+    if (!machine) return false;
+    machine->setPosition(width() / 2.f - 35.f, kHeight / 2.f);
+    addChild(machine, kMachineZ);
+    holder = addStationPicture(this, "sc_holder.png", kHolderZ);
+    if (!holder) return false;
+    holder->setPosition(width() / 2.f - 165.f, kHeight / 2.f - 60.f);
+    if (!putStick(kFirstStickAbove) || !addTrays()) return false;
+    restoreSavedData();
+    updateTrays();
+    if (locked) {
+        showEquipment(false);
+        showStationBadges(true);
+    }
+    return true;
+}
+
+bool ActivityCottonCandy::putStick(float above) {
+    ProductCottonCandy* stick = ProductCottonCandy::createWithCottonCandys({}, false);
+    if (!stick) return false;
+    if (standProduct) removeChild(standProduct);
+    standProduct = stick;
+    standProduct->setPosition(holder->getPosition() + engine::Vec2(-1.f, above));
+    addChild(standProduct, kStickZ);
+    return true;
+}
+
+bool ActivityCottonCandy::addTrays() {
+    for (int k = 0; k < kTrays; ++k) {
+        CottonCandyTray* tray = CottonCandyTray::createWithCottonCandyTrayName(k);
+        if (!tray) return false;
+        tray->setPosition(trayPosition(k, width(), tray->getContentSize()));
+        addChild(tray, kTrayZ);
+        cottonCandyTrays[size_t(k)] = tray;
+        row.add(tray, "Tray" + std::to_string(k));
+        if (k == 0) row.markFirstUnlocked();
+    }
+    return true;
+}
+
+void ActivityCottonCandy::showEquipment(bool shown) {
+    for (CottonCandyTray* tray : cottonCandyTrays) tray->setVisible(shown);
+    machine->setVisible(shown);
+    standProduct->setVisible(shown);
+    holder->setVisible(shown);
+}
+
+ProductList ActivityCottonCandy::getAvailableProducts() {
+    ProductList list;
+    row.collect(list, {0, 1, 2, 3, 4, 5},
+                [](PRODUCT_TYPE type) { return ProductCottonCandyCandy::createWithProductType(type, false); });
+    return list;
+}
+
+void ActivityCottonCandy::unlockActivity() {
+    engine::Settings& store = engine::Settings::getInstance();
+    store.setBoolForKey(kLockKey, false);
+    locked = store.getBoolForKey(kLockKey, true);
+    showEquipment(true);
+    showStationBadges(false);
+    updateTrays();
+}
+
+void ActivityCottonCandy::updateTrays() { row.show(); }
+
+void ActivityCottonCandy::unlockCottonCandyTray(CottonCandyTray* tray) {
+    if (!row.unlock(tray)) return;
+    currentTrays = row.getCount();
+    updateTrays();
+}
+
+void ActivityCottonCandy::fillCottonCandyTray(CottonCandyTray* tray, PRODUCT_TYPE type, int16_t n) {
+    if (row.indexOf(tray) < 0) return;
+    tray->fillWithCottonCandyFilling(type, n);
+    row.saveStock(tray);
+    updateTrays();
+}
+
+void ActivityCottonCandy::useCottonCandy(CottonCandyTray* tray) {
+    if (row.indexOf(tray) < 0) return;
+    tray->useCottonCandyFilling();
+    row.saveStock(tray);
+}
+
+void ActivityCottonCandy::restoreSavedData() {
+    row.restore(
+        [this](int k, PRODUCT_TYPE type, int16_t n) { fillCottonCandyTray(cottonCandyTrays[size_t(k)], type, n); });
+}
+
+ProductCottonCandy* ActivityCottonCandy::getProduct() {
+    standProduct->setVisible(false);
+    return standProduct->getMyCopy();
+}
+
+void ActivityCottonCandy::giveProductBack() { standProduct->setVisible(true); }
+
+void ActivityCottonCandy::useProduct() { putStick(kFreshStickAbove); }
+
+CottonCandyTray* ActivityCottonCandy::getCottonCandyTray(COTTONCANDYTRAY_NAME name) const {
+    return name >= 0 && name < kTrays ? cottonCandyTrays[size_t(name)] : nullptr;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The cotton-candy station: six sugar trays, the spinning machine that turns
+// a sugar portion into floss, and the stick on its holder that the floss is
+// wound onto.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/scene/Sprite.h"
+#include "products/cottoncandy/ProductCottonCandy.h"
+#include "stations/Activity.h"
+#include "stations/EquipmentRow.h"
+#include "stations/cottoncandy/CottonCandyMachine.h"
+#include "stations/cottoncandy/CottonCandyTray.h"
+
+class ActivityCottonCandy : public Activity {
+public:
+    static constexpr int kTrays = 6;
+
+    ActivityCottonCandy();
+    ~ActivityCottonCandy() override;
+    static ActivityCottonCandy* getInstance() { return makeInstance(_instance); }
+    static ActivityCottonCandy* _instance;
+    bool init() override;
+
+    ProductList getAvailableProducts() override;
+    void unlockActivity() override;
+
+    int32_t getCurrentTrays() const { return currentTrays; }
+    void updateTrays();
+    void unlockCottonCandyTray(CottonCandyTray* tray);
+    void fillCottonCandyTray(CottonCandyTray* tray, PRODUCT_TYPE type, int16_t n);
+    void useCottonCandy(CottonCandyTray* tray);
+    void restoreSavedData();
+
+    // The stand stick, for the drag; never null.
+    ProductCottonCandy* getProduct();
+    void giveProductBack();
+    void useProduct();
+
+    CottonCandyMachine* getMachine() const { return machine; }
+    // Null outside 0..5.
+    CottonCandyTray* getCottonCandyTray(COTTONCANDYTRAY_NAME name) const;
+    engine::Sprite* getHolder() const { return holder; }
+    ProductCottonCandy* getStandProduct() const { return standProduct; }
+    int32_t getUnlockPrice() const { return unlockPrice; }
+    int32_t getUnlockLevel() const { return unlockLevel; }
+
+private:
+    bool addTrays();
+    void showEquipment(bool shown);
+    // A new empty stick on the holder, `above` points over the holder.
+    bool putStick(float above);
+
+    int32_t currentTrays = 1;
+    CottonCandyMachine* machine = nullptr;
+    std::array<CottonCandyTray*, kTrays> cottonCandyTrays{};
+    engine::Sprite* holder = nullptr;
+    ProductCottonCandy* standProduct = nullptr;
+    int32_t unlockPrice = 20000;
+    int32_t unlockLevel = 15;
+    EquipmentRow row;
+};

@@ -1,0 +1,78 @@
+#include "stations/cottoncandy/CottonCandyTray.h"
+
+#include "engine/base/Random.h"
+#include "stations/StationDrawing.h"
+
+const int32_t CottonCandyTray::_unlockPrices[6] = {0, 1000, 2000, 3000, 4000, 5000};
+
+namespace {
+constexpr int kHeapZ = 20;
+}  // namespace
+
+CottonCandyTray* CottonCandyTray::createWithCottonCandyTrayName(COTTONCANDYTRAY_NAME name) {
+    return engine::createWith<CottonCandyTray>(&CottonCandyTray::initWithCottonCandyTrayName, name);
+}
+
+bool CottonCandyTray::initWithCottonCandyTrayName(COTTONCANDYTRAY_NAME name) {
+    if (!Layer::init()) return false;
+    cottonCandyTrayName = name;
+    traySprite = addStationPicture(this, "cc_plate.png", 1);
+    stencilHolder = engine::Node::create();
+    if (!traySprite || !stencilHolder) return false;
+    stencilSprite = addStationPicture(stencilHolder, "cc_plate_mask.png", 1);
+    clipper = engine::ClippingNode::create(stencilHolder);
+    filling = engine::Layer::create();
+    if (!stencilSprite || !clipper || !filling) return false;
+    stencilSprite->setPosition(0.2f, 0.f);
+    clipper->setInverted(false);
+    clipper->setAlphaThreshold(0.f);
+    filling->setPosition(traySprite->getPosition());
+    filling->setContentSize(traySprite->getContentSize());
+    clipper->addChild(filling, 2);
+    addChild(clipper, 3);
+    if (!addBadges(traySprite, traySprite->getPosition())) return false;
+    setLocked(true);
+    setContentSize(traySprite->getContentSize());
+    return true;
+}
+
+void CottonCandyTray::fillWithCottonCandyFilling(PRODUCT_TYPE type, int16_t n) {
+    filling->removeAllChildren();
+    for (int i = 0; i < n; ++i) {
+        ProductCottonCandyCandy* sugar = ProductCottonCandyCandy::createWithProductType(type, true);
+        engine::Sprite* heap = sugar ? sugar->getCottonCandyFilling() : nullptr;
+        if (!heap) continue;
+        float x = engine::randomFloat(0.f, 20.f) - 10.f;
+        float y = engine::randomFloat(0.f, 20.f) - 10.f;
+        heap->setPosition(x, y);
+        heap->setScale(engine::randomFloat(0.8f, 1.2f));
+        filling->addChild(heap, kHeapZ);
+    }
+    fillStock(type, n);
+}
+
+engine::Node* CottonCandyTray::topHeap() const {
+    const auto& heaps = filling->getChildren();
+    return heaps.empty() ? nullptr : heaps.back();
+}
+
+ProductCottonCandyCandy* CottonCandyTray::getProduct() {
+    if (!hasStock()) return nullptr;
+    prepareToUseCottonCandy();
+    return ProductCottonCandyCandy::createWithProductType(filledType, true);
+}
+
+void CottonCandyTray::giveProductBack() { cancelToUseCottonCandy(); }
+
+void CottonCandyTray::useCottonCandyFilling() {
+    if (!takeStock()) return;
+    if (engine::Node* top = topHeap()) filling->removeChild(top);
+}
+
+void CottonCandyTray::prepareToUseCottonCandy() {
+    if (engine::Node* top = topHeap()) top->setVisible(false);
+}
+
+void CottonCandyTray::cancelToUseCottonCandy() {
+    if (engine::Node* top = topHeap()) top->setVisible(true);
+}

@@ -1,0 +1,27 @@
+#include "stations/froyo/FroyoMachineTray.h"
+
+#include "engine/base/Log.h"
+#include "stations/StationDrawing.h"
+
+const int32_t FroyoMachineTray::_unlockPrices[2] = {0, 1000};
+
+FroyoMachineTray* FroyoMachineTray::createWithFroyoMachineTrayName(FROYOMACHINETRAY_NAME name) {
+    return engine::createWith<FroyoMachineTray>(&FroyoMachineTray::initWithFroyoMachineTrayName, name);
+}
+
+bool FroyoMachineTray::initWithFroyoMachineTrayName(FROYOMACHINETRAY_NAME name) {
+    if (!Layer::init()) return false;
+    trayName = name;
+    lidSprite = addStationPicture(this, "fm_lid.png", 1);
+    if (!addBadges(lidSprite, engine::Vec2::ZERO)) return false;
+    setLocked(true);
+    setContentSize(lidSprite->getContentSize());
+    return true;
+}
+
+void FroyoMachineTray::fillWithFroyo(PRODUCT_TYPE type, int16_t amount) {
+    engine::log("FILL WITH FROYO! TYPE = %d, AMOUNT = %d", int(type), int(amount));
+    fillStock(type, amount);
+}
+
+void FroyoMachineTray::useFroyo() { takeStock(); }

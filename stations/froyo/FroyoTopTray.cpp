@@ -1,0 +1,81 @@
+#include "stations/froyo/FroyoTopTray.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "stations/StationDrawing.h"
+
+const int32_t FroyoTopTray::_unlockPrices[9] = {0, 200, 400, 600, 800, 1000, 1200, 1400, 1600};
+
+namespace {
+constexpr float kPortionScale = 0.8f;
+constexpr int kPortionZ = 20;
+}  // namespace
+
+FroyoTopTray* FroyoTopTray::createWithFroyoTopTrayName(FROYOTOPTRAY_NAME name) {
+    return engine::createWith<FroyoTopTray>(&FroyoTopTray::initWithFroyoTopTrayName, name);
+}
+
+bool FroyoTopTray::initWithFroyoTopTrayName(FROYOTOPTRAY_NAME name) {
+    if (!Layer::init()) return false;
+    trayName = name;
+    boxSprite = addStationPicture(this, "fr_top_box.png", 1);
+    engine::Node* stencil = engine::Node::create();
+    if (!boxSprite || !stencil) return false;
+    maskSprite = addStationPicture(stencil, "fr_top_box_mask.png", 1);
+    clipper = engine::ClippingNode::create(stencil);
+    contents = engine::Layer::create();
+    if (!maskSprite || !clipper || !contents) return false;
+    maskSprite->setPosition(0.2f, 0.f);
+    clipper->setInverted(false);
+    clipper->setAlphaThreshold(0.f);
+    contents->setPosition(boxSprite->getPosition());
+    contents->setContentSize(boxSprite->getContentSize());
+    clipper->addChild(contents, 2);
+    addChild(clipper, 3);
+    if (!addBadges(boxSprite, boxSprite->getPosition())) return false;
+    setLocked(true);
+    setContentSize(boxSprite->getContentSize());
+    return true;
+}
+
+void FroyoTopTray::fillWithFroyoTop(PRODUCT_TYPE type, int16_t amount) {
+    contents->removeAllChildren();
+    for (int i = 0; i < amount; ++i) {
+        ProductFroyoTopping* portion = ProductFroyoTopping::createWithProductType(type, false);
+        if (!portion) continue;
+        float x = engine::randomFloat(0.f, 25.f) - 12.f;
+        float y = engine::randomFloat(0.f, 25.f) - 12.f;
+        portion->setPosition(x, y);
+        portion->setRotation(engine::randomFloat(0.f, 360.f));
+        portion->setScale(kPortionScale);
+        contents->addChild(portion, kPortionZ);
+    }
+    engine::log("FILL WITH FROYO TOPPING! TYPE = %d, AMOUNT = %d", int(type), int(amount));
+    fillStock(type, amount);
+}
+
+engine::Node* FroyoTopTray::topPortion() const {
+    const auto& portions = contents->getChildren();
+    return portions.empty() ? nullptr : portions.back();
+}
+
+ProductFroyoTopping* FroyoTopTray::getProduct() {
+    if (!hasStock()) return nullptr;
+    prepareToUseFroyoTop();
+    return ProductFroyoTopping::createWithProductType(filledType, false);
+}
+
+void FroyoTopTray::giveProductBack() { cancelToUseFroyoTop(); }
+
+void FroyoTopTray::useFroyoTop() {
+    if (!takeStock()) return;
+    if (engine::Node* top = topPortion()) contents->removeChild(top);
+}
+
+void FroyoTopTray::prepareToUseFroyoTop() {
+    if (engine::Node* top = topPortion()) top->setVisible(false);
+}
+
+void FroyoTopTray::cancelToUseFroyoTop() {
+    if (engine::Node* top = topPortion()) top->setVisible(true);
+}

@@ -1,0 +1,186 @@
+#include "stations/popcorn/ActivityPopcorn.h"
+
+#include <string>
+
+#include "engine/store/Settings.h"
+
+ActivityPopcorn* ActivityPopcorn::_instance = nullptr;
+
+namespace {
+
+const char* const kLockKey = "ActivityPopcorn_IsLocked";
+const char* const kMachineTags[ActivityPopcorn::kMachines] = {"MachineR", "MachineL"};
+constexpr int kPieceZ = 10;
+constexpr int kCupZ = 60;
+
+// Bowl k = 2 x column + row: columns bw + 5 apart, rows 1.2 bh apart.
+engine::Vec2 bowlPosition(int k, float stationWidth, const engine::Size& bowl) {
+    int column = k / 2, line = k % 2;
+    float x = stationWidth / 2.f - 1.1f * bowl.width + float(column) * (bowl.width + 5.f);
+    float y = Activity::kHeight / 2.f + (line == 0 ? 0.6f : -0.6f) * bowl.height;
+    return {x, y};
+}
+
+}  // namespace
+
+ActivityPopcorn::ActivityPopcorn()
+    : machineRow("ActivityPopcorn", "ActivityPopcorn_CurrentMachines", POPCORN_0, POPCORN_11, kMachines),
+      bowlRow("ActivityPopcorn", "ActivityPopcorn_CurrentTrays", POPCORN_TOPPING_0, POPCORN_TOPPING_11, kBowls) {}
+
+ActivityPopcorn::~ActivityPopcorn() {
+    if (_instance == this) _instance = nullptr;
+}
+
+bool ActivityPopcorn::init() {
+    if (!Activity::init()) return false;
+    activityType = ACTIVITY_POPCORN;
+    locked = engine::Settings::getInstance().getBoolForKey(kLockKey, true);
+    currentTrays = bowlRow.loadCount();
+    currentMachines = machineRow.loadCount();
+    standProduct = ProductPopcorn::create(false);
+    if (!standProduct) return false;
+    standProduct->setPosition(getStandSpot());
+    addChild(standProduct, kCupZ);
+    if (!addMachines() || !addBowls()) return false;
+    restoreSavedData();
+    updateTrays();
+    updateMachines();
+    if (locked) {
+        showEquipment(false);
+        showStationBadges(true);
+    }
+    return true;
+}
+
+engine::Vec2 ActivityPopcorn::getStandSpot() const { return {width() / 2.f - 165.f, kHeight / 2.f - 60.f}; }
+
+bool ActivityPopcorn::addMachines() {
+    float x = width() / 2.f + 165.f;
+    for (int m = 0; m < kMachines; ++m) {
+        PopcornMachine* machine = PopcornMachine::createWithPopcornMachineName(m);
+        if (!machine) return false;
+        machine->setPosition(x, kHeight / 2.f);
+        x -= machine->getContentSize().width + 5.f;
+        addChild(machine, kPieceZ);
+        popcornMachines[size_t(m)] = machine;
+        machineRow.add(machine, kMachineTags[m]);
+        if (m == 0) machineRow.markFirstUnlocked();
+    }
+    return true;
+}
+
+bool ActivityPopcorn::addBowls() {
+    for (int k = 0; k < kBowls; ++k) {
+        PopcornBowl* bowl = PopcornBowl::createWithPopcornBowlName(k);
+        if (!bowl) return false;
+        bowl->setPosition(bowlPosition(k, width(), bowl->getContentSize()));
+        addChild(bowl, kPieceZ);
+        popcornBowls[size_t(k)] = bowl;
+        bowlRow.add(bowl, "Tray" + std::to_string(k));
+        if (k == 0) bowlRow.markFirstUnlocked();
+    }
+    return true;
+}
+
+void ActivityPopcorn::showEquipment(bool shown) {
+    for (PopcornMachine* machine : popcornMachines) machine->setVisible(shown);
+    for (PopcornBowl* bowl : popcornBowls) bowl->setVisible(shown);
+    standProduct->setVisible(shown);
+}
+
+// The right machine is always open; the left one is on sale until bought.
+void ActivityPopcorn::updateMachines() {
+    for (PopcornMachine* machine : popcornMachines) machine->setVisible(true);
+    popcornMachines[POPCORNMACHINE_RIGHT]->setLocked(false);
+    popcornMachines[POPCORNMACHINE_LEFT]->setLocked(currentMachines != kMachines);
+}
+
+void ActivityPopcorn::updateTrays() { bowlRow.show(); }
+
+ProductList ActivityPopcorn::getAvailableProducts() {
+    ProductList list;
+    machineRow.collect(list, {POPCORNMACHINE_RIGHT, POPCORNMACHINE_LEFT},
+                       [](PRODUCT_TYPE type) { return ProductPopcornPopcorn::createWithProductType(type, false); });
+    return list;
+}
+
+ProductList ActivityPopcorn::getAvailableToppings() {
+    ProductList list;
+    bowlRow.collect(list, {0, 1, 2, 3},
+                    [](PRODUCT_TYPE type) { return ProductPopcornTopping::createWithProductType(type, false, -1); });
+    return list;
+}
+
+void ActivityPopcorn::unlockActivity() {
+    engine::Settings& store = engine::Settings::getInstance();
+    store.setBoolForKey(kLockKey, false);
+    locked = store.getBoolForKey(kLockKey, true);
+    showEquipment(true);
+    showStationBadges(false);
+    updateMachines();
+    updateTrays();
+}
+
+void ActivityPopcorn::unlockPopcornMachine(PopcornMachine* machine) {
+    if (!machineRow.unlock(machine)) return;
+    currentMachines = machineRow.getCount();
+    updateMachines();
+}
+
+void ActivityPopcorn::fillPopcornMachine(PopcornMachine* machine, PRODUCT_TYPE type, int16_t n) {
+    if (machineRow.indexOf(machine) < 0) return;
+    machine->fillWithPopcorn(type, n);
+    machineRow.saveStock(machine);
+    updateMachines();
+}
+
+// The machine took the portion from its stock at the grab; only save it.
+void ActivityPopcorn::usePopcornFromMachine(PopcornMachine* machine) { machineRow.saveStock(machine); }
+
+void ActivityPopcorn::unlockPopcornBowl(PopcornBowl* bowl) {
+    if (!bowlRow.unlock(bowl)) return;
+    currentTrays = bowlRow.getCount();
+    updateTrays();
+}
+
+void ActivityPopcorn::fillPopcornBowl(PopcornBowl* bowl, PRODUCT_TYPE type, int16_t n) {
+    if (bowlRow.indexOf(bowl) < 0) return;
+    bowl->fillWithPopcornTop(type, n);
+    bowlRow.saveStock(bowl);
+}
+
+void ActivityPopcorn::usePopcornTopFromBowl(PopcornBowl* bowl) {
+    if (bowlRow.indexOf(bowl) < 0) return;
+    bowl->usePopcornTop();
+    bowlRow.saveStock(bowl);
+}
+
+void ActivityPopcorn::restoreSavedData() {
+    machineRow.restore(
+        [this](int m, PRODUCT_TYPE type, int16_t n) { fillPopcornMachine(popcornMachines[size_t(m)], type, n); });
+    bowlRow.restore([this](int k, PRODUCT_TYPE type, int16_t n) { fillPopcornBowl(popcornBowls[size_t(k)], type, n); });
+}
+
+ProductPopcorn* ActivityPopcorn::getProduct() {
+    standProduct->setVisible(false);
+    return standProduct->getMyCopy();
+}
+
+void ActivityPopcorn::giveProductBack() { standProduct->setVisible(true); }
+
+void ActivityPopcorn::useProduct() {
+    ProductPopcorn* fresh = ProductPopcorn::create(false);
+    if (!fresh) return;
+    removeChild(standProduct);
+    standProduct = fresh;
+    standProduct->setPosition(getStandSpot());
+    addChild(standProduct, kCupZ);
+}
+
+PopcornMachine* ActivityPopcorn::getPopcornMachine(POPCORNMACHINE_NAME name) const {
+    return name >= 0 && name < kMachines ? popcornMachines[size_t(name)] : nullptr;
+}
+
+PopcornBowl* ActivityPopcorn::getPopcornBowl(POPCORNBOWL_NAME name) const {
+    return name >= 0 && name < kBowls ? popcornBowls[size_t(name)] : nullptr;
+}

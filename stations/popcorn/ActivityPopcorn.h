@@ -1,0 +1,68 @@
+#pragma once
+// The popcorn station: two popcorn machines, four sauce bowls and, on the
+// stand, the cup into which a portion of popcorn and then sauces are poured.
+
+#include <array>
+#include <cstdint>
+
+#include "products/popcorn/ProductPopcorn.h"
+#include "stations/Activity.h"
+#include "stations/EquipmentRow.h"
+#include "stations/popcorn/PopcornBowl.h"
+#include "stations/popcorn/PopcornMachine.h"
+
+class ActivityPopcorn : public Activity {
+public:
+    static constexpr int kMachines = 2;
+    static constexpr int kBowls = 4;
+
+    ActivityPopcorn();
+    ~ActivityPopcorn() override;
+    static ActivityPopcorn* getInstance() { return makeInstance(_instance); }
+    static ActivityPopcorn* _instance;
+    bool init() override;
+
+    ProductList getAvailableProducts() override;
+    ProductList getAvailableToppings();
+    void unlockActivity() override;
+
+    int32_t getCurrentMachines() const { return currentMachines; }
+    int32_t getCurrentTrays() const { return currentTrays; }
+    void updateMachines();
+    void updateTrays();
+    void unlockPopcornMachine(PopcornMachine* machine);
+    void fillPopcornMachine(PopcornMachine* machine, PRODUCT_TYPE type, int16_t n);
+    void usePopcornFromMachine(PopcornMachine* machine);
+    void unlockPopcornBowl(PopcornBowl* bowl);
+    void fillPopcornBowl(PopcornBowl* bowl, PRODUCT_TYPE type, int16_t n);
+    void usePopcornTopFromBowl(PopcornBowl* bowl);
+    void restoreSavedData();
+
+    // The stand cup, for the drag; never null.
+    ProductPopcorn* getProduct();
+    void giveProductBack();
+    void useProduct();
+
+    // Null outside the pieces' names.
+    PopcornMachine* getPopcornMachine(POPCORNMACHINE_NAME name) const;
+    PopcornBowl* getPopcornBowl(POPCORNBOWL_NAME name) const;
+    ProductPopcorn* getStandProduct() const { return standProduct; }
+    engine::Vec2 getStandSpot() const;
+    int32_t getUnlockPrice() const { return unlockPrice; }
+    int32_t getUnlockLevel() const { return unlockLevel; }
+
+private:
+    bool addMachines();
+    bool addBowls();
+    void showEquipment(bool shown);
+
+    int32_t currentMachines = 1;
+    int32_t currentTrays = 1;
+    std::array<PopcornMachine*, kMachines> popcornMachines{};
+    std::array<PopcornBowl*, kBowls> popcornBowls{};
+    ProductPopcorn* standProduct = nullptr;
+    int32_t unlockPrice = 15000;
+    int32_t unlockLevel = 10;
+    EquipmentRow machineRow;
+    EquipmentRow bowlRow;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// A sauce bowl of the popcorn station: the sauce shows in its colour with a
+// shine and a few bubbles, its level sinking a little with every portion.
+
+#include <cstdint>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Sprite.h"
+#include "products/popcorn/ProductPopcornTopping.h"
+#include "stations/Equipment.h"
+
+using POPCORNBOWL_NAME = int;
+
+class PopcornBowl : public Equipment {
+public:
+    // Entries 4 and 5 belong to no bowl.
+    static const int32_t _unlockPrices[6];
+
+    PopcornBowl() = default;
+    ~PopcornBowl() override = default;
+    static PopcornBowl* createWithPopcornBowlName(POPCORNBOWL_NAME name);
+    bool initWithPopcornBowlName(POPCORNBOWL_NAME name);
+
+    POPCORNBOWL_NAME getPopcornBowlName() const { return popcornBowlName; }
+    void fillWithPopcornTop(PRODUCT_TYPE type, int16_t n);
+    // Null on an empty bowl; else the level shows one portion lower and a new
+    // sauce of the held kind is returned (the stock is unchanged until used).
+    ProductPopcornTopping* getProduct();
+    void giveProductBack();
+    // The grabbed portion is used for good; an empty bowl changes nothing.
+    void usePopcornTop();
+    void prepareToUsePopcornTop();
+    void cancelToUsePopcornTop();
+
+    engine::Sprite* getBowlSprite() const { return bowlSprite; }
+    engine::Sprite* getFillSprite() const { return fillSprite; }
+    engine::Sprite* getShineSprite() const { return shineSprite; }
+    const engine::RefVector<engine::Sprite>& getBubbles() const { return bubbles; }
+
+private:
+    void showStock(int shown);
+    void showSauce(bool shown);
+
+    POPCORNBOWL_NAME popcornBowlName = 0;
+    engine::Sprite* fillSprite = nullptr;
+    engine::Sprite* shineSprite = nullptr;
+    engine::RefVector<engine::Sprite> bubbles;
+    engine::Sprite* bowlSprite = nullptr;
+};
