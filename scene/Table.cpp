@@ -4,7 +4,10 @@
 
 #include "engine/base/Log.h"
 #include "stations/candy/ActivityCandy.h"
+#include "stations/cottoncandy/ActivityCottonCandy.h"
+#include "stations/froyo/ActivityFroyo.h"
 #include "stations/icecream/ActivityIceCream.h"
+#include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
 
 Table* Table::_instance = nullptr;
@@ -31,6 +34,9 @@ bool Table::init() {
         ActivityIceCream::getInstance(),
         ActivityScoops::getInstance(),
         ActivityCandy::getInstance(),
+        ActivityFroyo::getInstance(),
+        ActivityPopcorn::getInstance(),
+        ActivityCottonCandy::getInstance(),
     };
     engine::RefVector<Activity> list;
     for (Activity* station : stations) {

@@ -9,6 +9,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
 #include "engine/store/Settings.h"
+#include "tests/support/StationFrames.h"
 
 namespace {
 
@@ -20,6 +21,12 @@ const std::map<std::string, engine::Size> kSizedFrames = {
     {"sc_filling.png", {36, 44}},   {"cn_tray.png", {48, 36}},      {"cn_tray_mask.png", {46, 34}},
     {"sc_waffle_0.png", {40, 50}},  {"sc_waffle_1.png", {42, 52}},  {"sc_scoop.png", {36, 30}},
     {"cn_bag.png", {60, 70}},       {"ic_0.png", {20, 40}},
+    {"fm_lid.png", {40, 20}},       {"fm_lcd_bg.png", {24, 12}},    {"fr_top_box.png", {40, 30}},
+    {"fr_top_box_mask.png", {38, 28}}, {"fr_yo_cup.png", {64, 48}}, {"fr_yo_0.png", {50, 40}},
+    {"pcm_bg.png", {60, 120}},      {"pcm_up.png", {60, 120}},      {"pc_bowl.png", {44, 30}},
+    {"pc_bowl_fill.png", {30, 16}}, {"pc_cup.png", {60, 64}},       {"pc_cup_mask.png", {58, 60}},
+    {"cc_plate.png", {40, 30}},     {"cc_plate_mask.png", {38, 28}}, {"cc_sugar.png", {30, 20}},
+    {"cc_stick.png", {10, 80}},     {"cc_0.png", {50, 40}},         {"pc_corn_0.png", {9, 8}},
 };
 
 std::vector<std::string> allFrameNames() {
@@ -33,6 +40,9 @@ std::vector<std::string> allFrameNames() {
     for (int i = 0; i < 3; ++i) add("sc_filling_mask_" + n(i) + ".png");
     for (int k = 0; k < 24; ++k)
         for (int r = 0; r < 5; ++r) add("cn_" + n(k) + "_" + n(r) + ".png");
+    for (const std::vector<std::string>& more : {testframes::productFrames(), testframes::stationFrames()})
+        for (const std::string& name : more)
+            if (!kSizedFrames.count(name)) add(name);
     return names;
 }
 
@@ -43,7 +53,9 @@ static void useSoundFiles() {
     std::filesystem::path root = std::filesystem::temp_directory_path() /
                                  ("puddlemoor_stations_" + std::to_string(getpid()));
     std::filesystem::create_directories(root / "audio");
-    for (const char* name : {"buttonclick.mp3"}) std::ofstream(root / "audio" / name).flush();
+    for (const char* name : {"buttonclick.mp3", "froyo_machine_handle.mp3", "froyo_machine.mp3", "popcorn_pop_0.mp3",
+                             "popcorn_pop_1.mp3", "popcorn_pop_2.mp3", "popcorn_pop_3.mp3", "popcorn_pop_4.mp3"})
+        std::ofstream(root / "audio" / name).flush();
     engine::FileSystem& files = engine::FileSystem::getInstance();
     files.setSearchPaths({root.string()});
     files.setSearchResolutionsOrder({"audio"});
