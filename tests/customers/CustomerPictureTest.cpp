@@ -32,7 +32,8 @@ TEST(CustomerPicture, ADozenRandomCustomersForALook) {
     engine::Scene* scene = engine::Scene::create();
     harness.runScene(scene);
     scene->addChild(engine::LayerColor::create(VQColorManager::getColor4B(VQCOLOR_UI_4)), -10);
-    engine::Random::seed(2024);
+    // A seed whose dozen shows both sexes, several beards and most hair styles.
+    engine::Random::seed(164);
     for (int i = 0; i < 12; ++i) {
         Customer* customer = Customer::createRandom();
         ASSERT_NE(customer, nullptr);
