@@ -33,8 +33,9 @@ bool ActivityCandy::init() {
         candyTrays[k] = tray;
         engine::Size size = tray->getContentSize();
         const float rowY[3] = {kHeight / 2 + size.height, kHeight / 2 - kGap, kHeight / 2 - size.height - 2 * kGap};
-        float x = k < 3 ? width() / 2 - 1.28f * size.width
-                        : candyTrays[k - 3]->getPositionX() + candyTrays[(k / 3 - 1) * 3]->getContentSize().width + kGap;
+        // Each column stands its left neighbour's top tray width plus a gap further right.
+        float x = width() / 2 - 1.28f * size.width;
+        if (k >= 3) x = candyTrays[k - 3]->getPositionX() + candyTrays[(k / 3 - 1) * 3]->getContentSize().width + kGap;
         tray->setPosition(x, rowY[k % 3]);
         addChild(tray, kTrayZ);
         row.add(tray, EquipmentRow::pairTag("Tray", k), EquipmentRow::pairTag("Tray", kUnlockTagOf[k]));

@@ -61,7 +61,8 @@ bool ScoopFilling::initWithFilling(PRODUCT_TYPE type, int16_t fillCapacity) {
 void ScoopFilling::addWaves(float top) {
     bool side = engine::randomMinus1To1() > 0.f;
     for (int i = 0; i < kWaves; ++i) {
-        engine::Sprite* wave = addStationPicture(clipper, "sc_waves_" + std::to_string(engine::randomInt(0, 7)) + ".png", 2);
+        std::string picture = "sc_waves_" + std::to_string(engine::randomInt(0, 7)) + ".png";
+        engine::Sprite* wave = addStationPicture(clipper, picture, 2);
         if (!wave) continue;
         wave->setAnchorPoint(engine::Vec2(side ? 0.f : 1.f, 0.5f));
         float y = top - 10.f * float(i) + float(engine::randomInt(0, 2));

@@ -40,7 +40,8 @@ void stockTheStations() {
     for (int k = 1; k < 5; ++k) scoops->unlockScoopTray(scoops->getScoopTray(SCOOPTRAY_NAME(k)));
     const PRODUCT_TYPE flavours[] = {SCOOP_1, SCOOP_5, SCOOP_12, SCOOP_23};
     const int16_t portions[] = {10, 6, 2, 1};
-    for (int k = 0; k < 4; ++k) scoops->fillScoopTray(scoops->getScoopTray(SCOOPTRAY_NAME(k)), flavours[k], portions[k]);
+    for (int k = 0; k < 4; ++k)
+        scoops->fillScoopTray(scoops->getScoopTray(SCOOPTRAY_NAME(k)), flavours[k], portions[k]);
     for (int i = 0; i < 2; ++i) {
         engine::RefPtr<Product> ball(scoops->getScoopTray(SCOOPTRAY_0)->getProduct());
         scoops->getStandProduct()->addScoop(dynamic_cast<ProductScoopScoop*>(ball.get()));

@@ -81,6 +81,12 @@ void StationsTest::endScene() {
     _scene = nullptr;
 }
 
+void StationsTest::newScene() {
+    endScene();
+    _scene = engine::Scene::create();
+    harness->runScene(_scene);
+}
+
 void StationsTest::loadFrames() {
     engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
     cache.removeAll();

@@ -31,6 +31,8 @@ protected:
     void add(engine::Node* node) { _scene->addChild(node); }
     // Ends the scene (and every station on it) as leaving the game does.
     void endScene();
+    // Ends the scene and runs a fresh one for the next stations.
+    void newScene();
 
     // Store access in the station's own words.
     static void storeInt(const std::string& key, int value);
