@@ -81,8 +81,9 @@ protected:
             auto* sprite = dynamic_cast<engine::Sprite*>(child);
             if (showsFrame(sprite, "badge_lock.png")) seen.lock = sprite->isVisible();
             if (showsFrame(sprite, "badge_plus.png")) seen.plus = sprite->isVisible();
-            if (showsFrame(sprite, "badge.png") && sprite != piece->getBadgeFlipped())
+            if (showsFrame(sprite, "badge.png") && sprite != piece->getBadgeFlipped()) {
                 EXPECT_EQ(sprite->isVisible(), seen.pair);
+            }
         }
         return seen;
     }
@@ -189,8 +190,9 @@ TEST_P(EquipmentTest, BadgeTapBouncesOnceAndEveryBadgeScales) {
     for (engine::Node* child : piece->getChildren()) {
         auto* sprite = dynamic_cast<engine::Sprite*>(child);
         if (showsFrame(sprite, "badge.png") || showsFrame(sprite, "badge_lock.png") ||
-            showsFrame(sprite, "badge_plus.png"))
+            showsFrame(sprite, "badge_plus.png")) {
             EXPECT_NEAR(sprite->getScale(), 0.8f, 0.02f);
+        }
     }
     piece->badgeTap();
     EXPECT_EQ(clicks(), 1);

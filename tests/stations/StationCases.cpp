@@ -17,11 +17,23 @@ std::vector<int32_t> pricesOf() {
     return std::vector<int32_t>(std::begin(T::_unlockPrices), std::end(T::_unlockPrices));
 }
 
+StationCase describe(const char* name, const char* countKey, const char* tagPrefix, int pieces, int firstType,
+                     std::vector<int32_t> prices) {
+    StationCase c;
+    c.name = name;
+    c.countKey = countKey;
+    c.tagPrefix = tagPrefix;
+    c.pieces = pieces;
+    c.firstType = firstType;
+    c.prices = std::move(prices);
+    return c;
+}
+
 StationCase iceCream() {
     using S = ActivityIceCream;
     auto cage = [](int k) { return S::getInstance()->getCage(CAGE_NAME(k)); };
-    StationCase c{"ActivityIceCream", "ActivityIceCream_CurrentContainers", "Cage", Cage::kCount, ICECREAM_0,
-                  pricesOf<Cage>(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    StationCase c = describe("ActivityIceCream", "ActivityIceCream_CurrentContainers", "Cage", Cage::kCount,
+                              ICECREAM_0, pricesOf<Cage>());
     c.station = [] { return S::getInstance(); };
     c.piece = cage;
     c.count = [] { return S::getInstance()->getCurrentContainers(); };
@@ -37,8 +49,8 @@ StationCase iceCream() {
 StationCase scoops() {
     using S = ActivityScoops;
     auto tray = [](int k) { return S::getInstance()->getScoopTray(SCOOPTRAY_NAME(k)); };
-    StationCase c{"ActivityScoops", "ActivityScoops_CurrentTrays", "Tray", ScoopTray::kCount, SCOOP_0,
-                  pricesOf<ScoopTray>(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    StationCase c = describe("ActivityScoops", "ActivityScoops_CurrentTrays", "Tray", ScoopTray::kCount, SCOOP_0,
+                              pricesOf<ScoopTray>());
     c.station = [] { return S::getInstance(); };
     c.piece = tray;
     c.count = [] { return S::getInstance()->getCurrentTrays(); };
@@ -61,8 +73,8 @@ StationCase scoops() {
 StationCase candy() {
     using S = ActivityCandy;
     auto tray = [](int k) { return S::getInstance()->getCandyTray(CANDYTRAY_NAME(k)); };
-    StationCase c{"ActivityCandy", "ActivityCandy_CurrentTrays", "Tray", CandyTray::kCount, CANDY_0,
-                  pricesOf<CandyTray>(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    StationCase c = describe("ActivityCandy", "ActivityCandy_CurrentTrays", "Tray", CandyTray::kCount, CANDY_0,
+                              pricesOf<CandyTray>());
     c.station = [] { return S::getInstance(); };
     c.piece = tray;
     c.count = [] { return S::getInstance()->getCurrentTrays(); };

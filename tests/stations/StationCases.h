@@ -15,8 +15,8 @@ struct StationCase {
     std::string name;       // the station's class name, its keys' prefix
     std::string countKey;
     std::string tagPrefix;  // "Cage" or "Tray"
-    int pieces;
-    int firstType;          // a kind its pieces hold
+    int pieces = 0;
+    int firstType = 0;      // a kind its pieces hold
     std::vector<int32_t> prices;
     std::function<Activity*()> station;
     std::function<Equipment*(int k)> piece;

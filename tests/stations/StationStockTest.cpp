@@ -67,7 +67,9 @@ TEST_P(StationStockTest, EachSavedCountShowsItsRow) {
         for (int k = 0; k < max; ++k) {
             Equipment* piece = c().piece(k);
             EXPECT_EQ(piece->isVisible(), k <= effective) << k;
-            if (k <= effective) EXPECT_EQ(piece->isLocked(), k == effective) << k;
+            if (k <= effective) {
+                EXPECT_EQ(piece->isLocked(), k == effective) << k;
+            }
         }
     }
 }
