@@ -82,14 +82,16 @@ protected:
         ASSERT_TRUE(picture);
         EXPECT_TRUE(picture->saveToPNG(std::string(PUDDLEMOOR_BINARY_DIR) + "/art_preview_" + name + ".png"));
     }
-    void tiled(Node* parent, const std::string& file, int w, int h, int ty, float x, float y, int z,
-               Color3B tint = Color3B(255, 255, 255)) {
+    VQSpriteRepeat* tiled(Node* parent, const std::string& file, int w, int h, int ty, float x, float y, int z,
+                          Color3B tint = Color3B(255, 255, 255)) {
         VQSpriteRepeat* s = VQSpriteRepeat::createWithFileNameWidthHeight(file, w, h, 0, ty);
-        ASSERT_NE(s, nullptr) << file;
+        EXPECT_NE(s, nullptr) << file;
+        if (!s) return nullptr;
         s->setAnchorPoint(Vec2(0, 0));
         s->setPosition(x, y);
         s->setColor(tint);
         parent->addChild(s, z);
+        return s;
     }
 
     std::unique_ptr<engine::testing::Harness> harness;
@@ -246,6 +248,124 @@ TEST_F(ArtPreview, HudWindowAndHeads) {
     scene->addChild(fly, 20);
     harness->advance(0.3f);
     save("hud");
+}
+
+// The play screen's truck interior, laid out as the scene's set-up places it.
+TEST_F(ArtPreview, TruckInterior) {
+    ManagerHeroes::setHero(HERO_B);
+    scene->addChild(engine::LayerColor::create(VQColorManager::getColor4B(VQColor(8))), -10);
+    Node* table = engine::Layer::create();
+    table->setPosition(0, 5);
+    scene->addChild(table, 20);
+    tiled(table, "square.png", int(w), 203, 0, 0, 0, 1, color(VQColor(5)));
+    for (float x = 10; x < w; x += 25) put(table, "table_screw.png", {.x = x, .y = 188, .z = 5, .rotation = x * 7});
+    const float blikX[5] = {w / 2 - 15, w / 2 + 140, w / 2 - 35, w / 2 - 140, w / 2 + 300};
+    const char* blik[5] = {"table_blik1.png", "table_blik2.png", "table_blik3.png", "table_blik4.png", "table_blik4.png"};
+    for (int i = 0; i < 5; ++i) put(table, blik[i], {.x = blikX[i], .y = 203, .z = 3, .anchor = {1, 1}, .rotation = 45});
+    put(table, "table_scratch.png", {.x = w / 2, .y = 101.5f, .z = 32, .rotation = -45});
+    // Napkin at the frozen-yoghurt station's spot.
+    Node* napkin = engine::Layer::create();
+    napkin->setPosition(w / 2 - 190, 101.5f - 70);
+    table->addChild(napkin, 30);
+    Node* cloth = engine::Layer::create();
+    cloth->setAnchorPoint(Vec2(0, 0));
+    cloth->setRotation(45);
+    napkin->addChild(cloth, 1);
+    tiled(cloth, "square.png", 105, 105, 0, -52.5f, -52.5f, 1, color(VQCOLOR_HERO_2));
+    tiled(cloth, "square.png", 100, 100, 0, -50, -50, 2, color(VQCOLOR_HERO_1));
+    put(napkin, "decor_b.png", {.y = 50, .z = 3, .tint = color(VQCOLOR_HERO_2)});
+    put(napkin, "napkin_shadow.png", {.z = 2});
+    // Walls, window, awning.
+    const float ty = 5 + 203 + 5, ww = 200, wh = 128, g = 56;
+    tiled(scene, "wall_tile.png", int(w - w / 2), int(h - ty), 0, w / 2, ty, 19);
+    const float wx = w / 2 - ww / 2, wy = ty + wh / 2;
+    tiled(scene, "wall_tile.png", int(wx - ww / 2 + 0.5f), int(h - ty), 0, 0, ty, 19);
+    tiled(scene, "square.png", int(w), 5, 0, 0, ty - 5, 19, color(VQColor(4)));
+    tiled(scene, "square.png", int(w), 5, 0, 0, 0, 0, color(VQColor(4)));
+    Node* window = engine::Layer::create();
+    window->setPosition(wx, wy);
+    scene->addChild(window, 15);
+    put(window, "window_side.png", {.z = 100});
+    put(window, "window_mid.png", {.z = 90});
+    put(window, "window_down.png", {.z = 90});
+    put(window, "window_side.png", {.z = 100, .flipX = true});
+    put(window, "window_glass.png", {.y = g / 2, .z = 80});
+    Node* pane = engine::Layer::create();
+    pane->setPosition(0, 38);  // most of the way open
+    window->addChild(pane, 79);
+    put(pane, "window_glass.png", {.y = -g / 2, .z = 80, .flipX = true, .flipY = true});
+    put(pane, "window_handle.png", {.y = 10 - g, .z = 81});
+    Node* sign = engine::Layer::create();
+    sign->setPosition(0, 42 - g / 2);
+    window->addChild(sign, 102);
+    Node* swing = engine::Layer::create();
+    swing->setRotation(-10);
+    sign->addChild(swing, 10);
+    put(swing, "open_bg.png", {.z = 10});
+    put(swing, "open_bg.png", {.z = 10, .flipX = true});
+    put(swing, "open_bg.png", {.z = 11, .tint = color(VQColor(502)), .scaleX = 0.94f, .scaleY = 0.9f});
+    put(swing, "open_bg.png", {.z = 11, .flipX = true, .tint = color(VQColor(502)), .scaleX = 0.94f, .scaleY = 0.9f});
+    engine::Sprite* lock = put(swing, "badge_lock_open.png", {.z = 12});
+    float lockH = lock ? lock->getContentSize().height : 20;
+    for (float r : {30.f, -30.f}) {
+        VQSpriteRepeat* s = VQSpriteRepeat::createWithFileNameWidthHeight("square.png", 2, 40, 0, 0);
+        ASSERT_NE(s, nullptr);
+        s->setAnchorPoint(Vec2(0.5f, 1));
+        s->setPosition(0, lockH / 2 + 30);
+        s->setRotation(r);
+        sign->addChild(s, 9);
+    }
+    Node* awning = engine::Layer::create();
+    awning->setPosition(wx - ww / 2 + 10, wy + wh / 2);
+    scene->addChild(awning, 10);
+    for (int i = 0; i < 9; ++i) {
+        bool first = i % 2 == 0;
+        Node* part = engine::Layer::create();
+        part->setPosition(30.f * i, 0);
+        awning->addChild(part, 1);
+        VQColor a = first ? VQCOLOR_HERO_2 : VQCOLOR_HERO_0, b = first ? VQCOLOR_HERO_0 : VQCOLOR_HERO_2;
+        tiled(part, "square.png", 30, 51, 0, -15, -51, 1, color(a));
+        tiled(part, "square.png", 26, 51, 0, -13, -51, 2, color(b));
+        tiled(part, "square.png", 31, 2, 0, -15.5f, -52, 5, color(VQCOLOR_HERO_0));
+        put(part, "markis_down_bg.png", {.y = 2, .z = 3, .anchor = {0.5f, 1}, .tint = color(b)});
+        put(part, "markis_down_bg.png", {.y = -9, .z = 4, .anchor = {0.5f, 1}, .tint = color(a), .scaleX = 0.8f, .scaleY = 0.8f});
+        put(part, "decor_b.png", {.y = -54, .z = 6, .anchor = {0.5f, 1}, .tint = color(b), .scaleX = 0.7f, .scaleY = 0.7f});
+    }
+    // Customers behind the window.
+    const float places[3] = {-250, -180, -110};
+    for (int i = 0; i < 3; ++i) {
+        Node* c = customer(i, i, (i + 1) % 3, i + 1, i, (i + 2) % 3, 3 + i, i != 1, i == 2 ? 5 : -1, i + 1, 5 - i);
+        c->setPosition(w / 2 + 100 + places[i], wy - 50 + 7 + 3 * i);
+        scene->addChild(c, 14);
+    }
+    // Cork board with its note, pins and the order note.
+    const float cw = 112, ch = 125, cx = w / 2 + cw / 2 + 3, cy = ty + ch / 2 + 4;
+    Node* board = engine::Layer::create();
+    board->setPosition(cx, cy);
+    scene->addChild(board, 120);
+    tiled(board, "cork.png", 100, 113, 0, -50, -56.5f, 15);
+    if (auto* shadow = tiled(board, "square.png", 100, 113, 0, -40, -66.5f, 5, Color3B(0, 0, 0))) shadow->setOpacity(12);
+    tiled(board, "square.png", 103, 116, 0, -51.5f, -58, 12, color(VQCOLOR_HERO_2));
+    tiled(board, "square.png", 109, 122, 0, -54.5f, -61, 11, color(VQCOLOR_HERO_0));
+    tiled(board, "square.png", 112, 125, 0, -56, -62.5f, 10, color(VQCOLOR_HERO_1));
+    put(board, "note.png", {.x = 40, .y = -10, .z = 20});
+    put(board, "note_text_b.png", {.x = 40, .y = -10, .z = 21});
+    Node* order = engine::Layer::create();
+    order->setPosition(cx - 20, cy + 13);
+    scene->addChild(order, 150);
+    engine::Sprite* note = put(order, "order.png", {.z = 1, .anchor = {0.5f, 1}});
+    for (int k = 0; k < 5; ++k) put(order, "order_bar.png", {.x = -16.f + 8 * k, .y = -15, .z = 2, .tint = color(VQColor(525))});
+    for (const char* pin : {"pin_bg.png", "pin_mid.png", "pin_up.png", "pin_blik.png"}) {
+        Color3B tint = std::string(pin) == "pin_mid.png" ? color(VQCOLOR_HERO_2)
+                       : std::string(pin) == "pin_up.png" ? color(VQCOLOR_HERO_1) : Color3B(255, 255, 255);
+        put(order, pin, {.y = -6, .z = 10, .anchor = {0, 1}, .tint = tint, .rotation = 20});
+    }
+    float noteH = note ? note->getContentSize().height : 84;
+    put(order, "ic_3.png", {.y = -noteH / 2 - 5, .z = 5, .scaleX = 0.7f, .scaleY = 0.7f});
+    // HUD window, buttons and the trash can's tag peeking in.
+    put(scene, "trash_can.png", {21 - 22, h / 2, 200});
+    put(scene, "trash_can_tag.png", {21 - 22, h / 2, 199});
+    save("truck");
 }
 
 }  // namespace

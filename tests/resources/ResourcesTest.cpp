@@ -170,8 +170,10 @@ const SizeLimit kSizeLimits[] = {
     {"fr_top_box.png", 58, 65},           // three columns left of the machine
     {"pcm_bg.png", 96, 203, 60, 120},     // two machines right of the centre; the glass holds ~60 kernels
     {"fridge_cage.png", 60, 101.5},       // two cages per segment
-    {"window_side.png", 212, 110, 186, 100},
-    {"window_glass.png", 212, 55, 150, 45},  // slides up 50 behind the upper pane
+    // The window holds customer 0 (w/2 - 150) and leaves the left wall room;
+    // it is tall enough to lift the customers' faces above the sill.
+    {"window_side.png", 212, 140, 186, 120},
+    {"window_glass.png", 212, 64, 150, 50},  // slides up 50 behind the upper pane
     {"fm_lid.png", 95, 40},
     {"badge.png", 50, 50},
     {"ss_logo.png", 212, 72},             // clear of the tree in the top left

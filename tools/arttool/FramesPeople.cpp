@@ -132,8 +132,9 @@ void hair(Painter& p, int type, bool male, bool whole) {
 }
 
 void mouth(Painter& p, int mood) {
-    // Moods 0 (failed) to 5 (fresh); the mouth sits 20 points below centre.
-    double y = -20;
+    // Moods 0 (failed) to 5 (fresh). The mouth sits close under the eyes:
+    // the window's sill hides everything lower than 13 points below them.
+    double y = -13;
     switch (mood) {
     case 0:
         p.moveTo(-7, y - 3);
@@ -173,6 +174,7 @@ void mouth(Painter& p, int mood) {
 }
 
 void beard(Painter& p, int type) {
+    p.translate(0, 7);  // drawn for a mouth 20 below the eyes; it sits at 13
     switch (type) {
     case 0:  // moustache
         p.moveTo(0, -14);
@@ -194,9 +196,9 @@ void beard(Painter& p, int type) {
         p.curveTo(6, -13, -6, -13, -11, -15);
         p.curveTo(-14, -15, -20, -16, -22, -8);
         p.close();
-        p.moveTo(-10, -25);
-        p.curveTo(-6, -28, 6, -28, 10, -25);
-        p.curveTo(6, -23, -6, -23, -10, -25);
+        p.moveTo(-11, -20);
+        p.curveTo(-7, -26, 7, -26, 11, -20);
+        p.curveTo(7, -17, -7, -17, -11, -20);
         cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_EVEN_ODD);
         p.fillStroke(kPart, kPartLine, 1.1);
         cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_WINDING);
@@ -310,25 +312,25 @@ void addPeopleFrames(std::vector<FrameSpec>& out) {
             });
     add(out, "cst_cheek.png", 30, 30, "customer cheek blush, left half", [](Painter& p) {
         p.translate(15, 0);
-        p.ellipse(-18, -11, 5, 3);
+        p.ellipse(-18, -7, 5, 3);
         p.fill(hex(0xff7a8a, 0.45));
     });
     for (int n = 0; n < 3; ++n)
         add(out, "cst_nose_" + std::to_string(n) + ".png", 16, 24, "customer nose, tinted with skin",
             [n](Painter& p) {
                 switch (n) {
-                case 0: p.ellipse(0, -7, 3.6, 3); break;
+                case 0: p.ellipse(0, -5, 3.6, 3); break;
                 case 1:
-                    p.moveTo(-1, 0);
-                    p.curveTo(-3, -4, -6, -8, -2, -10);
-                    p.lineTo(3, -10);
-                    p.curveTo(5, -9, 4, -6, 2, -6);
+                    p.moveTo(-1, 2);
+                    p.curveTo(-3, -2, -6, -6, -2, -8);
+                    p.lineTo(3, -8);
+                    p.curveTo(5, -7, 4, -4, 2, -4);
                     p.close();
                     break;
-                default: p.ellipse(0, -7, 5.2, 4.2);
+                default: p.ellipse(0, -5, 5.2, 4.2);
                 }
                 p.fillStroke(hex(0xe6e6e6), kPartLine, 1.1);
-                shine(p, -1, -5.5, 1, 0.7);
+                shine(p, -1, -3.5, 1, 0.7);
             });
     for (int m = 0; m < 6; ++m)
         add(out, "cst_mouth_" + std::to_string(m) + ".png", 24, 50, "customer mouth of mood " + std::to_string(m),

@@ -300,16 +300,22 @@ void addProductFrames(std::vector<FrameSpec>& out) {
             p.fillStroke(w ? pal::choc : shade(pal::caramel, 0.15), kInk, 1.1);
         });
     add(out, "sc_scoop.png", 28, 24, "scoop ball, tinted with the flavour", [](Painter& p) {
-        p.moveTo(-12.5, -5);
-        p.curveTo(-13.5, 12, 13.5, 12, 12.5, -5);
-        for (int k = 0; k < 5; ++k) p.arc(10 - k * 5, -6, 2.6, 0, -180);
+        // A round ball with the scoop's rippled lip around its bottom.
+        p.moveTo(-12.5, -3);
+        p.curveTo(-13.5, 15, 13.5, 15, 12.5, -3);
+        p.curveTo(12.5, -5, 11.5, -6.5, 10, -6.5);
+        for (int k = 0; k < 4; ++k) {
+            double x = 10 - k * 5;
+            p.curveTo(x - 1, -9.5, x - 4, -9.5, x - 5, -7);
+        }
+        p.curveTo(-11.5, -6.5, -12.5, -5, -12.5, -3);
         p.close();
         p.fillStroke(kWhite, kTintLine, 1.2);
-        p.ellipse(-4.5, 4.5, 4, 2.5);
-        p.fill(hex(0xffffff, 0.9));
-        p.moveTo(-9, -3);
-        p.curveTo(-4, -6, 4, -6, 9, -3);
-        p.stroke(hex(0xdcdcdc), 1.1);
+        p.moveTo(-11, -3.5);
+        p.curveTo(-5, -6.5, 5, -6.5, 11, -3.5);
+        p.stroke(hex(0xd6d6d6), 1.2);
+        p.ellipse(-5, 4.5, 3.8, 2.4);
+        p.fill(hex(0xffffff));
     });
     for (int k = 0; k < 8; ++k)
         add(out, n("sc_waves_", k), 16, 7, "cream stroke on balls and fillings, anchored at an end",

@@ -144,48 +144,47 @@ void addSceneFrames(std::vector<FrameSpec>& out) {
         }
     });
     // Serving window: every picture on the full window canvas, centred.
-    add(out, "window_side.png", 200, 107, "left half of the window frame; its size is the window's",
+    // The window is taller than the wall band (107 points): its top lies off
+    // screen, and the customers, placed 50 below its centre, stand high
+    // enough for their mouths to show above the sill.
+    add(out, "window_side.png", 200, 128, "left half of the window frame; its size is the window's",
         [](Painter& p) {
             p.leftHalfOnly();
-            roundedHalf(p, 100, 53.5, 10);
-            p.moveTo(4, -47.5);
-            p.lineTo(-90, -47.5);
-            p.lineTo(-94, -43.5);
-            p.lineTo(-94, 43.5);
-            p.lineTo(-90, 47.5);
-            p.lineTo(4, 47.5);
+            auto opening = [&p] {
+                p.moveTo(4, -61);
+                p.lineTo(-90, -61);
+                p.lineTo(-94, -57);
+                p.lineTo(-94, 54);
+                p.lineTo(-90, 58);
+                p.lineTo(4, 58);
+            };
+            roundedHalf(p, 100, 64, 10);
+            opening();
             p.close();
             cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_EVEN_ODD);
             p.fill(kFrame);
             cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_WINDING);
-            roundedHalf(p, 100, 53.5, 10);
+            roundedHalf(p, 100, 64, 10);
             p.stroke(kInk, 1.6);
-            p.moveTo(4, -47.5);
-            p.lineTo(-90, -47.5);
-            p.lineTo(-94, -43.5);
-            p.lineTo(-94, 43.5);
-            p.lineTo(-90, 47.5);
-            p.lineTo(4, 47.5);
+            opening();
             p.stroke(kInk, 1.3);
-            for (int i = 0; i < 3; ++i) p.circle(-97, 30 - i * 30, 1.1);
+            for (int i = 0; i < 3; ++i) p.circle(-97, 40 - i * 40, 1.1);
             p.fill(pal::metalDark);
         });
-    add(out, "window_mid.png", 200, 107, "the rail between the window's panes", [](Painter& p) {
+    add(out, "window_mid.png", 200, 128, "the rail between the window's panes", [](Painter& p) {
         p.rect(-94, -2, 188, 4);
         p.fillStroke(kFrame, kInk, 1.1);
     });
-    add(out, "window_down.png", 200, 107, "the window sill", [](Painter& p) {
-        p.box(0, -50.5, 206, 9, 3);
-        p.fillStroke(pal::wood, kInk, 1.4);
-        p.rect(-100, -52, 200, 2);
-        p.fill(pal::woodDark);
+    add(out, "window_down.png", 200, 128, "the window sill", [](Painter& p) {
+        p.box(0, -61.5, 206, 4, 2);
+        p.fillStroke(pal::wood, kInk, 1.2);
     });
-    add(out, "window_glass.png", 188, 50, "a window pane, translucent", [](Painter& p) {
-        p.rect(-94, -25, 188, 50);
+    add(out, "window_glass.png", 188, 56, "a window pane, translucent", [](Painter& p) {
+        p.rect(-94, -28, 188, 56);
         p.fill(hex(0xd9f1ff, 0.28));
-        p.poly({{-70, 25}, {-52, 25}, {-82, -25}, {-94, -25}, {-94, -15}});
+        p.poly({{-70, 28}, {-52, 28}, {-84, -28}, {-94, -28}, {-94, -16}});
         p.fill(hex(0xffffff, 0.3));
-        p.poly({{40, 25}, {48, 25}, {20, -25}, {12, -25}});
+        p.poly({{40, 28}, {48, 28}, {18, -28}, {10, -28}});
         p.fill(hex(0xffffff, 0.22));
     });
     add(out, "window_handle.png", 30, 8, "handle at the bottom of the lower pane", [](Painter& p) {

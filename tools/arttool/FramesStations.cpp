@@ -214,9 +214,9 @@ void addStationFrames(std::vector<FrameSpec>& out) {
         p.fillStroke(pal::woodDark, kInk, 1.3);
         p.box(0, -4, 6, 22, 2);
         p.fillStroke(pal::wood, kInk, 1.2);
-        p.ellipse(0, 10, 15, 5.5);
+        p.ellipse(0, 12, 11, 4);
         p.stroke(kInk, 4.2);
-        p.ellipse(0, 10, 15, 5.5);
+        p.ellipse(0, 12, 11, 4);
         p.stroke(pal::metal, 2.4);
     });
     // Candy trays.
