@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Random.h"
+#include "engine/scene/SpriteFrame.h"
 #include "framework/VQColorManager.h"
 #include "products/ProductDrawing.h"
 
@@ -34,15 +35,26 @@ ProductScoopScoop* ProductScoopScoop::createWithProductType(PRODUCT_TYPE type, b
     return engine::createWith<ProductScoopScoop>(&ProductScoopScoop::initWithProductType, type, orderView);
 }
 
-bool ProductScoopScoop::initWithProductType(PRODUCT_TYPE type, bool orderView) {
+bool ProductScoopScoop::initWithProductType(PRODUCT_TYPE type, bool orderView_) {
     if (!Product::init()) return false;
+    // A ball whose picture is missing is refused now, not when shown.
+    engine::SpriteFrame* ball = engine::SpriteFrameCache::getInstance().getSpriteFrameByName("sc_scoop.png");
+    if (!ball) return false;
     productType = type;
     productCategory = CATEGORY_SCOOP_SCOOP;
-    int flavour = type - SCOOP_0;
-    int sprinkles = kFlavours[flavour].maxSprinkles > 0 ? engine::randomInt(1, kFlavours[flavour].maxSprinkles) : 0;
+    orderView = orderView_;
+    setAnchorPoint(engine::Vec2(0.f, 0.f));
+    setContentSize(ball->getOriginalSize());
+    return true;
+}
 
+void ProductScoopScoop::makePictures() {
+    if (picturesMade) return;
+    picturesMade = true;
+    int flavour = productType - SCOOP_0;
+    int sprinkles = kFlavours[flavour].maxSprinkles > 0 ? engine::randomInt(1, kFlavours[flavour].maxSprinkles) : 0;
     scoopSprite = addPicture(this, "sc_scoop.png", 1);
-    if (!scoopSprite) return false;
+    if (!scoopSprite) return;
     scoopSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     scoopSprite->setPosition(0.f, 0.f);
     scoopSprite->setColor(VQColorManager::getColor3B(VQCOLOR_SCOOP_0 + flavour));
@@ -54,9 +66,21 @@ bool ProductScoopScoop::initWithProductType(PRODUCT_TYPE type, bool orderView) {
     }
     addWaves();
     for (int i = 0; i < sprinkles; ++i) addSprinkle(flavour);
-    setAnchorPoint(engine::Vec2(0.f, 0.f));
-    setContentSize(scoopSprite->getContentSize());
-    return true;
+}
+
+engine::Sprite* ProductScoopScoop::getScoopSprite() const {
+    const_cast<ProductScoopScoop*>(this)->makePictures();
+    return scoopSprite;
+}
+
+void ProductScoopScoop::onEnter() {
+    makePictures();
+    Product::onEnter();
+}
+
+void ProductScoopScoop::visit(engine::Renderer& renderer, const engine::AffineTransform& parentToWorld) {
+    makePictures();
+    Product::visit(renderer, parentToWorld);
 }
 
 void ProductScoopScoop::addWaves() {

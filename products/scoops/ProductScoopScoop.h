@@ -1,6 +1,8 @@
 #pragma once
 // One scoop ball of a flavour (200..223): a tinted ball, two wave strokes and
-// the flavour's sprinkles.
+// the flavour's sprinkles. The pictures are made when the ball is first
+// shown or asked for: station offers make many balls every frame that are
+// never shown.
 
 #include "engine/scene/Sprite.h"
 #include "products/Product.h"
@@ -12,11 +14,17 @@ public:
     bool initWithProductType(PRODUCT_TYPE type, bool orderView);
     Product* createCopy() override;
 
-    engine::Sprite* getScoopSprite() const { return scoopSprite; }
+    engine::Sprite* getScoopSprite() const;
+
+    void onEnter() override;
+    void visit(engine::Renderer& renderer, const engine::AffineTransform& parentToWorld) override;
 
 private:
+    void makePictures();
     void addWaves();
     void addSprinkle(int flavour);
 
     engine::Sprite* scoopSprite = nullptr;
+    bool picturesMade = false;
+    bool orderView = false;
 };

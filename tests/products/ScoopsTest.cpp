@@ -54,6 +54,7 @@ TEST_F(ScoopsTest, SprinklesFollowTheFlavourTable) {
             engine::Random::seed(seed);
             ProductScoopScoop* ball = ProductScoopScoop::createWithProductType(PRODUCT_TYPE(c.type), false);
             ASSERT_NE(ball, nullptr);
+            add(ball);  // a ball draws its pictures once shown
             auto sprinkles = spriteChildrenNamed(ball, "sc_fars_");
             if (c.most == 0) {
                 EXPECT_TRUE(sprinkles.empty()) << c.type;
@@ -83,6 +84,7 @@ TEST_F(ScoopsTest, TwoWavesStartOnOppositeSides) {
     for (uint32_t seed = 1; seed <= 8; ++seed) {
         engine::Random::seed(seed);
         ProductScoopScoop* ball = ProductScoopScoop::createWithProductType(SCOOP_3, false);
+        add(ball);
         auto waves = spriteChildrenNamed(ball, "sc_waves_");
         ASSERT_EQ(waves.size(), 2u);
         EXPECT_EQ(waves[0]->getPositionX(), -waves[1]->getPositionX());
@@ -98,9 +100,10 @@ TEST_F(ScoopsTest, OutlineOnlyForTheCatalogueAndNeverCopied) {
     ProductScoopScoop* plain = ProductScoopScoop::createWithProductType(SCOOP_4, false);
     ProductScoopScoop* outlined = ProductScoopScoop::createWithProductType(SCOOP_4, true);
     auto rims = [](ProductScoopScoop* ball) {
+        engine::Sprite* own = ball->getScoopSprite();
         int count = 0;
         for (engine::Sprite* s : spriteChildrenNamed(ball, "sc_scoop.png"))
-            if (s != ball->getScoopSprite() && s->getScale() == 1.2f && s->getColor() == engine::Color3B::WHITE &&
+            if (s != own && s->getScale() == 1.2f && s->getColor() == engine::Color3B::WHITE &&
                 s->getLocalZOrder() == 0)
                 ++count;
         return count;

@@ -33,10 +33,12 @@ inline std::vector<std::string> productFrames() {
     return names;
 }
 
-// The frames of the frozen-yoghurt, popcorn and cotton-candy stations.
+// The frames of the stations and their equipment.
 inline std::vector<std::string> stationFrames() {
     std::vector<std::string> names = {
         "badge.png", "badge_lock.png", "badge_plus.png", "dot.png",
+        "fridge_cage.png", "fridge_mid.png", "fridge_side.png", "sc_tray.png", "sc_filling.png",
+        "sc_filling_mask_0.png", "sc_filling_mask_1.png", "sc_filling_mask_2.png", "cn_tray.png", "cn_tray_mask.png",
         "fm_side.png", "fm_handle_bg.png", "fm_crate.png", "fm_lid.png", "fm_kran.png",
         "fm_lcd_bg.png", "fm_lcd_top.png", "fm_lcd_dot.png", "fm_lcd_empty.png", "fm_lcd_plus.png",
         "fr_top_box.png", "fr_top_box_mask.png",
