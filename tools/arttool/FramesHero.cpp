@@ -241,17 +241,31 @@ void elbow(Painter& p, int hero) {
 
 void waveHand(Painter& p, int hero) {
     const HeroLook& look = heroLook(hero);
-    // Pivot at 5 % of the height: y = -16.2 in this 36-point canvas.
-    p.box(0, -9, 8, 16, 3.5);
+    // Pivot at 5 % of the height (y = -16.2 here): sleeve, wrist, open palm.
+    p.box(0, -10, 8, 14, 3.5);
     p.fillStroke(look.shirt, kInk, 1.3);
-    p.box(0, 0, 7, 8, 2);
+    p.box(0, -1.5, 6, 7, 2);
     p.fillStroke(look.skin, kInk, 1.2);
-    p.box(0, 8, 12, 11, 4.5);
+    const double fingers[4][3] = {{-4.2, 7.5, 12}, {-1.4, 8.5, 4}, {1.4, 8.2, -4}, {4.2, 7, -12}};
+    for (const auto& f : fingers) {
+        p.save();
+        p.translate(f[0], 8);
+        p.rotate(f[2]);
+        p.box(0, f[1] / 2 + 1, 3, f[1], 1.5);
+        p.fillStroke(look.skin, kInk, 1);
+        p.restore();
+    }
+    p.save();
+    p.translate(-5.5, 3.5);
+    p.rotate(50);
+    p.box(0, 2.5, 3, 6, 1.5);
+    p.fillStroke(look.skin, kInk, 1);
+    p.restore();
+    p.box(0, 5.5, 11, 10, 4);
     p.fillStroke(look.skin, kInk, 1.3);
-    for (int i = 0; i < 4; ++i) p.box(-4.5 + i * 3, 14.5, 2.6, 6 + (i % 3), 1.3);
-    p.fillStroke(look.skin, kInk, 1.1);
-    p.box(-7, 8, 3, 7, 1.5);
-    p.fillStroke(look.skin, kInk, 1.1);
+    p.moveTo(-2.5, 4);
+    p.curveTo(-1, 2.8, 1, 2.8, 2.5, 4);
+    p.stroke(shade(look.skin, -0.25), 0.8);
 }
 
 // Pointer hand frames 0..6 (right hand, fingers up).
@@ -420,8 +434,8 @@ void addHeroFrames(std::vector<FrameSpec>& out) {
             [h](Painter& p) { heroFace(p, h); });
         add(out, heroName("hero_", h, "_brow.png"), 12, 6, "hero brow, anchored at its inner bottom corner",
             [h](Painter& p) {
-                p.moveTo(5, -1.5);
-                p.curveTo(1, 1.5, -3, 1.8, -5, 0);
+                p.moveTo(5, -1);
+                p.curveTo(2, 1.6, -2, 1.6, -5, -1);
                 p.stroke(shade(heroLook(h).hair, -0.35), 2);
             });
         add(out, heroName("hero_", h, "_eye.png"), 6, 6, "hero pupil", [](Painter& p) {

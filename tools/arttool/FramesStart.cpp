@@ -130,8 +130,8 @@ void addStartFrames(std::vector<FrameSpec>& out) {
             p.fill(hex(colours[i % 5]));
             p.text(ch, -0.6, 0.8, s, 0.5);
             p.clip();
-            p.rect(-s, s * 0.42, 2 * s, s);
-            p.fill(hex(0xffffff, 0.3));
+            p.rect(-s, s * 0.52, 2 * s, s);
+            p.fill(hex(0xffffff, 0.25));
             p.restore();
             x += adv + gap;
         }
