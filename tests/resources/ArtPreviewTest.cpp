@@ -368,4 +368,75 @@ TEST_F(ArtPreview, TruckInterior) {
     save("truck");
 }
 
+// The three machines put together from their halves and parts, with some
+// stock, as their stations place them.
+TEST_F(ArtPreview, Machines) {
+    ManagerHeroes::setHero(HERO_F);
+    scene->addChild(engine::LayerColor::create(VQColorManager::getColor4B(VQColor(5))), -10);
+    // Frozen-yoghurt machine.
+    Node* fm = engine::Layer::create();
+    fm->setPosition(80, 160);
+    scene->addChild(fm, 10);
+    put(fm, "fm_side.png", {.z = 10, .anchor = {1, 0.5f}});
+    put(fm, "fm_side.png", {.x = -0.4f, .z = 11, .anchor = {0, 0.5f}, .flipX = true});
+    put(fm, "fm_handle_bg.png", {.z = 20});
+    put(fm, "fm_handle_bg.png", {.x = -0.4f, .z = 20, .flipX = true});
+    put(fm, "fm_crate.png", {.y = -55, .z = 30});
+    put(fm, "fm_crate.png", {.x = -0.4f, .y = -55, .z = 30, .flipX = true});
+    for (float x : {-50.f, 50.f}) put(fm, "fm_lid.png", {.x = x, .y = 64, .z = 150});
+    for (float x : {-53.f, 53.f}) {
+        put(fm, "fm_lcd_bg.png", {.x = x, .y = 1, .z = 160});
+        put(fm, x < 0 ? "fm_lcd_7.png" : "fm_lcd_plus.png", {.x = x, .y = 1, .z = 165});
+        for (int k = 0; k < (x < 0 ? 7 : 0); ++k) put(fm, "fm_lcd_dot.png", {.x = x + 2 * k, .y = 1, .z = 167});
+        put(fm, "fm_lcd_top.png", {.x = x, .y = 1, .z = 170});
+    }
+    put(fm, "fm_handle_1.png", {.x = -13.5f, .z = 200});
+    put(fm, "fm_handle_3.png", {.x = 18.1f, .z = 200, .flipY = true});
+    put(fm, "fr_yo_cup.png", {.y = -50, .z = 90});
+    put(fm, "fr_yo_0.png", {.y = -50, .z = 91, .tint = color(VQColor(152)), .rotation = 40});
+    put(fm, "fr_yo_1.png", {.y = -50, .z = 92, .tint = color(VQColor(158)), .rotation = 200});
+    put(fm, "fm_kran.png", {.y = -34, .z = 100});
+    // Two popcorn machines with popped kernels at the bottom of the glass.
+    for (int m = 0; m < 2; ++m) {
+        Node* pcm = engine::Layer::create();
+        pcm->setPosition(200 + 85 * m, 160);
+        scene->addChild(pcm, 10);
+        put(pcm, "pcm_bg.png", {.x = 0.2f, .z = 1});
+        put(pcm, "pcm_bowl.png", {.x = 0.2f, .z = 2});
+        for (int k = 0; k < 40 * (1 - m); ++k) {
+            int shape = k % 5;
+            float x = -28 + float((k * 37) % 56), y = -58 + float((k * 13) % 24) + float(k % 7);
+            put(pcm, "pc_corn_" + std::to_string(shape) + ".png", {.x = x, .y = y, .z = 4, .rotation = float(k * 53)});
+            put(pcm, "pc_corn_" + std::to_string(shape) + ".png",
+                {.x = x, .y = y, .z = 4, .tint = color(VQColor(193)), .rotation = float(k * 53), .opacity = 100});
+            put(pcm, "pc_corn_" + std::to_string(shape) + "_spice.png", {.x = x, .y = y, .z = 4, .rotation = float(k * 53)});
+        }
+        put(pcm, "pcm_glass.png", {.z = 5});
+        put(pcm, "pcm_up.png", {.x = 0.2f, .z = 10, .opacity = m ? 55 : 255});
+        if (m) {
+            put(pcm, "badge.png", {.z = 10, .rotation = 30});
+            put(pcm, "badge_lock.png", {.z = 11});
+        }
+    }
+    // Cotton-candy machine with floss on its spinner, and a sauce bowl.
+    Node* cc = engine::Layer::create();
+    cc->setAnchorPoint(Vec2(0, 0));
+    cc->setPosition(375, 215);
+    cc->setScale(0.55f);
+    scene->addChild(cc, 10);
+    put(cc, "cc_machine_bg.png", {.x = 0.2f, .z = 1, .anchor = {1, 0.5f}});
+    put(cc, "cc_machine_bg.png", {.x = -0.2f, .z = 1, .anchor = {0, 0.5f}, .flipX = true});
+    put(cc, "cc_0.png", {.x = 28, .y = 12 + 12, .z = 3, .tint = color(VQColor(211)), .rotation = 20});
+    put(cc, "cc_machine_up.png", {.x = 0.05f, .z = 5, .anchor = {1, 0.5f}});
+    put(cc, "cc_machine_up.png", {.x = -0.05f, .z = 5, .anchor = {0, 0.5f}, .flipX = true});
+    Node* bowl = engine::Layer::create();
+    bowl->setPosition(370, 60);
+    scene->addChild(bowl, 10);
+    put(bowl, "pc_bowl.png", {.z = 1});
+    put(bowl, "pc_bowl_fill.png", {.y = -9, .z = 5, .anchor = {0.5f, 0}, .tint = color(VQColor(171)), .scaleX = 0.96f, .scaleY = 0.96f});
+    put(bowl, "pc_bowl_blik.png", {.z = 6, .scaleX = 0.96f, .scaleY = 0.96f});
+    for (int k = 0; k < 3; ++k) put(bowl, "pc_bowl_bubble.png", {.x = -5.f + 5 * k, .y = 1.f - k, .z = 7});
+    save("machines");
+}
+
 }  // namespace
