@@ -1,0 +1,46 @@
+#pragma once
+// The one order at a time: what the customer at the window orders (drawn
+// from the open stations' stock), checking a served product against it,
+// its price and its tip, and which parts a product being built still lacks.
+// A plain object kept for the life of the process.
+
+#include "people/orders/OrderStatus.h"
+#include "products/Product.h"
+
+class Activity;
+
+class OrderManager {
+public:
+    static OrderManager* getInstance();
+    ~OrderManager();
+
+    // Places an order from a random open station with stock; true when an
+    // order is placed (also when one already was: then nothing changes).
+    bool makeAnOrder();
+    // True when no station offers anything (frozen yoghurt needs two portions).
+    bool nothingToOrder();
+    // An exact match prices the order by its status and rolls the tip.
+    bool analyzeOrder(Product* served);
+    int getOrderPrice() const { return orderPrice; }
+    int getTipMultiplayer() const;
+    void analyzeTip(ORDER_STATUS status);
+    void removeOrder();
+    bool isOrderPlaced() const { return orderPlaced; }
+    // Null while no order is placed: the note has let the product go.
+    Product* getCurrentOrder() const { return orderPlaced ? currentOrder : nullptr; }
+    // The order's own parts (or the order itself) that p lacks, in the
+    // order's part order; empty while no order is placed.
+    ProductList whatIsMissingToCompleteOrder(Product* p);
+
+private:
+    OrderManager() = default;
+    static OrderManager* _instance;
+
+    Product* buildOrderFor(Activity* station, ProductList& stock);
+
+    Product* currentOrder = nullptr;
+    bool orderPlaced = false;
+    int orderPrice = 0;
+    bool doubleTip = false;
+    bool tripleTip = false;
+};
