@@ -13,6 +13,9 @@
 #include "products/icecream/ProductIceCream.h"
 #include "products/popcorn/ProductPopcorn.h"
 #include "products/scoops/ProductScoop.h"
+#include "stations/candy/ActivityCandy.h"
+#include "stations/icecream/ActivityIceCream.h"
+#include "stations/scoops/ActivityScoops.h"
 
 OrderManager* OrderManager::_instance = nullptr;
 
@@ -20,6 +23,87 @@ namespace {
 
 // Rolls 0..49 of 0..99 win the tip.
 constexpr int kTipRollsBelow = 50;
+// A frozen yoghurt is two portions of yoghurt.
+constexpr size_t kFroyoPortions = 2;
+
+// How many parts an order of scoops, candy or cotton candy asks for (one
+// fewer for frozen-yoghurt toppings): 20 %, 35 %, 45 %.
+int countRoll() {
+    int r = engine::randomInt(0, 99);
+    return r < 20 ? 1 : r < 55 ? 2 : 3;
+}
+
+// min(n, stock size) picks, each uniform over what is still in the list.
+std::vector<PRODUCT_TYPE> pickAndErase(ProductList& stock, int n) {
+    std::vector<PRODUCT_TYPE> picks;
+    for (int j = n; j >= 1; --j) {
+        if (stock.size() < size_t(j)) continue;
+        size_t index = size_t(engine::randomInt(0, int(stock.size()) - 1));
+        picks.push_back(stock.at(index)->getProductType());
+        stock.erase(index);
+    }
+    return picks;
+}
+
+PRODUCT_TYPE pickOne(ProductList& stock) {
+    std::vector<PRODUCT_TYPE> picks = pickAndErase(stock, 1);
+    return picks.empty() ? PRODUCT_NONE : picks.front();
+}
+
+// Templates for the order's parts, one per picked type; false when one
+// cannot be made.
+template <class Part, class Make>
+bool makeParts(const std::vector<PRODUCT_TYPE>& types, engine::RefVector<Part>& parts, Make make) {
+    for (PRODUCT_TYPE type : types) {
+        Part* part = make(type);
+        if (!part) return false;
+        parts.pushBack(part);
+    }
+    return true;
+}
+
+// Count roll, pick-and-erase, then the finished product from its parts.
+template <class Part, class MakePart, class MakeProduct>
+Product* rolledOrder(ProductList& stock, MakePart makePart, MakeProduct makeProduct) {
+    engine::RefVector<Part> parts;
+    if (!makeParts(pickAndErase(stock, countRoll()), parts, makePart)) return nullptr;
+    return makeProduct(parts);
+}
+
+Product* iceCreamOrder(ProductList& stock) {
+    return ProductIceCream::createWithProductIceCreamType(pickOne(stock));
+}
+
+Product* scoopOrder(ProductList& stock) {
+    return rolledOrder<ProductScoopScoop>(
+        stock, [](PRODUCT_TYPE t) { return ProductScoopScoop::createWithProductType(t, false); },
+        [](const engine::RefVector<ProductScoopScoop>& balls) { return ProductScoop::createWithScoops(balls, true); });
+}
+
+Product* candyOrder(ProductList& stock) {
+    return rolledOrder<ProductCandyCandy>(
+        stock, [](PRODUCT_TYPE t) { return ProductCandyCandy::createWithProductType(t, false); },
+        [](const engine::RefVector<ProductCandyCandy>& candys) { return ProductCandy::createWithCandys(candys, true); });
+}
+
+// The stations in the order they are drawn from and asked.
+std::vector<Activity*> allStations() {
+    std::vector<Activity*> stations = {ActivityIceCream::getInstance(), ActivityScoops::getInstance(),
+                                       ActivityCandy::getInstance()};
+    stations.erase(std::remove(stations.begin(), stations.end(), nullptr), stations.end());
+    return stations;
+}
+
+// Portions held in a station's unlocked, filled pieces, counted up to enough.
+template <class Holder, class Name, class Piece>
+int portionsHeld(const Holder* holder, Piece* (Holder::*piece)(Name) const, int pieces, int enough) {
+    int held = 0;
+    for (int k = 0; holder && k < pieces && held < enough; ++k) {
+        const Piece* p = (holder->*piece)(Name(k));
+        if (p && !p->isLocked() && p->isFilled()) held += p->getFilledAmount();
+    }
+    return held;
+}
 
 // Appends to missing each ordered part that has no part of its type left in
 // present; a part of present matches one ordered part only.
@@ -109,6 +193,60 @@ OrderManager* OrderManager::getInstance() {
 
 OrderManager::~OrderManager() {
     if (_instance == this) _instance = nullptr;
+}
+
+bool OrderManager::makeAnOrder() {
+    if (orderPlaced) return true;
+    std::vector<Activity*> candidates = allStations();
+    while (!candidates.empty() && !orderPlaced) {
+        auto drawn = candidates.begin() + engine::randomInt(0, int(candidates.size()) - 1);
+        Activity* station = *drawn;
+        ProductList stock;
+        if (!station->isLocked()) stock = station->getAvailableProducts();
+        if (station->getActivityType() == ACTIVITY_FROYO && stock.size() < kFroyoPortions) stock.clear();
+        if (stock.empty()) {
+            candidates.erase(drawn);
+            continue;
+        }
+        placeOrder(buildOrderFor(station, stock));
+        if (!orderPlaced) return false;
+    }
+    return orderPlaced;
+}
+
+// A station without pictures can fail to make the order: then nothing is placed.
+void OrderManager::placeOrder(Product* order) {
+    Order* note = Order::getInstance();
+    if (!order || !note) {
+        engine::log("OrderManager: the order cannot be made");
+        return;
+    }
+    currentOrder = order;
+    note->setOrder(order);
+    orderPrice = 0;
+    doubleTip = false;
+    tripleTip = false;
+    orderPlaced = true;
+}
+
+Product* OrderManager::buildOrderFor(Activity* station, ProductList& stock) {
+    switch (station->getActivityType()) {
+        case ACTIVITY_ICECREAM: return iceCreamOrder(stock);
+        case ACTIVITY_SCOOPS: return scoopOrder(stock);
+        case ACTIVITY_CANDY: return candyOrder(stock);
+        default: return nullptr;
+    }
+}
+
+// Counts portions instead of making a product per portion: it runs every
+// frame while the player is broke, and the answer is the same.
+bool OrderManager::nothingToOrder() {
+    if (portionsHeld(ActivityIceCream::getInstance(), &ActivityIceCream::getCage, Cage::kCount, 1) > 0) return false;
+    if (portionsHeld(ActivityScoops::getInstance(), &ActivityScoops::getScoopTray, ScoopTray::kCount, 1) > 0)
+        return false;
+    if (portionsHeld(ActivityCandy::getInstance(), &ActivityCandy::getCandyTray, CandyTray::kCount, 1) > 0)
+        return false;
+    return true;
 }
 
 bool OrderManager::analyzeOrder(Product* served) {

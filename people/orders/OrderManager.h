@@ -37,6 +37,7 @@ private:
     static OrderManager* _instance;
 
     Product* buildOrderFor(Activity* station, ProductList& stock);
+    void placeOrder(Product* order);
 
     Product* currentOrder = nullptr;
     bool orderPlaced = false;

@@ -1,15 +1,35 @@
 #include "tests/orders/OrdersFixture.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/base/Random.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/store/FileSystem.h"
+#include "stations/candy/ActivityCandy.h"
+#include "stations/icecream/ActivityIceCream.h"
+#include "stations/scoops/ActivityScoops.h"
 
-bool loadGameSheet() {
+namespace {
+
+template <class Station, class Piece, class Name>
+void stockPieces(Station* station, Piece* (Station::*get)(Name) const, void (Station::*unlock)(Piece*),
+                 void (Station::*fill)(Piece*, PRODUCT_TYPE, int16_t), const std::vector<Portions>& pieces) {
+    ASSERT_NE(station, nullptr);
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        Piece* piece = (station->*get)(Name(k));
+        ASSERT_NE(piece, nullptr) << "piece " << k;
+        (station->*unlock)(piece);
+        (station->*fill)(piece, PRODUCT_TYPE(pieces[k].type), int16_t(pieces[k].n));
+    }
+}
+
+}  // namespace
+
+bool loadGameSheet(const std::string& scaleFolder) {
     engine::FileSystem& files = engine::FileSystem::getInstance();
     files.setSearchPaths({std::string(PUDDLEMOOR_BINARY_DIR) + "/Resources"});
-    files.setSearchResolutionsOrder({"Scale1", "audio"});
+    files.setSearchResolutionsOrder({scaleFolder, "audio"});
     engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
     cache.removeAll();
     return !files.fullPathForFilename("texture1.plist").empty() && cache.addSpriteFramesWithFile("texture1.plist");
@@ -82,12 +102,100 @@ void OrdersTest::endScene() {
 Order* OrdersTest::newScene() {
     _scene = engine::Scene::create();
     harness->runScene(_scene);
+    // The counter keeps the stations on screen; here the scene does.
+    for (Activity* station : stations()) _scene->addChild(station);
     _note = Order::getInstance();
     if (_note) _scene->addChild(_note, 150);
     return _note;
 }
 
+std::vector<Activity*> OrdersTest::stations() {
+    return {ActivityIceCream::getInstance(), ActivityScoops::getInstance(), ActivityCandy::getInstance()};
+}
+
+std::vector<int> OrdersTest::stockTypes(Activity* station) { return typesOf(station->getAvailableProducts()); }
+
+void OrdersTest::stockIceCream(const std::vector<Portions>& pieces) {
+    stockPieces(ActivityIceCream::getInstance(), &ActivityIceCream::getCage, &ActivityIceCream::unlockCage,
+                &ActivityIceCream::fillCage, pieces);
+}
+
+void OrdersTest::stockScoops(const std::vector<Portions>& pieces) {
+    stockPieces(ActivityScoops::getInstance(), &ActivityScoops::getScoopTray, &ActivityScoops::unlockScoopTray,
+                &ActivityScoops::fillScoopTray, pieces);
+}
+
+void OrdersTest::stockCandy(const std::vector<Portions>& pieces, bool open) {
+    if (open) ActivityCandy::getInstance()->unlockActivity();
+    stockPieces(ActivityCandy::getInstance(), &ActivityCandy::getCandyTray, &ActivityCandy::unlockCandyTray,
+                &ActivityCandy::fillCandyTray, pieces);
+}
+
 bool showsFrame(const engine::Sprite* sprite, const std::string& name) {
     return sprite && sprite->getSpriteFrame() &&
            sprite->getSpriteFrame() == engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+}
+
+void scriptPicks(ScriptedDraws& draws, std::vector<int> stock, const std::vector<int>& types) {
+    for (int type : types) {
+        auto it = std::find(stock.begin(), stock.end(), type);
+        EXPECT_NE(it, stock.end()) << "type " << type << " not in stock";
+        if (it == stock.end()) return;
+        draws.then(0, int(stock.size()) - 1, int(it - stock.begin()));
+        stock.erase(it);
+    }
+}
+
+int rollFor(size_t n) { return n <= 1 ? 0 : n == 2 ? 20 : 55; }
+
+std::vector<Portions> piecesFor(const std::vector<int>& types) {
+    std::vector<Portions> pieces;
+    for (int type : types) {
+        auto it = std::find_if(pieces.begin(), pieces.end(), [type](const Portions& p) { return p.type == type; });
+        if (it == pieces.end()) pieces.push_back({type, 1});
+        else ++it->n;
+    }
+    return pieces;
+}
+
+namespace {
+
+int stationIndex(ACTIVITY_TYPE type) {
+    std::vector<Activity*> all = OrdersTest::stations();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i]->getActivityType() == type) return int(i);
+    return -1;
+}
+
+Product* placeRolled(Activity* station, const std::vector<int>& parts) {
+    std::vector<int> stock = OrdersTest::stockTypes(station);
+    ScriptedDraws draws;
+    draws.then(0, int(OrdersTest::stations().size()) - 1, stationIndex(station->getActivityType()));
+    draws.then(0, 99, rollFor(parts.size()));
+    scriptPicks(draws, stock, parts);
+    bool placed = OrderManager::getInstance()->makeAnOrder();
+    EXPECT_TRUE(draws.used()) << draws.left();
+    return placed ? OrderManager::getInstance()->getCurrentOrder() : nullptr;
+}
+
+}  // namespace
+
+Product* OrdersTest::placeIceCreamOrder(int type, float spread) {
+    stockIceCream({{type, 1}});
+    ScriptedDraws draws;
+    draws.then(0, int(stations().size()) - 1, stationIndex(ACTIVITY_ICECREAM));
+    if (spread >= 0.f) draws.thenFloat(0.f, 15.f, spread);
+    bool placed = manager()->makeAnOrder();
+    EXPECT_TRUE(draws.used()) << draws.left();
+    return placed ? manager()->getCurrentOrder() : nullptr;
+}
+
+Product* OrdersTest::placeScoopOrder(const std::vector<int>& balls) {
+    stockScoops(piecesFor(balls));
+    return placeRolled(ActivityScoops::getInstance(), balls);
+}
+
+Product* OrdersTest::placeCandyOrder(const std::vector<int>& candys) {
+    stockCandy(piecesFor(candys));
+    return placeRolled(ActivityCandy::getInstance(), candys);
 }

@@ -18,9 +18,11 @@
 #include "people/orders/Order.h"
 #include "people/orders/OrderManager.h"
 #include "products/Product.h"
+#include "stations/Activity.h"
 
-// Loads "texture1.plist" of the built data (Scale1); false when it is missing.
-bool loadGameSheet();
+// Loads "texture1.plist" of the built data from a scale folder; false when
+// it is missing.
+bool loadGameSheet(const std::string& scaleFolder = "Scale1");
 
 // Answers integer draws over the expected ranges from a script, in order;
 // a draw whose range is not the next one expected, and every float draw not
@@ -52,7 +54,19 @@ private:
     std::mt19937 fallback{7};
 };
 
+// n portions of a type in one piece of a station.
+struct Portions {
+    int type;
+    int n;
+};
+
 class OrdersTest : public ::testing::Test {
+public:
+    // The stations in the order the manager draws them.
+    static std::vector<Activity*> stations();
+    // The types of a station's stock list, in its order.
+    static std::vector<int> stockTypes(Activity* station);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -65,6 +79,24 @@ protected:
     // fresh note in a fresh scene.
     void endScene();
     Order* newScene();
+    // A new game with a fresh settings store, as a first run.
+    void freshGame() {
+        TearDown();
+        SetUp();
+    }
+
+    // Buys the first pieces of a station and fills them, one entry a piece;
+    // candy is opened first unless `open` is false.
+    static void stockIceCream(const std::vector<Portions>& pieces);
+    static void stockScoops(const std::vector<Portions>& pieces);
+    static void stockCandy(const std::vector<Portions>& pieces, bool open = true);
+    // Places an order of exactly these parts from a station holding only
+    // them (one piece per type); null when the manager placed nothing.
+    // The ice cream's patience is 10 s + spread when spread is given.
+    Product* placeIceCreamOrder(int type, float spread = -1.f);
+    Product* placeScoopOrder(const std::vector<int>& balls);
+    Product* placeCandyOrder(const std::vector<int>& candys);
+
 
     std::unique_ptr<engine::testing::Harness> harness;
 
@@ -72,6 +104,21 @@ private:
     engine::Scene* _scene = nullptr;
     Order* _note = nullptr;
 };
+
+// Draws that pick `types` in order out of `stock`, which loses each pick.
+void scriptPicks(ScriptedDraws& draws, std::vector<int> stock, const std::vector<int>& types);
+// The count roll that asks for n parts (n - 1 toppings).
+int rollFor(size_t n);
+// One piece per distinct type, holding as many portions as the type appears.
+std::vector<Portions> piecesFor(const std::vector<int>& types);
+
+// The types of a list of products, in order.
+template <class List>
+std::vector<int> typesOf(const List& products) {
+    std::vector<int> types;
+    for (auto* product : products) types.push_back(product->getProductType());
+    return types;
+}
 
 // Whether the sprite shows the named frame of the cache.
 bool showsFrame(const engine::Sprite* sprite, const std::string& name);

@@ -1,0 +1,264 @@
+// Choosing and building an order: the station drawn from the open stations
+// with stock, and the order product built from that station's stock.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "products/candy/ProductCandy.h"
+#include "products/scoops/ProductScoop.h"
+#include "stations/candy/ActivityCandy.h"
+#include "stations/icecream/ActivityIceCream.h"
+#include "stations/scoops/ActivityScoops.h"
+#include "tests/orders/OrdersFixture.h"
+
+namespace {
+
+using OrderChoiceTest = OrdersTest;
+
+constexpr int kIceCream = 0, kScoops = 1, kCandy = 2;
+
+TEST_F(OrderChoiceTest, NothingStockedPlacesNothingAndDrawsEveryStationOnce) {
+    ScriptedDraws draws;
+    EXPECT_FALSE(manager()->makeAnOrder());
+    EXPECT_FALSE(manager()->isOrderPlaced());
+    EXPECT_EQ(manager()->getCurrentOrder(), nullptr);
+    EXPECT_FALSE(Order::statusNeedShow);
+    std::vector<std::pair<int, int>> expected;
+    for (int n = int(stations().size()); n >= 1; --n) expected.emplace_back(0, n - 1);
+    EXPECT_EQ(draws.intRanges(), expected);
+    EXPECT_TRUE(manager()->nothingToOrder());
+}
+
+struct ChoiceCase {
+    const char* name;
+    bool iceCream, scoops, candy, candyOpen;
+    std::vector<int> stationDraws;  // answers, the candidate list shrinking by one each time
+    bool placed;
+    PRODUCT_CATEGORY category;
+    bool nothingToOrder;
+};
+
+TEST_F(OrderChoiceTest, StationChoiceSkipsLockedAndEmptyStationsForGood) {
+    const ChoiceCase cases[] = {
+        {"only candy, open: ice cream and scoops drawn and dropped", false, false, true, true, {0, 0, 0}, true,
+         CATEGORY_CANDY, false},
+        {"only candy, open, drawn first", false, false, true, true, {kCandy}, true, CATEGORY_CANDY, false},
+        {"candy stocked but locked: offers nothing, yet counts as stock", false, false, true, false, {2, 1, 0},
+         false, CATEGORY_NONE, false},
+        {"ice cream and scoops: scoops drawn", true, true, false, false, {kScoops}, true, CATEGORY_SCOOP, false},
+        {"scoops only: the locked candy and empty ice cream go first", false, true, false, false, {2, 0, 0}, true,
+         CATEGORY_SCOOP, false},
+        {"ice cream only, drawn last", true, false, false, false, {2, 1, 0}, true, CATEGORY_ICECREAM, false},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.iceCream) stockIceCream({{ICECREAM_1, 4}});
+        if (c.scoops) stockScoops({{SCOOP_3, 5}});
+        if (c.candy) stockCandy({{CANDY_2, 6}}, c.candyOpen);
+        EXPECT_EQ(manager()->nothingToOrder(), c.nothingToOrder);
+        ScriptedDraws draws;
+        int left = int(stations().size());
+        for (int answer : c.stationDraws) draws.then(0, --left, answer);
+        EXPECT_EQ(manager()->makeAnOrder(), c.placed);
+        EXPECT_TRUE(draws.used()) << draws.left();
+        EXPECT_EQ(manager()->isOrderPlaced(), c.placed);
+        if (c.placed) {
+            ASSERT_NE(manager()->getCurrentOrder(), nullptr);
+            EXPECT_EQ(manager()->getCurrentOrder()->getProductCategory(), c.category);
+            EXPECT_EQ(note()->getOrderProduct(), manager()->getCurrentOrder());
+            manager()->removeOrder();
+        }
+        freshGame();
+    }
+}
+
+TEST_F(OrderChoiceTest, APlacedOrderStartsTheNoteAndClearsPriceAndTip) {
+    stockIceCream({{ICECREAM_5, 2}});
+    ASSERT_TRUE(manager()->makeAnOrder());
+    EXPECT_TRUE(Order::statusNeedShow);
+    EXPECT_TRUE(Order::_timerStarted);
+    EXPECT_EQ(Order::getOrderStatus(), ORDER_STATUS_5);
+    EXPECT_GE(note()->getTimerTotal(), 10.f);
+    EXPECT_LT(note()->getTimerTotal(), 25.f);
+    EXPECT_EQ(manager()->getOrderPrice(), 0);
+    EXPECT_EQ(manager()->getTipMultiplayer(), 1);
+    // Nothing was taken from the cage.
+    EXPECT_EQ(ActivityIceCream::getInstance()->getCage(CAGE_0)->getFilledAmount(), 2);
+}
+
+TEST_F(OrderChoiceTest, AskingAgainWhilePlacedChangesNothingAndDrawsNothing) {
+    stockIceCream({{ICECREAM_5, 2}});
+    ASSERT_TRUE(manager()->makeAnOrder());
+    Product* first = manager()->getCurrentOrder();
+    float total = note()->getTimerTotal();
+    Order::statusNeedShow = false;
+    ScriptedDraws draws;
+    EXPECT_TRUE(manager()->makeAnOrder());
+    EXPECT_EQ(draws.drawsMade(), 0u);
+    EXPECT_EQ(manager()->getCurrentOrder(), first);
+    EXPECT_EQ(note()->getTimerTotal(), total);
+    EXPECT_FALSE(Order::statusNeedShow);
+}
+
+TEST_F(OrderChoiceTest, AnIceCreamIsOneIndexOverTheStock) {
+    stockIceCream({{ICECREAM_2, 3}, {ICECREAM_7, 1}});
+    std::vector<int> stock = stockTypes(ActivityIceCream::getInstance());
+    ASSERT_EQ(stock.size(), 4u);
+    for (int wanted : {ICECREAM_7, ICECREAM_2}) {
+        ScriptedDraws draws;
+        draws.then(0, int(stations().size()) - 1, kIceCream);
+        scriptPicks(draws, stock, {wanted});
+        ASSERT_TRUE(manager()->makeAnOrder());
+        EXPECT_TRUE(draws.used()) << draws.left();
+        EXPECT_EQ(manager()->getCurrentOrder()->getProductCategory(), CATEGORY_ICECREAM);
+        EXPECT_EQ(manager()->getCurrentOrder()->getProductType(), wanted);
+        manager()->removeOrder();
+    }
+}
+
+// Seeded draws: each type is ordered about as often as its share of portions.
+TEST_F(OrderChoiceTest, IceCreamTypesAreWeightedByTheirPortions) {
+    stockIceCream({{ICECREAM_2, 9}, {ICECREAM_7, 3}});
+    std::map<int, int> seen;
+    ScriptedDraws draws;
+    for (int i = 0; i < 400; ++i) {
+        ASSERT_TRUE(manager()->makeAnOrder());
+        ++seen[manager()->getCurrentOrder()->getProductType()];
+        manager()->removeOrder();
+    }
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen[ICECREAM_2] / 400.0, 0.75, 0.07);
+}
+
+struct CountCase {
+    int roll;
+    size_t parts;
+};
+const CountCase kCountRolls[] = {{0, 1}, {19, 1}, {20, 2}, {54, 2}, {55, 3}, {99, 3}};
+
+TEST_F(OrderChoiceTest, TheCountRollSetsHowManyBallsAndCandies) {
+    stockScoops({{SCOOP_1, 4}, {SCOOP_9, 4}});
+    stockCandy({{CANDY_0, 4}, {CANDY_8, 4}});
+    for (int stationIndex : {kScoops, kCandy}) {
+        for (CountCase c : kCountRolls) {
+            SCOPED_TRACE(testing::Message() << "station " << stationIndex << " roll " << c.roll);
+            ScriptedDraws draws;
+            draws.then(0, int(stations().size()) - 1, stationIndex).then(0, 99, c.roll);
+            ASSERT_TRUE(manager()->makeAnOrder());
+            EXPECT_TRUE(draws.used()) << draws.left();
+            Product* order = manager()->getCurrentOrder();
+            size_t parts = stationIndex == kScoops ? static_cast<ProductScoop*>(order)->getScoops().size()
+                                                   : static_cast<ProductCandy*>(order)->getCandys().size();
+            EXPECT_EQ(parts, c.parts);
+            manager()->removeOrder();
+        }
+    }
+}
+
+TEST_F(OrderChoiceTest, PartsArePickedAndErasedInPickOrder) {
+    // Picks without putting back: the same flavour twice only while it has portions.
+    stockScoops({{SCOOP_4, 2}, {SCOOP_11, 1}, {SCOOP_20, 1}});
+    std::vector<int> stock = stockTypes(ActivityScoops::getInstance());
+    ASSERT_EQ(stock.size(), 4u);
+    const std::vector<std::vector<int>> orders = {
+        {SCOOP_4, SCOOP_11, SCOOP_4}, {SCOOP_20, SCOOP_4, SCOOP_11}, {SCOOP_11, SCOOP_20, SCOOP_4}};
+    for (const std::vector<int>& wanted : orders) {
+        ScriptedDraws draws;
+        draws.then(0, int(stations().size()) - 1, kScoops).then(0, 99, 99);
+        scriptPicks(draws, stock, wanted);
+        ASSERT_TRUE(manager()->makeAnOrder());
+        EXPECT_TRUE(draws.used()) << draws.left();
+        auto* cone = static_cast<ProductScoop*>(manager()->getCurrentOrder());
+        EXPECT_EQ(typesOf(cone->getScoops()), wanted) << "balls bottom first, in pick order";
+        manager()->removeOrder();
+    }
+}
+
+TEST_F(OrderChoiceTest, AStationWithFewerPortionsThanTheRollGivesWhatItHas) {
+    stockScoops({{SCOOP_6, 1}, {SCOOP_2, 1}});
+    ScriptedDraws draws;
+    draws.then(0, int(stations().size()) - 1, kScoops).then(0, 99, 80);
+    ASSERT_TRUE(manager()->makeAnOrder());
+    auto* cone = static_cast<ProductScoop*>(manager()->getCurrentOrder());
+    std::vector<int> balls = typesOf(cone->getScoops());
+    std::sort(balls.begin(), balls.end());
+    EXPECT_EQ(balls, (std::vector<int>{SCOOP_2, SCOOP_6}));
+    // Three asked of two: the first pick (of three) is skipped, so two index draws follow the roll.
+    auto ranges = draws.intRanges();
+    auto roll = std::find(ranges.begin(), ranges.end(), std::make_pair(0, 99));
+    ASSERT_NE(roll, ranges.end());
+    ASSERT_GE(ranges.end() - roll, 3);
+    EXPECT_EQ(*(roll + 1), std::make_pair(0, 1));
+    EXPECT_EQ(*(roll + 2), std::make_pair(0, 0));
+}
+
+TEST_F(OrderChoiceTest, AnOrderLeftInAGoneSceneIsClearedByTheNextNote) {
+    stockIceCream({{ICECREAM_5, 2}});
+    ASSERT_TRUE(manager()->makeAnOrder());
+    endScene();
+    ASSERT_TRUE(manager()->isOrderPlaced()) << "nothing happens while no game scene runs";
+    Order::statusNeedHide = false;
+    ASSERT_NE(newScene(), nullptr);
+    EXPECT_FALSE(manager()->isOrderPlaced());
+    EXPECT_EQ(manager()->getCurrentOrder(), nullptr);
+    EXPECT_FALSE(Order::statusNeedShow);
+    EXPECT_FALSE(Order::statusNeedHide) << "there is no note on the board to take away";
+    EXPECT_EQ(Order::getOrderStatus(), ORDER_STATUS_5);
+    harness->advance(30.f);
+    EXPECT_FALSE(Order::orderFailed());
+    // The new scene takes orders as before.
+    stockIceCream({{ICECREAM_5, 2}});
+    EXPECT_TRUE(manager()->makeAnOrder());
+    EXPECT_EQ(manager()->getCurrentOrder()->getParent(), note());
+}
+
+}  // namespace
+
+namespace {
+
+// What the stations' own stock lists say: something to order when a list
+// is not empty (two yoghurt portions for a frozen yoghurt).
+bool nothingInTheStockLists() {
+    for (Activity* station : OrdersTest::stations()) {
+        size_t needed = station->getActivityType() == ACTIVITY_FROYO ? 2 : 1;
+        if (station->getAvailableProducts().size() >= needed) return false;
+    }
+    return true;
+}
+
+// Empties the station, or fills one piece with a portion or two, buying
+// that piece only half the time (a piece not bought offers nothing).
+template <class Station, class Piece, class Name>
+void shuffleStock(std::mt19937& random, Station* station, Piece* (Station::*get)(Name) const,
+                  void (Station::*unlock)(Piece*), void (Station::*fill)(Piece*, PRODUCT_TYPE, int16_t), int pieces,
+                  int firstType) {
+    for (int k = 0; k < pieces; ++k) (station->*fill)((station->*get)(Name(k)), PRODUCT_NONE, 0);
+    if (random() % 2 == 0) return;
+    int k = int(random() % unsigned(pieces));
+    Piece* piece = (station->*get)(Name(k));
+    if (random() % 2 == 0) (station->*unlock)(piece);
+    (station->*fill)(piece, PRODUCT_TYPE(firstType + k), int16_t(1 + random() % 2));
+}
+
+TEST_F(OrderChoiceTest, NothingToOrderAnswersAsTheStockListsDo) {
+    std::mt19937 random(11);
+    int nothing = 0, something = 0;
+    for (int round = 0; round < 80; ++round) {
+        if (round == 40) ActivityCandy::getInstance()->unlockActivity();
+        shuffleStock(random, ActivityIceCream::getInstance(), &ActivityIceCream::getCage,
+                     &ActivityIceCream::unlockCage, &ActivityIceCream::fillCage, Cage::kCount, ICECREAM_0);
+        shuffleStock(random, ActivityScoops::getInstance(), &ActivityScoops::getScoopTray,
+                     &ActivityScoops::unlockScoopTray, &ActivityScoops::fillScoopTray, ScoopTray::kCount, SCOOP_0);
+        shuffleStock(random, ActivityCandy::getInstance(), &ActivityCandy::getCandyTray,
+                     &ActivityCandy::unlockCandyTray, &ActivityCandy::fillCandyTray, CandyTray::kCount, CANDY_0);
+        bool expected = nothingInTheStockLists();
+        EXPECT_EQ(manager()->nothingToOrder(), expected) << "round " << round;
+        (expected ? nothing : something)++;
+    }
+    EXPECT_GT(nothing, 5) << "the rounds should cover both answers";
+    EXPECT_GT(something, 5);
+}
+
+}  // namespace
