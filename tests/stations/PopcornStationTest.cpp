@@ -13,6 +13,10 @@
 #include "engine/scene/Scene.h"
 #include "framework/VQColorManager.h"
 #include "products/popcorn/ProductPopcorn.h"
+#include "scene/SceneGame.h"
+#include "scene/Table.h"
+#include "stations/cottoncandy/ActivityCottonCandy.h"
+#include "stations/froyo/ActivityFroyo.h"
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/popcorn/PopcornBowl.h"
 #include "stations/popcorn/PopcornMachine.h"
@@ -248,6 +252,64 @@ TEST_F(PopcornPhysicsTest, KernelsFallIntoTheGlassAndStayThereWhileTheStationSli
     const auto& pile = m->getCornLayer()->getChildren();
     for (size_t i = 0; i < pile.size(); ++i) moved += (pile[i]->getPosition() - rest[i]).length() > 1.f ? 1 : 0;
     EXPECT_EQ(moved, 0u) << "the pile rides along with its glass";
+}
+
+// In the game scene: the real carousel slides the counter to the popcorn
+// station and on to the cotton-candy one while the pile lies in its glass.
+TEST_F(PopcornPhysicsTest, KernelsRestInTheGlassBeforeAndAfterTheCarouselSlides) {
+    storeBool("ActivityPopcorn_IsLocked", false);
+    storeInt("ActivityPopcorn_CurrentMachines", 2);
+    storeBool("ActivityPopcorn_MachineL_Unlocked", true);
+    storeInt("ActivityPopcorn_MachineL_Type", 708);
+    storeInt("ActivityPopcorn_MachineL_Num", 10);
+    harness->runScene(SceneGame::createScene());
+    harness->step();
+    ASSERT_NE(Table::_instance, nullptr);
+    ActivityContainer* carousel = Table::_instance->getActivityContainer();
+    ASSERT_NE(carousel, nullptr);
+    PopcornMachine* m = ActivityPopcorn::_instance->getPopcornMachine(POPCORNMACHINE_LEFT);
+    harness->advance(6.f);
+    ASSERT_EQ(kernels(m), 50u);
+    expectAtRestInGlass(m, "off screen");
+    std::vector<engine::Vec2> rest;
+    for (engine::Node* kernel : m->getCornLayer()->getChildren()) rest.push_back(kernel->getPosition());
+
+    for (int i = 0; i < 5; ++i) {
+        carousel->MoveRight();
+        harness->advance(i == 4 ? 0.1f : 0.25f);
+        if (i == 3) {
+            EXPECT_EQ(carousel->GetCurrentActivityType(), ACTIVITY_POPCORN);
+        }
+    }
+    EXPECT_EQ(carousel->GetCurrentActivityType(), ACTIVITY_COTTONCANDY);
+    expectAtRestInGlass(m, "while sliding on");
+    harness->advance(2.f);
+    expectAtRestInGlass(m, "after the slides");
+    size_t moved = 0;
+    const auto& pile = m->getCornLayer()->getChildren();
+    for (size_t i = 0; i < pile.size(); ++i) moved += (pile[i]->getPosition() - rest[i]).length() > 1.f ? 1 : 0;
+    EXPECT_EQ(moved, 0u);
+}
+
+TEST_F(PopcornPhysicsTest, TheGameSceneCopiesTheNewStationsCountsEveryFrame) {
+    storeInt("FroyoMachine_CurrentTrays", 2);
+    storeInt("ActivityFroyo_CurrentTrays", 7);
+    storeInt("ActivityPopcorn_CurrentMachines", 2);
+    storeInt("ActivityPopcorn_CurrentTrays", 3);
+    // Tampered counts read as the one piece every station owns.
+    storeInt("ActivityCottonCandy_CurrentTrays", 40);
+    harness->runScene(SceneGame::createScene());
+    harness->step();
+    EXPECT_EQ(Product::_A_FROYO_MACHINE_CONTAINERS, 2);
+    EXPECT_EQ(Product::_A_FROYO_TOPPING_CONTAINERS, 7);
+    EXPECT_EQ(Product::_A_POPCORN_MACHINE_CONTAINERS, 2);
+    EXPECT_EQ(Product::_A_POPCORN_TOPPING_CONTAINERS, 3);
+    EXPECT_EQ(Product::_A_COTTONCANDY_CONTAINERS, 1);
+    ActivityCottonCandy::_instance->unlockCottonCandyTray(ActivityCottonCandy::_instance->getCottonCandyTray(1));
+    ActivityFroyo::_instance->unlockFroyoTopTray(ActivityFroyo::_instance->getFroyoTopTray(7));
+    harness->step();
+    EXPECT_EQ(Product::_A_COTTONCANDY_CONTAINERS, 2);
+    EXPECT_EQ(Product::_A_FROYO_TOPPING_CONTAINERS, 8);
 }
 
 // --- the bowl ------------------------------------------------------------------------------
