@@ -387,7 +387,7 @@ void headphones(Painter& p, bool small, int piece) {
         p.stroke(hex(0xe6e6e6), small ? 4 : 5.5);
         break;
     case 8:  // headband stripe
-        p.arc(0, 8, cupX, 200, 340);
+        p.arc(0, 8, cupX, 160, 20);
         p.stroke(kWhite, small ? 1.6 : 2.2);
         break;
     default:  // glare
