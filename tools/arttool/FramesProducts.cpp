@@ -454,42 +454,42 @@ void addProductFrames(std::vector<FrameSpec>& out) {
         p.circle(0, 0, 2.2);
         p.fillStroke(withAlpha(kWhite, 0.35), withAlpha(kWhite, 0.9), 0.7);
     });
-    add(out, "pc_cup.png", 46, 56, "popcorn cup; the heap shows above its rim", [](Painter& p) {
-        p.moveTo(-19, -8);
+    // The heap is drawn over the cup inside the mask: the cup's striped body
+    // stays below the mask, the rim band is where the popcorn spills over.
+    auto cupBody = [](Painter& p) {
+        p.moveTo(-19, -12);
         p.lineTo(-15, -27);
         p.lineTo(15, -27);
-        p.lineTo(19, -8);
+        p.lineTo(19, -12);
         p.close();
+    };
+    add(out, "pc_cup.png", 46, 56, "popcorn cup; the heap shows above its rim", [cupBody](Painter& p) {
+        cupBody(p);
         p.fillStroke(kWhite, kInk, 1.4);
         p.save();
-        p.moveTo(-19, -8);
-        p.lineTo(-15, -27);
-        p.lineTo(15, -27);
-        p.lineTo(19, -8);
-        p.close();
+        cupBody(p);
         p.clip();
         for (int k = -2; k <= 2; ++k) p.rect(k * 9 - 2.5, -30, 5, 24);
         p.fill(pal::red);
         p.restore();
-        p.moveTo(-19, -8);
-        p.lineTo(-15, -27);
-        p.lineTo(15, -27);
-        p.lineTo(19, -8);
-        p.close();
+        cupBody(p);
         p.stroke(kInk, 1.4);
-        p.box(0, -8, 40, 5, 2);
+        p.box(0, -12, 40, 5, 2);
         p.fillStroke(kWhite, kInk, 1.2);
-        p.star(0, -18, 4.5, 2, 5);
+        p.star(0, -20, 4, 1.8, 5);
         p.fillStroke(pal::lemon, kInk, 0.8);
     });
-    add(out, "pc_cup_mask.png", 46, 56, "stencil of the popcorn heap: the cup's width, the dome above", [](Painter& p) {
-        p.moveTo(-19, -26);
-        p.lineTo(19, -26);
-        p.lineTo(19, 6);
-        p.curveTo(19, 30, -19, 30, -19, 6);
-        p.close();
-        p.fill(kWhite);
-    });
+    add(out, "pc_cup_mask.png", 46, 56,
+        "stencil of the popcorn heap: a dome over the rim, reaching down for the order note's heap", [](Painter& p) {
+            p.moveTo(-19, -15);
+            p.lineTo(19, -15);
+            p.lineTo(19, -8);
+            p.curveTo(19, 10, 10, 24, 0, 24);
+            p.curveTo(-10, 24, -19, 10, -19, -8);
+            p.close();
+            p.ellipse(0, -15, 13, 10);
+            p.fill(kWhite);
+        });
     add(out, "cc_sugar.png", 18, 12, "coloured sugar heap, tinted", [](Painter& p) {
         p.moveTo(-8, -4.5);
         p.curveTo(-6, 4, -2, 5, 0, 5);

@@ -97,16 +97,16 @@ void lcdIcon(Painter& p, int flavour) {
 void machineBodyHalf(Painter& p) {
     // Left half of the frozen-yoghurt machine, cut at the centre line.
     p.moveTo(4, -92);
-    p.lineTo(-56, -92);
-    p.curveTo(-62, -92, -63, -88, -63, -82);
-    p.lineTo(-63, 60);
-    p.curveTo(-63, 76, -50, 80, -36, 80);
+    p.lineTo(-66, -92);
+    p.curveTo(-72, -92, -73, -88, -73, -82);
+    p.lineTo(-73, 60);
+    p.curveTo(-73, 76, -58, 80, -42, 80);
     p.lineTo(4, 80);
     p.close();
     p.fillStroke(hex(0xf7f9fb), kInk, 1.6);
-    p.rect(-63, 20, 67, 8);
+    p.rect(-73, 20, 77, 8);
     p.fill(pal::sky);
-    p.rect(-62.2, -92 + 0.8, 66, 10);
+    p.rect(-72.2, -92 + 0.8, 76, 10);
     p.fill(pal::metalDark);
     // The recess where the cup stands.
     p.moveTo(4, -80);
@@ -116,7 +116,7 @@ void machineBodyHalf(Painter& p) {
     p.lineTo(4, -16);
     p.close();
     p.fillStroke(hex(0xc9d5de), kInk, 1.2);
-    shine(p, -56, 40, 2, 18);
+    shine(p, -66, 40, 2, 18);
 }
 
 void popcornCabinet(Painter& p, bool front) {
@@ -226,8 +226,8 @@ void addStationFrames(std::vector<FrameSpec>& out) {
     add(out, "cn_tray_mask.png", 58, 60, "stencil: the inside of the candy tray",
         [](Painter& p) { tubInside(p, 58, 60); });
     // Frozen-yoghurt machine.
-    add(out, "fm_side.png", 64, 190, "left half of the frozen-yoghurt machine body", [](Painter& p) {
-        p.translate(32, 0);
+    add(out, "fm_side.png", 76, 190, "left half of the frozen-yoghurt machine body", [](Painter& p) {
+        p.translate(38, 0);
         machineBodyHalf(p);
     });
     add(out, "fm_handle_bg.png", 60, 50, "left half of the handles' mounting plate", [](Painter& p) {
@@ -274,17 +274,18 @@ void addStationFrames(std::vector<FrameSpec>& out) {
         p.box(0, -5.5, 5, 4, 1.5);
         p.fillStroke(pal::metalDark, kInk, 1);
     });
-    add(out, "fm_lcd_bg.png", 44, 26, "machine display screen", [](Painter& p) {
-        p.box(0, 0, 43, 25, 4);
-        p.fillStroke(pal::metalDark, kInk, 1.2);
-        p.box(0, 0, 38, 20, 2.5);
-        p.fill(hex(0x1f4a35));
-    });
+    add(out, "fm_lcd_bg.png", 44, 26, "machine display screen (icon left, level bar right of the centre)",
+        [](Painter& p) {
+            p.box(0, 0, 41, 24, 4);
+            p.fillStroke(pal::metalDark, kInk, 1.2);
+            p.box(0, 0, 37, 20, 2.5);
+            p.fill(hex(0x1f4a35));
+        });
     add(out, "fm_lcd_top.png", 44, 26, "display glass", [](Painter& p) {
-        p.moveTo(-18, 9);
+        p.moveTo(-17, 9);
         p.lineTo(-6, 9);
-        p.lineTo(-14, -9);
-        p.lineTo(-18, -9);
+        p.lineTo(-13, -9);
+        p.lineTo(-17, -9);
         p.close();
         p.fill(hex(0xffffff, 0.16));
     });
@@ -379,9 +380,9 @@ void addStationFrames(std::vector<FrameSpec>& out) {
             p.fillStroke(pal::purple, kInk, 1.5);
             p.rect(-38, -58, 42, 6);
             p.fill(shade(pal::purple, 0.35));
-            p.circle(0, 12, 62);
+            p.circle(0, 12, 57);
             p.fillStroke(hex(0xe9fbff), kInk, 1.5);
-            for (int r = 18; r < 60; r += 12) {
+            for (int r = 18; r < 55; r += 12) {
                 p.arc(0, 12, r, 100, 260);
                 p.stroke(hex(0xcdeef6), 1.2);
             }
@@ -391,11 +392,11 @@ void addStationFrames(std::vector<FrameSpec>& out) {
     add(out, "cc_machine_up.png", 80, 170, "left half of the cotton-candy tub's rim, over the floss",
         [](Painter& p) {
             p.translate(40, 0);
-            p.arc(0, 12, 62, 90, 270);
+            p.arc(0, 12, 57, 90, 270);
             p.stroke(kInk, 9);
-            p.arc(0, 12, 62, 90, 270);
+            p.arc(0, 12, 57, 90, 270);
             p.stroke(hex(0xc9a0ea), 6.2);
-            p.arc(0, 12, 63.5, 130, 170);
+            p.arc(0, 12, 58.5, 130, 170);
             p.stroke(withAlpha(kWhite, 0.6), 1.5);
         });
     add(out, "cc_plate.png", 56, 48, "sugar plate; its box is the touch area", [](Painter& p) {
