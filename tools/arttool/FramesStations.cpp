@@ -10,6 +10,7 @@ namespace art {
 namespace {
 
 const Rgb kFrost = hex(0xdff3fb);
+const Rgb kFrame = hex(0xf4f7fa);
 
 void tub(Painter& p, double w, double h, const Rgb& rim, const Rgb& inside) {
     p.box(0, 0, w - 2, h - 2, 7);
@@ -155,13 +156,31 @@ void popcornCabinet(Painter& p, bool front) {
 void addStationFrames(std::vector<FrameSpec>& out) {
     // Ice-cream fridge.
     add(out, "fridge_mid.png", 56, 186, "fridge segment, holds two cages", [](Painter& p) {
+        // Segments tile side by side: nothing is outlined at the side edges.
         p.rect(-28, -93, 56, 186);
-        p.fill(hex(0x9fc8dc));
-        p.rect(-28, 89, 56, 4);
-        p.rect(-28, -93, 56, 4);
-        p.fill(hex(0x6f9fb8));
-        p.rect(-28, -1, 56, 2);
-        p.fill(hex(0x6f9fb8));
+        p.fill(hex(0xa8d3e6));
+        for (double y : {45.0, -45.0}) {
+            p.ellipse(0, y, 22, 38);
+            p.fill(hex(0xbfe1ef));
+        }
+        for (double y : {84.0, -93.0}) {
+            p.rect(-28, y, 56, 9);
+            p.fill(kFrame);
+            p.moveTo(-28, y);
+            p.lineTo(28, y);
+            p.moveTo(-28, y + 9);
+            p.lineTo(28, y + 9);
+            p.stroke(kInk, 1.2);
+            for (int i = 0; i < 4; ++i) p.box(-15 + i * 10, y + 4.5, 6, 2, 1);
+            p.fill(pal::metalDark);
+        }
+        p.rect(-28, -2, 56, 4);
+        p.fill(kFrame);
+        p.moveTo(-28, -2);
+        p.lineTo(28, -2);
+        p.moveTo(-28, 2);
+        p.lineTo(28, 2);
+        p.stroke(kInk, 1);
     });
     add(out, "fridge_side.png", 10, 186, "fridge side wall (right one mirrored)", [](Painter& p) {
         p.box(0, 0, 9, 185, 3);

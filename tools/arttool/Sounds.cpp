@@ -60,10 +60,17 @@ struct Track {
         }
     }
 
-    void normalise(double peak) {
-        float m = 0.0001f;
-        for (float v : s) m = std::max(m, std::fabs(v));
-        for (float& v : s) v = float(v / m * peak);
+    // To a peak level, but no louder on average than `rms`, so that buzzy
+    // effects do not stand out against soft ones (and MP3 does not clip).
+    void normalise(double peak, double rms = 1.0) {
+        double m = 0.0001, sum = 0;
+        for (float v : s) {
+            m = std::max(m, double(std::fabs(v)));
+            sum += double(v) * v;
+        }
+        double now = std::sqrt(sum / std::max<size_t>(s.size(), 1));
+        double k = std::min(peak / m, now > 0 ? rms / now : peak / m);
+        for (float& v : s) v = float(v * k);
     }
 };
 
@@ -269,7 +276,7 @@ Track makeTheme(const Theme& th, Dice& dice) {
             t.tone(t0 + e * eighth, eighth * len * 0.92, f * 2, f * 2, Wave::Sine, 0.06, 0.006, eighth * len * 0.5);
         }
     }
-    t.normalise(0.8);
+    t.normalise(0.72);
     return t;
 }
 
@@ -303,7 +310,7 @@ bool writeSounds(const std::string& dir) {
         Track t(e.seconds);
         Dice dice(e.name);
         e.make(t, dice);
-        t.normalise(0.85);
+        t.normalise(0.78, 0.2);
         std::string path = dir + "/" + e.name + ".mp3";
         if (!encode(t, path, 96)) {
             std::fprintf(stderr, "arttool: cannot write %s\n", path.c_str());
