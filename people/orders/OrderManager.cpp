@@ -14,7 +14,10 @@
 #include "products/popcorn/ProductPopcorn.h"
 #include "products/scoops/ProductScoop.h"
 #include "stations/candy/ActivityCandy.h"
+#include "stations/cottoncandy/ActivityCottonCandy.h"
+#include "stations/froyo/ActivityFroyo.h"
 #include "stations/icecream/ActivityIceCream.h"
+#include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
 
 OrderManager* OrderManager::_instance = nullptr;
@@ -25,6 +28,8 @@ namespace {
 constexpr int kTipRollsBelow = 50;
 // A frozen yoghurt is two portions of yoghurt.
 constexpr size_t kFroyoPortions = 2;
+// Rolls 0..1 of 0..99 give popcorn without sauce.
+constexpr int kNoSauceRollsBelow = 2;
 
 // How many parts an order of scoops, candy or cotton candy asks for (one
 // fewer for frozen-yoghurt toppings): 20 %, 35 %, 45 %.
@@ -86,10 +91,43 @@ Product* candyOrder(ProductList& stock) {
         [](const engine::RefVector<ProductCandyCandy>& candys) { return ProductCandy::createWithCandys(candys, true); });
 }
 
+Product* cottonCandyOrder(ProductList& stock) {
+    return rolledOrder<ProductCottonCandyCandy>(
+        stock, [](PRODUCT_TYPE t) { return ProductCottonCandyCandy::createWithProductType(t, false); },
+        [](const engine::RefVector<ProductCottonCandyCandy>& floss) {
+            return ProductCottonCandy::createWithCottonCandys(floss, true);
+        });
+}
+
+// Two flavours (possibly the same), then 0 to 2 toppings when the boxes hold any.
+Product* froyoOrder(ProductList& stock) {
+    PRODUCT_TYPE first = pickOne(stock);
+    PRODUCT_TYPE second = pickOne(stock);
+    engine::RefVector<ProductFroyoTopping> toppings;
+    ProductList toppingStock = ActivityFroyo::getInstance()->getAvailableToppings();
+    if (!toppingStock.empty()) {
+        auto make = [](PRODUCT_TYPE t) { return ProductFroyoTopping::createWithProductType(t, false); };
+        if (!makeParts(pickAndErase(toppingStock, countRoll() - 1), toppings, make)) return nullptr;
+    }
+    return ProductFroyo::createWithYoghurtAndToppings(first, second, toppings, true);
+}
+
+// One sauce but for rolls 0 and 1 when the bowls hold any, then the kind.
+Product* popcornOrder(ProductList& stock) {
+    engine::RefVector<ProductPopcornTopping> sauces;
+    ProductList sauceStock = ActivityPopcorn::getInstance()->getAvailableToppings();
+    if (!sauceStock.empty() && engine::randomInt(0, 99) >= kNoSauceRollsBelow) {
+        auto make = [](PRODUCT_TYPE t) { return ProductPopcornTopping::createWithProductType(t, true, -1); };
+        if (!makeParts(pickAndErase(sauceStock, 1), sauces, make)) return nullptr;
+    }
+    return ProductPopcorn::createWithPopcornTypeAndToppings(pickOne(stock), sauces, true);
+}
+
 // The stations in the order they are drawn from and asked.
 std::vector<Activity*> allStations() {
     std::vector<Activity*> stations = {ActivityIceCream::getInstance(), ActivityScoops::getInstance(),
-                                       ActivityCandy::getInstance()};
+                                       ActivityCandy::getInstance(),    ActivityFroyo::getInstance(),
+                                       ActivityPopcorn::getInstance(),  ActivityCottonCandy::getInstance()};
     stations.erase(std::remove(stations.begin(), stations.end(), nullptr), stations.end());
     return stations;
 }
@@ -234,6 +272,9 @@ Product* OrderManager::buildOrderFor(Activity* station, ProductList& stock) {
         case ACTIVITY_ICECREAM: return iceCreamOrder(stock);
         case ACTIVITY_SCOOPS: return scoopOrder(stock);
         case ACTIVITY_CANDY: return candyOrder(stock);
+        case ACTIVITY_FROYO: return froyoOrder(stock);
+        case ACTIVITY_POPCORN: return popcornOrder(stock);
+        case ACTIVITY_COTTONCANDY: return cottonCandyOrder(stock);
         default: return nullptr;
     }
 }
@@ -241,12 +282,16 @@ Product* OrderManager::buildOrderFor(Activity* station, ProductList& stock) {
 // Counts portions instead of making a product per portion: it runs every
 // frame while the player is broke, and the answer is the same.
 bool OrderManager::nothingToOrder() {
-    if (portionsHeld(ActivityIceCream::getInstance(), &ActivityIceCream::getCage, Cage::kCount, 1) > 0) return false;
-    if (portionsHeld(ActivityScoops::getInstance(), &ActivityScoops::getScoopTray, ScoopTray::kCount, 1) > 0)
-        return false;
-    if (portionsHeld(ActivityCandy::getInstance(), &ActivityCandy::getCandyTray, CandyTray::kCount, 1) > 0)
-        return false;
-    return true;
+    ActivityFroyo* froyo = ActivityFroyo::getInstance();
+    return portionsHeld(ActivityIceCream::getInstance(), &ActivityIceCream::getCage, Cage::kCount, 1) < 1 &&
+           portionsHeld(ActivityScoops::getInstance(), &ActivityScoops::getScoopTray, ScoopTray::kCount, 1) < 1 &&
+           portionsHeld(ActivityCandy::getInstance(), &ActivityCandy::getCandyTray, CandyTray::kCount, 1) < 1 &&
+           portionsHeld(froyo ? froyo->getMachine() : nullptr, &FroyoMachine::getTray, 2, int(kFroyoPortions)) <
+               int(kFroyoPortions) &&
+           portionsHeld(ActivityPopcorn::getInstance(), &ActivityPopcorn::getPopcornMachine,
+                        ActivityPopcorn::kMachines, 1) < 1 &&
+           portionsHeld(ActivityCottonCandy::getInstance(), &ActivityCottonCandy::getCottonCandyTray,
+                        ActivityCottonCandy::kTrays, 1) < 1;
 }
 
 bool OrderManager::analyzeOrder(Product* served) {

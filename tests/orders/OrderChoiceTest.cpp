@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "products/candy/ProductCandy.h"
+#include "products/cottoncandy/ProductCottonCandy.h"
+#include "products/froyo/ProductFroyo.h"
+#include "products/popcorn/ProductPopcorn.h"
 #include "products/scoops/ProductScoop.h"
 #include "stations/candy/ActivityCandy.h"
+#include "stations/cottoncandy/ActivityCottonCandy.h"
+#include "stations/froyo/ActivityFroyo.h"
 #include "stations/icecream/ActivityIceCream.h"
+#include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
 #include "tests/orders/OrdersFixture.h"
 
@@ -17,7 +24,15 @@ namespace {
 
 using OrderChoiceTest = OrdersTest;
 
-constexpr int kIceCream = 0, kScoops = 1, kCandy = 2;
+constexpr int kIceCream = 0, kScoops = 1, kCandy = 2, kFroyo = 3, kPopcorn = 4, kCottonCandy = 5;
+
+// The first index draw over the candidate stations.
+int anyStation() { return int(OrdersTest::stations().size()) - 1; }
+
+bool rolled(const ScriptedDraws& draws) {
+    const auto& ranges = draws.intRanges();
+    return std::find(ranges.begin(), ranges.end(), std::make_pair(0, 99)) != ranges.end();
+}
 
 TEST_F(OrderChoiceTest, NothingStockedPlacesNothingAndDrawsEveryStationOnce) {
     ScriptedDraws draws;
@@ -33,7 +48,7 @@ TEST_F(OrderChoiceTest, NothingStockedPlacesNothingAndDrawsEveryStationOnce) {
 
 struct ChoiceCase {
     const char* name;
-    bool iceCream, scoops, candy, candyOpen;
+    std::function<void()> stock;
     std::vector<int> stationDraws;  // answers, the candidate list shrinking by one each time
     bool placed;
     PRODUCT_CATEGORY category;
@@ -42,21 +57,28 @@ struct ChoiceCase {
 
 TEST_F(OrderChoiceTest, StationChoiceSkipsLockedAndEmptyStationsForGood) {
     const ChoiceCase cases[] = {
-        {"only candy, open: ice cream and scoops drawn and dropped", false, false, true, true, {0, 0, 0}, true,
-         CATEGORY_CANDY, false},
-        {"only candy, open, drawn first", false, false, true, true, {kCandy}, true, CATEGORY_CANDY, false},
-        {"candy stocked but locked: offers nothing, yet counts as stock", false, false, true, false, {2, 1, 0},
+        {"only cotton candy: every other station drawn and dropped first",
+         [] { stockCottonCandy({{COTTONCANDY_3, 2}}); }, {0, 0, 0, 0, 0, 0}, true, CATEGORY_COTTONCANDY, false},
+        {"only candy, drawn first", [] { stockCandy({{CANDY_2, 6}}); }, {kCandy}, true, CATEGORY_CANDY, false},
+        {"candy stocked but locked: offers nothing, yet counts as stock",
+         [] { stockCandy({{CANDY_2, 6}}, false); }, {5, 4, 3, 2, 1, 0}, false, CATEGORY_NONE, false},
+        {"one yoghurt portion: no order, nothing to order", [] { stockFroyo({{FROYO_YOGURT_1, 1}}); },
+         {kFroyo, 4, 3, 2, 1, 0}, false, CATEGORY_NONE, true},
+        {"two yoghurt portions", [] { stockFroyo({{FROYO_YOGURT_1, 2}}); }, {kFroyo}, true, CATEGORY_FROYO, false},
+        {"popcorn in a locked station", [] { stockPopcorn({{POPCORN_2, 3}}, {}, false); }, {kPopcorn, 4, 3, 2, 1, 0},
          false, CATEGORY_NONE, false},
-        {"ice cream and scoops: scoops drawn", true, true, false, false, {kScoops}, true, CATEGORY_SCOOP, false},
-        {"scoops only: the locked candy and empty ice cream go first", false, true, false, false, {2, 0, 0}, true,
-         CATEGORY_SCOOP, false},
-        {"ice cream only, drawn last", true, false, false, false, {2, 1, 0}, true, CATEGORY_ICECREAM, false},
+        {"ice cream and scoops: scoops drawn",
+         [] {
+             stockIceCream({{ICECREAM_1, 4}});
+             stockScoops({{SCOOP_3, 5}});
+         },
+         {kScoops}, true, CATEGORY_SCOOP, false},
+        {"only ice cream, drawn last", [] { stockIceCream({{ICECREAM_1, 4}}); }, {5, 4, 3, 2, 1, 0}, true,
+         CATEGORY_ICECREAM, false},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.iceCream) stockIceCream({{ICECREAM_1, 4}});
-        if (c.scoops) stockScoops({{SCOOP_3, 5}});
-        if (c.candy) stockCandy({{CANDY_2, 6}}, c.candyOpen);
+        c.stock();
         EXPECT_EQ(manager()->nothingToOrder(), c.nothingToOrder);
         ScriptedDraws draws;
         int left = int(stations().size());
@@ -68,7 +90,8 @@ TEST_F(OrderChoiceTest, StationChoiceSkipsLockedAndEmptyStationsForGood) {
             ASSERT_NE(manager()->getCurrentOrder(), nullptr);
             EXPECT_EQ(manager()->getCurrentOrder()->getProductCategory(), c.category);
             EXPECT_EQ(note()->getOrderProduct(), manager()->getCurrentOrder());
-            manager()->removeOrder();
+        } else {
+            EXPECT_FALSE(Order::statusNeedShow);
         }
         freshGame();
     }
@@ -108,7 +131,7 @@ TEST_F(OrderChoiceTest, AnIceCreamIsOneIndexOverTheStock) {
     ASSERT_EQ(stock.size(), 4u);
     for (int wanted : {ICECREAM_7, ICECREAM_2}) {
         ScriptedDraws draws;
-        draws.then(0, int(stations().size()) - 1, kIceCream);
+        draws.then(0, anyStation(), kIceCream);
         scriptPicks(draws, stock, {wanted});
         ASSERT_TRUE(manager()->makeAnOrder());
         EXPECT_TRUE(draws.used()) << draws.left();
@@ -138,23 +161,101 @@ struct CountCase {
 };
 const CountCase kCountRolls[] = {{0, 1}, {19, 1}, {20, 2}, {54, 2}, {55, 3}, {99, 3}};
 
-TEST_F(OrderChoiceTest, TheCountRollSetsHowManyBallsAndCandies) {
+size_t partsOf(Product* order) {
+    if (auto* cone = dynamic_cast<ProductScoop*>(order)) return cone->getScoops().size();
+    if (auto* bag = dynamic_cast<ProductCandy*>(order)) return bag->getCandys().size();
+    if (auto* stick = dynamic_cast<ProductCottonCandy*>(order)) return stick->getCottonCandys().size();
+    return 0;
+}
+
+TEST_F(OrderChoiceTest, TheCountRollSetsHowManyBallsCandiesAndFloss) {
     stockScoops({{SCOOP_1, 4}, {SCOOP_9, 4}});
     stockCandy({{CANDY_0, 4}, {CANDY_8, 4}});
-    for (int stationIndex : {kScoops, kCandy}) {
+    stockCottonCandy({{COTTONCANDY_2, 4}, {COTTONCANDY_10, 4}});
+    for (int station : {kScoops, kCandy, kCottonCandy}) {
         for (CountCase c : kCountRolls) {
-            SCOPED_TRACE(testing::Message() << "station " << stationIndex << " roll " << c.roll);
+            SCOPED_TRACE(testing::Message() << "station " << station << " roll " << c.roll);
             ScriptedDraws draws;
-            draws.then(0, int(stations().size()) - 1, stationIndex).then(0, 99, c.roll);
+            draws.then(0, anyStation(), station).then(0, 99, c.roll);
             ASSERT_TRUE(manager()->makeAnOrder());
             EXPECT_TRUE(draws.used()) << draws.left();
-            Product* order = manager()->getCurrentOrder();
-            size_t parts = stationIndex == kScoops ? static_cast<ProductScoop*>(order)->getScoops().size()
-                                                   : static_cast<ProductCandy*>(order)->getCandys().size();
-            EXPECT_EQ(parts, c.parts);
+            EXPECT_EQ(partsOf(manager()->getCurrentOrder()), c.parts);
             manager()->removeOrder();
         }
     }
+}
+
+TEST_F(OrderChoiceTest, AFrozenYoghurtIsTwoFlavoursPickedAndErased) {
+    stockFroyo({{FROYO_YOGURT_3, 1}, {FROYO_YOGURT_8, 1}});
+    std::vector<int> stock = stockTypes(ActivityFroyo::getInstance());
+    for (auto [first, second] : {std::pair{FROYO_YOGURT_3, FROYO_YOGURT_8}, std::pair{FROYO_YOGURT_8, FROYO_YOGURT_3}}) {
+        ScriptedDraws draws;
+        draws.then(0, anyStation(), kFroyo);
+        scriptPicks(draws, stock, {first, second});
+        ASSERT_TRUE(manager()->makeAnOrder());
+        EXPECT_TRUE(draws.used()) << draws.left();
+        EXPECT_FALSE(rolled(draws)) << "no topping stock, no roll";
+        auto* cup = static_cast<ProductFroyo*>(manager()->getCurrentOrder());
+        EXPECT_EQ(cup->getYogurt()->getOneType(), first);
+        EXPECT_EQ(cup->getYogurt()->getTwoType(), second);
+        EXPECT_TRUE(cup->getToppings().empty());
+        manager()->removeOrder();
+    }
+    // Two portions of one tray: that flavour twice.
+    stockFroyo({{FROYO_YOGURT_5, 2}, {FROYO_YOGURT_5, 0}});
+    ASSERT_TRUE(manager()->makeAnOrder());
+    auto* cup = static_cast<ProductFroyo*>(manager()->getCurrentOrder());
+    EXPECT_EQ(cup->getYogurt()->getOneType(), FROYO_YOGURT_5);
+    EXPECT_EQ(cup->getYogurt()->getTwoType(), FROYO_YOGURT_5);
+}
+
+TEST_F(OrderChoiceTest, FrozenYoghurtToppingsComeFromTheCountRollLessOne) {
+    stockFroyo({{FROYO_YOGURT_0, 5}}, {{FROYO_TOPPING_2, 3}, {FROYO_TOPPING_9, 3}});
+    for (CountCase c : kCountRolls) {
+        ScriptedDraws draws;
+        draws.then(0, anyStation(), kFroyo).then(0, 4, 0).then(0, 3, 0).then(0, 99, c.roll);
+        ASSERT_TRUE(manager()->makeAnOrder());
+        EXPECT_TRUE(draws.used()) << draws.left();
+        auto* cup = static_cast<ProductFroyo*>(manager()->getCurrentOrder());
+        EXPECT_EQ(cup->getToppings().size(), c.parts - 1) << "roll " << c.roll;
+        manager()->removeOrder();
+    }
+}
+
+TEST_F(OrderChoiceTest, PopcornTakesASauceButForTwoRollsInAHundred) {
+    stockPopcorn({{POPCORN_6, 2}}, {{POPCORN_TOPPING_4, 1}});
+    struct Case {
+        int roll;
+        bool sauced;
+    };
+    for (Case c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{99, true}}) {
+        ScriptedDraws draws;
+        draws.then(0, anyStation(), kPopcorn).then(0, 99, c.roll);
+        if (c.sauced) draws.then(0, 0, 0);
+        draws.then(0, 1, 1);
+        ASSERT_TRUE(manager()->makeAnOrder());
+        EXPECT_TRUE(draws.used()) << draws.left();
+        auto* cup = static_cast<ProductPopcorn*>(manager()->getCurrentOrder());
+        ASSERT_NE(cup->getPopcorn(), nullptr);
+        EXPECT_EQ(cup->getPopcorn()->getProductType(), POPCORN_6);
+        std::vector<int> sauces = typesOf(cup->getToppings());
+        EXPECT_EQ(sauces, c.sauced ? std::vector<int>{POPCORN_TOPPING_4} : std::vector<int>{}) << "roll " << c.roll;
+        manager()->removeOrder();
+    }
+}
+
+TEST_F(OrderChoiceTest, PopcornWithoutSauceStockRollsNothing) {
+    stockPopcorn({{POPCORN_1, 1}, {POPCORN_9, 1}});
+    std::vector<int> stock = stockTypes(ActivityPopcorn::getInstance());
+    ScriptedDraws draws;
+    draws.then(0, anyStation(), kPopcorn);
+    scriptPicks(draws, stock, {POPCORN_9});
+    ASSERT_TRUE(manager()->makeAnOrder());
+    EXPECT_TRUE(draws.used()) << draws.left();
+    EXPECT_FALSE(rolled(draws));
+    auto* cup = static_cast<ProductPopcorn*>(manager()->getCurrentOrder());
+    EXPECT_EQ(cup->getPopcorn()->getProductType(), POPCORN_9);
+    EXPECT_TRUE(cup->getToppings().empty());
 }
 
 TEST_F(OrderChoiceTest, PartsArePickedAndErasedInPickOrder) {
@@ -166,7 +267,7 @@ TEST_F(OrderChoiceTest, PartsArePickedAndErasedInPickOrder) {
         {SCOOP_4, SCOOP_11, SCOOP_4}, {SCOOP_20, SCOOP_4, SCOOP_11}, {SCOOP_11, SCOOP_20, SCOOP_4}};
     for (const std::vector<int>& wanted : orders) {
         ScriptedDraws draws;
-        draws.then(0, int(stations().size()) - 1, kScoops).then(0, 99, 99);
+        draws.then(0, anyStation(), kScoops).then(0, 99, 99);
         scriptPicks(draws, stock, wanted);
         ASSERT_TRUE(manager()->makeAnOrder());
         EXPECT_TRUE(draws.used()) << draws.left();
@@ -179,7 +280,7 @@ TEST_F(OrderChoiceTest, PartsArePickedAndErasedInPickOrder) {
 TEST_F(OrderChoiceTest, AStationWithFewerPortionsThanTheRollGivesWhatItHas) {
     stockScoops({{SCOOP_6, 1}, {SCOOP_2, 1}});
     ScriptedDraws draws;
-    draws.then(0, int(stations().size()) - 1, kScoops).then(0, 99, 80);
+    draws.then(0, anyStation(), kScoops).then(0, 99, 80);
     ASSERT_TRUE(manager()->makeAnOrder());
     auto* cone = static_cast<ProductScoop*>(manager()->getCurrentOrder());
     std::vector<int> balls = typesOf(cone->getScoops());
@@ -245,14 +346,23 @@ void shuffleStock(std::mt19937& random, Station* station, Piece* (Station::*get)
 TEST_F(OrderChoiceTest, NothingToOrderAnswersAsTheStockListsDo) {
     std::mt19937 random(11);
     int nothing = 0, something = 0;
-    for (int round = 0; round < 80; ++round) {
-        if (round == 40) ActivityCandy::getInstance()->unlockActivity();
+    for (int round = 0; round < 160; ++round) {
+        if (round == 40)
+            for (Activity* station : stations()) station->unlockActivity();
         shuffleStock(random, ActivityIceCream::getInstance(), &ActivityIceCream::getCage,
                      &ActivityIceCream::unlockCage, &ActivityIceCream::fillCage, Cage::kCount, ICECREAM_0);
         shuffleStock(random, ActivityScoops::getInstance(), &ActivityScoops::getScoopTray,
                      &ActivityScoops::unlockScoopTray, &ActivityScoops::fillScoopTray, ScoopTray::kCount, SCOOP_0);
         shuffleStock(random, ActivityCandy::getInstance(), &ActivityCandy::getCandyTray,
                      &ActivityCandy::unlockCandyTray, &ActivityCandy::fillCandyTray, CandyTray::kCount, CANDY_0);
+        shuffleStock(random, ActivityFroyo::getInstance()->getMachine(), &FroyoMachine::getTray,
+                     &FroyoMachine::unlockFroyoMachineTray, &FroyoMachine::fillFroyoMachineTray, 2, FROYO_YOGURT_0);
+        shuffleStock(random, ActivityPopcorn::getInstance(), &ActivityPopcorn::getPopcornMachine,
+                     &ActivityPopcorn::unlockPopcornMachine, &ActivityPopcorn::fillPopcornMachine,
+                     ActivityPopcorn::kMachines, POPCORN_0);
+        shuffleStock(random, ActivityCottonCandy::getInstance(), &ActivityCottonCandy::getCottonCandyTray,
+                     &ActivityCottonCandy::unlockCottonCandyTray, &ActivityCottonCandy::fillCottonCandyTray,
+                     ActivityCottonCandy::kTrays, COTTONCANDY_0);
         bool expected = nothingInTheStockLists();
         EXPECT_EQ(manager()->nothingToOrder(), expected) << "round " << round;
         (expected ? nothing : something)++;

@@ -5,6 +5,9 @@
 
 #include "engine/base/Log.h"
 #include "products/candy/ProductCandy.h"
+#include "products/cottoncandy/ProductCottonCandy.h"
+#include "products/froyo/ProductFroyo.h"
+#include "products/popcorn/ProductPopcorn.h"
 #include "products/icecream/ProductIceCream.h"
 #include "products/scoops/ProductScoop.h"
 #include "tests/orders/OrdersFixture.h"
@@ -23,6 +26,26 @@ ProductCandy* bag(std::initializer_list<int> candys) {
     engine::RefVector<ProductCandyCandy> list;
     for (int t : candys) list.pushBack(ProductCandyCandy::createWithProductType(PRODUCT_TYPE(t), false));
     return ProductCandy::createWithCandys(list, false);
+}
+
+ProductFroyo* cup(int first, int second, std::initializer_list<int> toppings) {
+    engine::RefVector<ProductFroyoTopping> list;
+    for (int t : toppings) list.pushBack(ProductFroyoTopping::createWithProductType(PRODUCT_TYPE(t), false));
+    if (!first) return ProductFroyo::create(false);
+    return ProductFroyo::createWithYoghurtAndToppings(PRODUCT_TYPE(first), PRODUCT_TYPE(second), list, false);
+}
+
+ProductPopcorn* popcornCup(int kind, std::initializer_list<int> sauces) {
+    engine::RefVector<ProductPopcornTopping> list;
+    for (int t : sauces) list.pushBack(ProductPopcornTopping::createWithProductType(PRODUCT_TYPE(t), false, -1));
+    if (!kind) return ProductPopcorn::create(false);
+    return ProductPopcorn::createWithPopcornTypeAndToppings(PRODUCT_TYPE(kind), list, false);
+}
+
+ProductCottonCandy* stick(std::initializer_list<int> floss) {
+    engine::RefVector<ProductCottonCandyCandy> list;
+    for (int t : floss) list.pushBack(ProductCottonCandyCandy::createWithProductType(PRODUCT_TYPE(t), false));
+    return ProductCottonCandy::createWithCottonCandys(list, false);
 }
 
 int rollsDrawn(const ScriptedDraws& draws) {
@@ -189,6 +212,59 @@ TEST_F(OrderRulesTest, MissingCandiesInTheOrderAdded) {
         {"a cone", [] { return cone({SCOOP_9}); }, {0, 1, 2}},
     };
     for (const MissingCase& c : cases) expectMissing(manager(), candys, c);
+}
+
+TEST_F(OrderRulesTest, MissingFlossBottomFirst) {
+    auto* order = static_cast<ProductCottonCandy*>(placeCottonCandyOrder({COTTONCANDY_0, COTTONCANDY_5}));
+    ASSERT_NE(order, nullptr);
+    engine::RefVector<Product> floss = asProducts(order->getCottonCandys());
+    const MissingCase cases[] = {
+        {"bare stick", [] { return stick({}); }, {0, 1}},
+        {"the top one on", [] { return stick({COTTONCANDY_5}); }, {0}},
+        {"both, upside down", [] { return stick({COTTONCANDY_5, COTTONCANDY_0}); }, {}},
+        {"a bag", [] { return bag({CANDY_0}); }, {0, 1}},
+    };
+    for (const MissingCase& c : cases) expectMissing(manager(), floss, c);
+}
+
+// Entries: -2 is the order's yoghurt swirl, 0 and up its toppings.
+TEST_F(OrderRulesTest, MissingFrozenYoghurtPartsHingeOnTheFlavourPair) {
+    auto* order = static_cast<ProductFroyo*>(
+        placeFroyoOrder(FROYO_YOGURT_4, FROYO_YOGURT_6, {FROYO_TOPPING_1, FROYO_TOPPING_7}));
+    ASSERT_NE(order, nullptr);
+    engine::RefVector<Product> parts = asProducts(order->getToppings());
+    ASSERT_EQ(parts.size(), 2u);
+    parts.pushBack(order->getYogurt());
+    constexpr int kSwirl = 2;
+    const MissingCase cases[] = {
+        {"flavours swapped, one topping on: only toppings compared",
+         [] { return cup(FROYO_YOGURT_6, FROYO_YOGURT_4, {FROYO_TOPPING_7}); }, {0}},
+        {"right pair, every topping on", [] { return cup(FROYO_YOGURT_4, FROYO_YOGURT_6, {FROYO_TOPPING_7, FROYO_TOPPING_1}); },
+         {}},
+        {"one flavour wrong: swirl and every topping, even those on",
+         [] { return cup(FROYO_YOGURT_4, FROYO_YOGURT_4, {FROYO_TOPPING_1, FROYO_TOPPING_7}); }, {kSwirl, 0, 1}},
+        {"empty cup", [] { return cup(0, 0, {}); }, {kSwirl, 0, 1}},
+        {"a cone", [] { return cone({SCOOP_0}); }, {kSwirl, 0, 1}},
+    };
+    for (const MissingCase& c : cases) expectMissing(manager(), parts, c);
+}
+
+TEST_F(OrderRulesTest, MissingPopcornPartsHingeOnTheKind) {
+    auto* order = static_cast<ProductPopcorn*>(placePopcornOrder(POPCORN_8, POPCORN_TOPPING_3));
+    ASSERT_NE(order, nullptr);
+    engine::RefVector<Product> parts = asProducts(order->getToppings());
+    ASSERT_EQ(parts.size(), 1u);
+    ASSERT_NE(order->getPopcorn(), nullptr);
+    parts.pushBack(order->getPopcorn());
+    constexpr int kHeap = 1;
+    const MissingCase cases[] = {
+        {"empty cup: the heap and every sauce", [] { return popcornCup(0, {}); }, {kHeap, 0}},
+        {"the kind without sauce", [] { return popcornCup(POPCORN_8, {}); }, {0}},
+        {"the kind with its sauce", [] { return popcornCup(POPCORN_8, {POPCORN_TOPPING_3}); }, {}},
+        {"another kind with the sauce", [] { return popcornCup(POPCORN_2, {POPCORN_TOPPING_3}); }, {kHeap, 0}},
+        {"a bag", [] { return bag({CANDY_4}); }, {kHeap, 0}},
+    };
+    for (const MissingCase& c : cases) expectMissing(manager(), parts, c);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/store/FileSystem.h"
 #include "stations/candy/ActivityCandy.h"
+#include "stations/cottoncandy/ActivityCottonCandy.h"
+#include "stations/froyo/ActivityFroyo.h"
 #include "stations/icecream/ActivityIceCream.h"
+#include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
 
 namespace {
@@ -110,7 +113,34 @@ Order* OrdersTest::newScene() {
 }
 
 std::vector<Activity*> OrdersTest::stations() {
-    return {ActivityIceCream::getInstance(), ActivityScoops::getInstance(), ActivityCandy::getInstance()};
+    return {ActivityIceCream::getInstance(), ActivityScoops::getInstance(), ActivityCandy::getInstance(),
+            ActivityFroyo::getInstance(),    ActivityPopcorn::getInstance(), ActivityCottonCandy::getInstance()};
+}
+
+void OrdersTest::stockFroyo(const std::vector<Portions>& trays, const std::vector<Portions>& boxes, bool open) {
+    ActivityFroyo* station = ActivityFroyo::getInstance();
+    ASSERT_NE(station, nullptr);
+    if (open) station->unlockActivity();
+    stockPieces(station->getMachine(), &FroyoMachine::getTray, &FroyoMachine::unlockFroyoMachineTray,
+                &FroyoMachine::fillFroyoMachineTray, trays);
+    stockPieces(station, &ActivityFroyo::getFroyoTopTray, &ActivityFroyo::unlockFroyoTopTray,
+                &ActivityFroyo::fillFroyoTopTray, boxes);
+}
+
+void OrdersTest::stockPopcorn(const std::vector<Portions>& machines, const std::vector<Portions>& bowls, bool open) {
+    ActivityPopcorn* station = ActivityPopcorn::getInstance();
+    ASSERT_NE(station, nullptr);
+    if (open) station->unlockActivity();
+    stockPieces(station, &ActivityPopcorn::getPopcornMachine, &ActivityPopcorn::unlockPopcornMachine,
+                &ActivityPopcorn::fillPopcornMachine, machines);
+    stockPieces(station, &ActivityPopcorn::getPopcornBowl, &ActivityPopcorn::unlockPopcornBowl,
+                &ActivityPopcorn::fillPopcornBowl, bowls);
+}
+
+void OrdersTest::stockCottonCandy(const std::vector<Portions>& pieces, bool open) {
+    if (open) ActivityCottonCandy::getInstance()->unlockActivity();
+    stockPieces(ActivityCottonCandy::getInstance(), &ActivityCottonCandy::getCottonCandyTray,
+                &ActivityCottonCandy::unlockCottonCandyTray, &ActivityCottonCandy::fillCottonCandyTray, pieces);
 }
 
 std::vector<int> OrdersTest::stockTypes(Activity* station) { return typesOf(station->getAvailableProducts()); }
@@ -198,4 +228,37 @@ Product* OrdersTest::placeScoopOrder(const std::vector<int>& balls) {
 Product* OrdersTest::placeCandyOrder(const std::vector<int>& candys) {
     stockCandy(piecesFor(candys));
     return placeRolled(ActivityCandy::getInstance(), candys);
+}
+
+Product* OrdersTest::placeCottonCandyOrder(const std::vector<int>& floss) {
+    stockCottonCandy(piecesFor(floss));
+    return placeRolled(ActivityCottonCandy::getInstance(), floss);
+}
+
+Product* OrdersTest::placeFroyoOrder(int first, int second, const std::vector<int>& toppings) {
+    std::vector<Portions> trays = first == second ? std::vector<Portions>{{first, 2}}
+                                                  : std::vector<Portions>{{first, 1}, {second, 1}};
+    stockFroyo(trays, piecesFor(toppings));
+    ActivityFroyo* station = ActivityFroyo::getInstance();
+    std::vector<int> stock = stockTypes(station);
+    std::vector<int> toppingStock = typesOf(station->getAvailableToppings());
+    ScriptedDraws draws;
+    draws.then(0, int(stations().size()) - 1, stationIndex(ACTIVITY_FROYO));
+    scriptPicks(draws, stock, {first, second});
+    if (!toppingStock.empty()) draws.then(0, 99, rollFor(toppings.size() + 1));
+    scriptPicks(draws, toppingStock, toppings);
+    bool placed = manager()->makeAnOrder();
+    EXPECT_TRUE(draws.used()) << draws.left();
+    return placed ? manager()->getCurrentOrder() : nullptr;
+}
+
+Product* OrdersTest::placePopcornOrder(int kind, int sauce) {
+    stockPopcorn({{kind, 1}}, sauce ? std::vector<Portions>{{sauce, 1}} : std::vector<Portions>{});
+    ScriptedDraws draws;
+    draws.then(0, int(stations().size()) - 1, stationIndex(ACTIVITY_POPCORN));
+    if (sauce) draws.then(0, 99, 99).then(0, 0, 0);
+    draws.then(0, 0, 0);
+    bool placed = manager()->makeAnOrder();
+    EXPECT_TRUE(draws.used()) << draws.left();
+    return placed ? manager()->getCurrentOrder() : nullptr;
 }

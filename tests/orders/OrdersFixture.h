@@ -90,12 +90,24 @@ protected:
     static void stockIceCream(const std::vector<Portions>& pieces);
     static void stockScoops(const std::vector<Portions>& pieces);
     static void stockCandy(const std::vector<Portions>& pieces, bool open = true);
+    // Frozen yoghurt: the machine's trays (left, right), then the topping boxes.
+    static void stockFroyo(const std::vector<Portions>& trays, const std::vector<Portions>& boxes = {},
+                           bool open = true);
+    // Popcorn: the machines (right, left), then the sauce bowls.
+    static void stockPopcorn(const std::vector<Portions>& machines, const std::vector<Portions>& bowls = {},
+                             bool open = true);
+    static void stockCottonCandy(const std::vector<Portions>& pieces, bool open = true);
     // Places an order of exactly these parts from a station holding only
     // them (one piece per type); null when the manager placed nothing.
     // The ice cream's patience is 10 s + spread when spread is given.
     Product* placeIceCreamOrder(int type, float spread = -1.f);
     Product* placeScoopOrder(const std::vector<int>& balls);
     Product* placeCandyOrder(const std::vector<int>& candys);
+    Product* placeCottonCandyOrder(const std::vector<int>& floss);
+    // Two flavours, and toppings from boxes holding only them.
+    Product* placeFroyoOrder(int first, int second, const std::vector<int>& toppings);
+    // A kind, with the sauce if one is given (0: none).
+    Product* placePopcornOrder(int kind, int sauce);
 
 
     std::unique_ptr<engine::testing::Harness> harness;
