@@ -26,8 +26,9 @@ namespace {
 
 // Rolls 0..49 of 0..99 win the tip.
 constexpr int kTipRollsBelow = 50;
-// A frozen yoghurt is two portions of yoghurt.
+// A frozen yoghurt is two portions of yoghurt, from the machine's two trays.
 constexpr size_t kFroyoPortions = 2;
+constexpr int kFroyoMachineTrays = 2;
 // Rolls 0..1 of 0..99 give popcorn without sauce.
 constexpr int kNoSauceRollsBelow = 2;
 
@@ -286,7 +287,8 @@ bool OrderManager::nothingToOrder() {
     return portionsHeld(ActivityIceCream::getInstance(), &ActivityIceCream::getCage, Cage::kCount, 1) < 1 &&
            portionsHeld(ActivityScoops::getInstance(), &ActivityScoops::getScoopTray, ScoopTray::kCount, 1) < 1 &&
            portionsHeld(ActivityCandy::getInstance(), &ActivityCandy::getCandyTray, CandyTray::kCount, 1) < 1 &&
-           portionsHeld(froyo ? froyo->getMachine() : nullptr, &FroyoMachine::getTray, 2, int(kFroyoPortions)) <
+           portionsHeld(froyo ? froyo->getMachine() : nullptr, &FroyoMachine::getTray, kFroyoMachineTrays,
+                        int(kFroyoPortions)) <
                int(kFroyoPortions) &&
            portionsHeld(ActivityPopcorn::getInstance(), &ActivityPopcorn::getPopcornMachine,
                         ActivityPopcorn::kMachines, 1) < 1 &&

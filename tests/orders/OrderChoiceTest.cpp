@@ -372,3 +372,48 @@ TEST_F(OrderChoiceTest, NothingToOrderAnswersAsTheStockListsDo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Seeded draws over every station full: every family is ordered, and every
+// part of every order is a kind its station holds.
+TEST_F(OrderChoiceTest, SeededOrdersFromEveryStationUseOnlyWhatIsInStock) {
+    stockIceCream({{ICECREAM_0, 10}, {ICECREAM_9, 10}});
+    stockScoops({{SCOOP_0, 10}, {SCOOP_1, 10}});
+    stockCandy({{CANDY_4, 10}});
+    stockFroyo({{FROYO_YOGURT_0, 10}, {FROYO_YOGURT_11, 10}}, {{FROYO_TOPPING_5, 10}});
+    stockPopcorn({{POPCORN_7, 10}}, {{POPCORN_TOPPING_2, 10}});
+    stockCottonCandy({{COTTONCANDY_8, 10}, {COTTONCANDY_1, 10}});
+    const std::map<int, std::vector<int>> held = {
+        {CATEGORY_ICECREAM, {ICECREAM_0, ICECREAM_9}},
+        {CATEGORY_SCOOP, {SCOOP_0, SCOOP_1}},
+        {CATEGORY_CANDY, {CANDY_4}},
+        {CATEGORY_FROYO, {FROYO_YOGURT_0, FROYO_YOGURT_11, FROYO_TOPPING_5}},
+        {CATEGORY_POPCORN, {POPCORN_7, POPCORN_TOPPING_2}},
+        {CATEGORY_COTTONCANDY, {COTTONCANDY_8, COTTONCANDY_1}},
+    };
+    std::map<int, int> families;
+    for (int i = 0; i < 120; ++i) {
+        ASSERT_TRUE(manager()->makeAnOrder());
+        Product* order = manager()->getCurrentOrder();
+        ++families[order->getProductCategory()];
+        // Everything the order is made of shows up as missing from an empty hand.
+        ProductList parts = manager()->whatIsMissingToCompleteOrder(nullptr);
+        ASSERT_FALSE(parts.empty());
+        const std::vector<int>& kinds = held.at(order->getProductCategory());
+        for (Product* part : parts) {
+            int type = part->getProductType();
+            if (auto* swirl = dynamic_cast<ProductFroyoYogurt*>(part)) {
+                EXPECT_NE(std::find(kinds.begin(), kinds.end(), swirl->getOneType()), kinds.end());
+                type = swirl->getTwoType();
+            }
+            EXPECT_NE(std::find(kinds.begin(), kinds.end(), type), kinds.end())
+                << "category " << order->getProductCategory() << " type " << type;
+        }
+        manager()->removeOrder();
+    }
+    EXPECT_EQ(families.size(), 6u);
+    for (auto [category, count] : families) EXPECT_GT(count, 8) << "category " << category;
+}
+
+}  // namespace
