@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "people/orders/OrderManager.h"
 
 CustomerManager* CustomerManager::_instance = nullptr;
 bool CustomerManager::_IS_OPENED = false;
@@ -114,6 +115,12 @@ void CustomerManager::walkAway() {
 
 void CustomerManager::orderOrLeave() {
     if (windowCustomers.empty() || !placeReached0) return;
+    // Nothing orderable yet: ask again next frame.
+    OrderManager* orders = _IS_OPENED && !ordered ? OrderManager::getInstance() : nullptr;
+    if (orders && orders->makeAnOrder()) {
+        ordered = true;
+        engine::log("CUSTOMER ORDERED...");
+    }
     if (!_IS_OPENED) {
         customerGoesAway();
         ordered = false;
