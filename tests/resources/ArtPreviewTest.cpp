@@ -11,6 +11,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -437,6 +438,56 @@ TEST_F(ArtPreview, Machines) {
     put(bowl, "pc_bowl_blik.png", {.z = 6, .scaleX = 0.96f, .scaleY = 0.96f});
     for (int k = 0; k < 3; ++k) put(bowl, "pc_bowl_bubble.png", {.x = -5.f + 5 * k, .y = 1.f - k, .z = 7});
     save("machines");
+}
+
+// The catalogue book open on a page of ice creams, over the dimmed screen,
+// and a pop-up dialog's panel beside it.
+TEST_F(ArtPreview, CatalogueBook) {
+    ManagerHeroes::setHero(HERO_G);
+    scene->addChild(engine::LayerColor::create(VQColorManager::getColor4B(VQColor(5))), -10);
+    scene->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 125)), -5);
+    Node* book = engine::Layer::create();
+    book->setPosition(0, 30);
+    scene->addChild(book, 10);
+    const float cx = w / 2, cy = h / 2;
+    engine::Sprite* left = put(book, "book_6.png", {.x = cx, .y = cy, .z = 10, .anchor = {1, 0.5f}});
+    put(book, "book_6.png", {.x = cx, .y = cy, .z = 11, .anchor = {0, 0.5f}, .flipX = true});
+    ASSERT_NE(left, nullptr);
+    const engine::Size page = left->getContentSize();
+    put(book, "book_corner_2.png", {.x = cx - page.width, .y = cy - page.height / 2, .z = 20, .anchor = {0, 0}});
+    put(book, "book_corner_0.png",
+        {.x = cx + page.width, .y = cy - page.height / 2, .z = 20, .anchor = {1, 0}, .flipX = true});
+    put(book, "book_x.png", {cx + 140, cy + 100, 30});
+    for (int i = 0; i < 6; ++i) {
+        Node* item = engine::Layer::create();
+        item->setPosition(i < 3 ? cx - 75 : cx + 70, cy + 70 - 70 * (i % 3));
+        book->addChild(item, 30);
+        if (i == 5) {
+            put(item, "question.png", {-50, 0, 10});
+        } else {
+            put(item, "ic_" + std::to_string(i * 3) + ".png", {.x = -50, .z = 10, .scaleX = 0.6f, .scaleY = 0.6f, .rotation = -20});
+        }
+        Node* button = engine::Layer::create();
+        button->setPosition(-15, 0);
+        item->addChild(button, 20);
+        for (auto [z, tint, scale] : {std::tuple{10, color(VQCOLOR_HERO_3), 1.f}, {11, color(VQColor(i == 4 ? 500 : 502)), 0.9f}}) {
+            engine::NineSliceSprite* slice = engine::NineSliceSprite::createWithSpriteFrameName("9slicebg.png");
+            ASSERT_NE(slice, nullptr);
+            slice->setContentSize(engine::Size(30, 30));
+            slice->setColor(tint);
+            slice->setScale(scale);
+            button->addChild(slice, z);
+        }
+        put(button, i == 5 ? "badge_lock.png" : "badge_plus.png", {0, 0, 12});
+        engine::Label* price = engine::Label::createWithBMFont("default_comic.fnt", std::to_string(10 + i * 15));
+        ASSERT_NE(price, nullptr);
+        price->setAnchorPoint(Vec2(1, 0.5f));
+        price->setPosition(50, 0);
+        price->setColor(color(VQColor(7)));
+        item->addChild(price, 0);
+        put(item, "coin.png", {.x = 60, .z = 30, .scaleX = 0.7f, .scaleY = 0.7f});
+    }
+    save("catalogue");
 }
 
 }  // namespace
