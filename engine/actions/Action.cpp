@@ -62,12 +62,7 @@ void ActionInstant::step(float) {
 // --- moves -----------------------------------------------------------------
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-    auto* action = new (std::nothrow) MoveBy();
-    if (!action) return nullptr;
-    action->initWithDuration(duration);
-    action->_delta = delta;
-    action->autorelease();
-    return action;
+    return createWithSetup<MoveBy>([&](MoveBy& a) { a.initWithDuration(duration); a._delta = delta; });
 }
 
 void MoveBy::startWithTarget(Node* target) {
@@ -86,12 +81,7 @@ void MoveBy::update(float t) {
 MoveBy* MoveBy::clone() const { return create(_duration, _delta); }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    auto* action = new (std::nothrow) MoveTo();
-    if (!action) return nullptr;
-    action->initWithDuration(duration);
-    action->_endPosition = position;
-    action->autorelease();
-    return action;
+    return createWithSetup<MoveTo>([&](MoveTo& a) { a.initWithDuration(duration); a._endPosition = position; });
 }
 
 void MoveTo::startWithTarget(Node* target) {
@@ -115,13 +105,11 @@ MoveTo* MoveTo::clone() const { return create(_duration, _endPosition); }
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    auto* action = new (std::nothrow) ScaleTo();
-    if (!action) return nullptr;
-    action->initWithDuration(duration);
-    action->_endX = scaleX;
-    action->_endY = scaleY;
-    action->autorelease();
-    return action;
+    return createWithSetup<ScaleTo>([&](ScaleTo& a) {
+        a.initWithDuration(duration);
+        a._endX = scaleX;
+        a._endY = scaleY;
+    });
 }
 
 void ScaleTo::startWithTarget(Node* target) {
@@ -143,13 +131,11 @@ ScaleTo* ScaleTo::clone() const { return create(_duration, _endX, _endY); }
 ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
-    auto* action = new (std::nothrow) ScaleBy();
-    if (!action) return nullptr;
-    action->initWithDuration(duration);
-    action->_factorX = scaleX;
-    action->_factorY = scaleY;
-    action->autorelease();
-    return action;
+    return createWithSetup<ScaleBy>([&](ScaleBy& a) {
+        a.initWithDuration(duration);
+        a._factorX = scaleX;
+        a._factorY = scaleY;
+    });
 }
 
 void ScaleBy::startWithTarget(Node* target) {
@@ -161,12 +147,7 @@ void ScaleBy::startWithTarget(Node* target) {
 ScaleBy* ScaleBy::clone() const { return create(_duration, _factorX, _factorY); }
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    auto* action = new (std::nothrow) RotateTo();
-    if (!action) return nullptr;
-    action->initWithDuration(duration);
-    action->_end = degrees;
-    action->autorelease();
-    return action;
+    return createWithSetup<RotateTo>([&](RotateTo& a) { a.initWithDuration(duration); a._end = degrees; });
 }
 
 void RotateTo::startWithTarget(Node* target) {
@@ -186,12 +167,7 @@ void RotateTo::update(float t) {
 RotateTo* RotateTo::clone() const { return create(_duration, _end); }
 
 RotateBy* RotateBy::create(float duration, float deltaDegrees) {
-    auto* action = new (std::nothrow) RotateBy();
-    if (!action) return nullptr;
-    action->initWithDuration(duration);
-    action->_delta = deltaDegrees;
-    action->autorelease();
-    return action;
+    return createWithSetup<RotateBy>([&](RotateBy& a) { a.initWithDuration(duration); a._delta = deltaDegrees; });
 }
 
 void RotateBy::startWithTarget(Node* target) {
@@ -206,12 +182,7 @@ void RotateBy::update(float t) {
 RotateBy* RotateBy::clone() const { return create(_duration, _delta); }
 
 FadeTo* FadeTo::create(float duration, int opacity) {
-    auto* action = new (std::nothrow) FadeTo();
-    if (!action) return nullptr;
-    action->initWithDuration(duration);
-    action->_to = float(opacity & 0xFF);
-    action->autorelease();
-    return action;
+    return createWithSetup<FadeTo>([&](FadeTo& a) { a.initWithDuration(duration); a._to = float(opacity & 0xFF); });
 }
 
 void FadeTo::startWithTarget(Node* target) {
@@ -229,33 +200,19 @@ void FadeTo::update(float t) {
 FadeTo* FadeTo::clone() const { return create(_duration, int(_to)); }
 
 FadeIn* FadeIn::create(float duration) {
-    auto* action = new (std::nothrow) FadeIn();
-    if (!action) return nullptr;
-    action->initWithDuration(duration);
-    action->_to = 255.f;
-    action->autorelease();
-    return action;
+    return createWithSetup<FadeIn>([&](FadeIn& a) { a.initWithDuration(duration); a._to = 255.f; });
 }
 
 FadeIn* FadeIn::clone() const { return create(_duration); }
 
 FadeOut* FadeOut::create(float duration) {
-    auto* action = new (std::nothrow) FadeOut();
-    if (!action) return nullptr;
-    action->initWithDuration(duration);
-    action->_to = 0.f;
-    action->autorelease();
-    return action;
+    return createWithSetup<FadeOut>([&](FadeOut& a) { a.initWithDuration(duration); a._to = 0.f; });
 }
 
 FadeOut* FadeOut::clone() const { return create(_duration); }
 
 DelayTime* DelayTime::create(float duration) {
-    auto* action = new (std::nothrow) DelayTime();
-    if (!action) return nullptr;
-    action->initWithDuration(duration);
-    action->autorelease();
-    return action;
+    return createWithSetup<DelayTime>([&](DelayTime& a) { a.initWithDuration(duration); });
 }
 
 DelayTime* DelayTime::clone() const { return create(_duration); }
@@ -267,18 +224,16 @@ Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto* sequence = new (std::nothrow) Sequence();
-    if (!sequence) return nullptr;
-    float duration = 0.f;
-    for (FiniteTimeAction* action : actions) {
-        if (!action) continue;
-        action->retain();
-        sequence->_actions.push_back(action);
-        duration += action->getDuration();
-    }
-    sequence->initWithDuration(duration);
-    sequence->autorelease();
-    return sequence;
+    return createWithSetup<Sequence>([&](Sequence& a) {
+        float duration = 0.f;
+        for (FiniteTimeAction* action : actions) {
+            if (!action) continue;
+            action->retain();
+            a._actions.push_back(action);
+            duration += action->getDuration();
+        }
+        a.initWithDuration(duration);
+    });
 }
 
 Sequence::~Sequence() {
@@ -386,12 +341,7 @@ bool Sequence::movesTarget() const {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     if (!action) return nullptr;
-    auto* repeat = new (std::nothrow) RepeatForever();
-    if (!repeat) return nullptr;
-    action->retain();
-    repeat->_inner = action;
-    repeat->autorelease();
-    return repeat;
+    return createWithSetup<RepeatForever>([&](RepeatForever& a) { action->retain(); a._inner = action; });
 }
 
 RepeatForever::~RepeatForever() {
@@ -433,11 +383,7 @@ bool RepeatForever::movesTarget() const { return _inner->movesTarget(); }
 // --- instants --------------------------------------------------------------
 
 CallFunc* CallFunc::create(std::function<void()> function) {
-    auto* action = new (std::nothrow) CallFunc();
-    if (!action) return nullptr;
-    action->_function = std::move(function);
-    action->autorelease();
-    return action;
+    return createWithSetup<CallFunc>([&](CallFunc& a) { a._function = std::move(function); });
 }
 
 void CallFunc::update(float) {
@@ -450,9 +396,7 @@ void CallFunc::update(float) {
 CallFunc* CallFunc::clone() const { return create(_function); }
 
 Show* Show::create() {
-    auto* action = new (std::nothrow) Show();
-    if (action) action->autorelease();
-    return action;
+    return createWithSetup<Show>([](const Show&) {});
 }
 
 void Show::update(float) {
@@ -462,9 +406,7 @@ void Show::update(float) {
 Show* Show::clone() const { return create(); }
 
 Hide* Hide::create() {
-    auto* action = new (std::nothrow) Hide();
-    if (action) action->autorelease();
-    return action;
+    return createWithSetup<Hide>([](const Hide&) {});
 }
 
 void Hide::update(float) {
@@ -499,14 +441,7 @@ void EaseAction::stop() {
 
 bool EaseAction::movesTarget() const { return _inner->movesTarget(); }
 
-EaseBackIn* EaseBackIn::create(ActionInterval* action) {
-    if (!action) return nullptr;
-    auto* ease = new (std::nothrow) EaseBackIn();
-    if (!ease) return nullptr;
-    ease->initWithAction(action);
-    ease->autorelease();
-    return ease;
-}
+EaseBackIn* EaseBackIn::create(ActionInterval* action) { return createWith<EaseBackIn>(&EaseBackIn::initWithAction, action); }
 
 void EaseBackIn::update(float t) {
     if (t == 0.f || t == 1.f) {
@@ -518,14 +453,7 @@ void EaseBackIn::update(float t) {
 
 EaseBackIn* EaseBackIn::clone() const { return create(static_cast<ActionInterval*>(_inner->clone())); }
 
-EaseBackOut* EaseBackOut::create(ActionInterval* action) {
-    if (!action) return nullptr;
-    auto* ease = new (std::nothrow) EaseBackOut();
-    if (!ease) return nullptr;
-    ease->initWithAction(action);
-    ease->autorelease();
-    return ease;
-}
+EaseBackOut* EaseBackOut::create(ActionInterval* action) { return createWith<EaseBackOut>(&EaseBackOut::initWithAction, action); }
 
 void EaseBackOut::update(float t) {
     if (t == 0.f || t == 1.f) {

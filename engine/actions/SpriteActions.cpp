@@ -8,11 +8,7 @@
 namespace engine {
 
 FlipX* FlipX::create(bool flipped) {
-    auto* action = new (std::nothrow) FlipX();
-    if (!action) return nullptr;
-    action->_flipped = flipped;
-    action->autorelease();
-    return action;
+    return createWithSetup<FlipX>([&](FlipX& a) { a._flipped = flipped; });
 }
 
 void FlipX::update(float) {
@@ -22,11 +18,7 @@ void FlipX::update(float) {
 FlipX* FlipX::clone() const { return create(_flipped); }
 
 FlipY* FlipY::create(bool flipped) {
-    auto* action = new (std::nothrow) FlipY();
-    if (!action) return nullptr;
-    action->_flipped = flipped;
-    action->autorelease();
-    return action;
+    return createWithSetup<FlipY>([&](FlipY& a) { a._flipped = flipped; });
 }
 
 void FlipY::update(float) {
@@ -36,12 +28,10 @@ void FlipY::update(float) {
 FlipY* FlipY::clone() const { return create(_flipped); }
 
 Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerFrame) {
-    auto* animation = new (std::nothrow) Animation();
-    if (!animation) return nullptr;
-    for (SpriteFrame* frame : frames) animation->_frames.pushBack(frame);
-    animation->_delay = std::max(0.f, delayPerFrame);
-    animation->autorelease();
-    return animation;
+    return createWithSetup<Animation>([&](Animation& a) {
+        for (SpriteFrame* frame : frames) a._frames.pushBack(frame);
+        a._delay = std::max(0.f, delayPerFrame);
+    });
 }
 
 Animation* Animation::createWithFrameNames(const std::vector<std::string>& names, float delayPerFrame) {
@@ -56,12 +46,10 @@ Animation* Animation::createWithFrameNames(const std::vector<std::string>& names
 
 Animate* Animate::create(Animation* animation) {
     if (!animation) return nullptr;
-    auto* action = new (std::nothrow) Animate();
-    if (!action) return nullptr;
-    action->_animation = animation;
-    action->initWithDuration(animation->getDuration());
-    action->autorelease();
-    return action;
+    return createWithSetup<Animate>([&](Animate& a) {
+        a._animation = animation;
+        a.initWithDuration(animation->getDuration());
+    });
 }
 
 void Animate::startWithTarget(Node* target) {

@@ -59,6 +59,17 @@ T* createWithInit() {
     return createWith<T>(&T::init);
 }
 
+// For objects whose setting up cannot fail: allocate without throwing, let
+// `setup` fill the fresh object, autorelease it; null only when out of memory.
+template <class T, class Setup>
+T* createWithSetup(Setup&& setup) {
+    T* object = new (std::nothrow) T();
+    if (!object) return nullptr;
+    setup(*object);
+    object->autorelease();
+    return object;
+}
+
 // A retaining smart pointer for owners outside the node tree.
 template <class T>
 class RefPtr {
