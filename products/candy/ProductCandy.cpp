@@ -25,11 +25,7 @@ bool ProductCandy::initWithCandys(engine::RefVector<ProductCandyCandy> given, bo
     bag->setPosition(0.f, 0.f);
     addChild(bag, 1);
     bag->setVisible(!orderView);
-    candyCount = 0;
-    while (!given.empty()) {
-        addCandy(given.front());
-        given.erase(0);
-    }
+    for (auto* portion : given) addCandy(portion);
     if (orderView) placeOnOrderNote(candys, kOrderNoteHeights);
     setAnchorPoint(engine::Vec2(0.f, 0.f));
     setContentSize(bag->getContentSize());
@@ -44,7 +40,6 @@ void ProductCandy::addCandy(ProductCandyCandy* candy) {
     portion->setPosition(0.f, 0.f);
     portion->setRotation(orderView ? 0.f : engine::randomFloat(0.f, 360.f));
     addChild(portion, 2);
-    ++candyCount;
 }
 
 ProductCandy* ProductCandy::getMyCopy() { return createWithCandys(candys, false); }

@@ -25,7 +25,6 @@ public:
 
 private:
     engine::RefVector<ProductCandyCandy> candys;
-    int32_t candyCount = 0;
     bool orderView = false;
     ProductCandyBag* bag = nullptr;
 };

@@ -26,11 +26,7 @@ bool ProductCottonCandy::initWithCottonCandys(engine::RefVector<ProductCottonCan
     stick->setVisible(!orderView);
     setAnchorPoint(engine::Vec2(0.f, 0.f));
     setContentSize(stick->getContentSize());
-    cottonCandyCount = 0;
-    while (!given.empty()) {
-        addCottonCandy(given.front());
-        given.erase(0);
-    }
+    for (auto* portion : given) addCottonCandy(portion);
     if (orderView) placeOnOrderNote(cottonCandys, kOrderNoteHeights);
     return true;
 }
@@ -39,14 +35,13 @@ void ProductCottonCandy::addCottonCandy(ProductCottonCandyCandy* portion) {
     if (!portion) return;
     ProductCottonCandyCandy* floss = ProductCottonCandyCandy::createWithProductType(portion->getProductType(), false);
     if (!floss) return;
-    float k = float(cottonCandyCount);
+    float k = float(cottonCandys.size());
     cottonCandys.pushBack(floss);
     floss->setPosition(0.f, 15.f * (k + 1.f));
     addChild(floss, 2);
     const engine::Size& flossSize = floss->getContentSize();
     setContentSize(engine::Size(flossSize.width,
                                 stick->getContentSize().height * 0.5f + 15.f + 15.f * k + flossSize.height));
-    ++cottonCandyCount;
 }
 
 ProductCottonCandy* ProductCottonCandy::getMyCopy() { return createWithCottonCandys(cottonCandys, false); }

@@ -27,7 +27,6 @@ public:
 
 private:
     engine::RefVector<ProductCottonCandyCandy> cottonCandys;
-    int32_t cottonCandyCount = 0;
     bool orderView = false;
     engine::Sprite* stick = nullptr;
 };

@@ -36,14 +36,10 @@ bool ProductFroyo::init(bool orderView_) {
 bool ProductFroyo::initWithYogurtAndToppings(PRODUCT_TYPE first, PRODUCT_TYPE second,
                                              engine::RefVector<ProductFroyoTopping> given, bool orderView_) {
     if (!init(orderView_)) return false;
-    orderView = orderView_;
     swirl->fill(first, false);
     swirl->fill(second, false);
     size_t n = given.size();
-    while (!given.empty()) {
-        addTopping(given.front());
-        given.erase(0);
-    }
+    for (auto* portion : given) addTopping(portion);
     if (!orderView) return true;
     if (n == 2 && toppings.size() == 2) {
         toppings.at(1)->setPosition(0.f, 35.f);

@@ -45,12 +45,8 @@ bool ProductPopcorn::init(bool orderView_) {
 bool ProductPopcorn::initWithPopcornTypeAndToppings(PRODUCT_TYPE kind, engine::RefVector<ProductPopcornTopping> sauces,
                                                     bool orderView_) {
     if (!init(orderView_)) return false;
-    orderView = orderView_;
     fillPopcorn(kind);
-    while (!sauces.empty()) {
-        addTopping(sauces.front());
-        sauces.erase(0);
-    }
+    for (auto* portion : sauces) addTopping(portion);
     if (orderView && filled) {
         popcorn->setPosition(0.f, -15.f);
         engine::RefVector<ProductPopcornTopping> poured = popcorn->getToppings();

@@ -25,11 +25,7 @@ bool ProductScoop::initWithScoops(engine::RefVector<ProductScoopScoop> given, bo
     waffle->setVisible(!orderView);
     setAnchorPoint(engine::Vec2(0.f, 0.f));
     setContentSize(waffle->getContentSize());
-    scoopCount = 0;
-    while (!given.empty()) {
-        addScoop(given.front());
-        given.erase(0);
-    }
+    for (auto* portion : given) addScoop(portion);
     if (orderView) placeOnOrderNote(scoops, kOrderNoteHeights);
     return true;
 }
@@ -38,13 +34,12 @@ void ProductScoop::addScoop(ProductScoopScoop* scoop) {
     if (!scoop) return;
     ProductScoopScoop* ball = ProductScoopScoop::createWithProductType(scoop->getProductType(), false);
     if (!ball) return;
-    float k = float(scoopCount);
+    float k = float(scoops.size());
     scoops.pushBack(ball);
     ball->setPosition(0.f, 15.f * k - 5.f);
     addChild(ball, 2);
     const engine::Size& ballSize = ball->getContentSize();
     setContentSize(engine::Size(ballSize.width, waffle->getContentSize().height - 5.f + 15.f * k + ballSize.height / 2.f));
-    ++scoopCount;
 }
 
 void ProductScoop::setWaffleType(WAFFLE_TYPE type) { waffle->setWaffleType(type); }

@@ -29,6 +29,5 @@ public:
 private:
     ProductScoopWaffle* waffle = nullptr;
     engine::RefVector<ProductScoopScoop> scoops;
-    int32_t scoopCount = 0;
     bool orderView = false;
 };
