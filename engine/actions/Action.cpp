@@ -441,7 +441,9 @@ void EaseAction::stop() {
 
 bool EaseAction::movesTarget() const { return _inner->movesTarget(); }
 
-EaseBackIn* EaseBackIn::create(ActionInterval* action) { return createWith<EaseBackIn>(&EaseBackIn::initWithAction, action); }
+EaseBackIn* EaseBackIn::create(ActionInterval* action) {
+    return createWith<EaseBackIn>(&EaseBackIn::initWithAction, action);
+}
 
 void EaseBackIn::update(float t) {
     if (t == 0.f || t == 1.f) {
@@ -453,7 +455,9 @@ void EaseBackIn::update(float t) {
 
 EaseBackIn* EaseBackIn::clone() const { return create(static_cast<ActionInterval*>(_inner->clone())); }
 
-EaseBackOut* EaseBackOut::create(ActionInterval* action) { return createWith<EaseBackOut>(&EaseBackOut::initWithAction, action); }
+EaseBackOut* EaseBackOut::create(ActionInterval* action) {
+    return createWith<EaseBackOut>(&EaseBackOut::initWithAction, action);
+}
 
 void EaseBackOut::update(float t) {
     if (t == 0.f || t == 1.f) {
