@@ -1,5 +1,7 @@
 #include "engine/app/Director.h"
 
+#include <utility>
+
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/base/Log.h"
@@ -41,12 +43,8 @@ void Director::runWithScene(Scene* scene) {
     }
     // Immediate, unlike replaceScene: for the first scene (and tests).
     scene->retain();
-    Scene* pending = _nextScene;
-    _nextScene = nullptr;
-    if (pending) pending->release();
-    Scene* old = _runningScene;
-    _runningScene = scene;
-    endScene(old);
+    if (Scene* pending = std::exchange(_nextScene, nullptr)) pending->release();
+    endScene(std::exchange(_runningScene, scene));
     if (_runningScene == scene && !scene->isRunning()) scene->onEnter();
 }
 
@@ -77,11 +75,8 @@ void Director::endScene(Scene* scene) {
 
 void Director::switchScene() {
     if (!_nextScene) return;
-    Scene* old = _runningScene;
-    Scene* next = _nextScene;
-    _nextScene = nullptr;
-    _runningScene = next;
-    endScene(old);
+    Scene* next = std::exchange(_nextScene, nullptr);
+    endScene(std::exchange(_runningScene, next));
     next->onEnter();
 }
 
@@ -150,12 +145,8 @@ void Director::mainLoopTick(double nowSeconds) {
 }
 
 void Director::reset() {
-    Scene* next = _nextScene;
-    _nextScene = nullptr;
-    if (next) next->release();
-    Scene* running = _runningScene;
-    _runningScene = nullptr;
-    endScene(running);
+    if (Scene* next = std::exchange(_nextScene, nullptr)) next->release();
+    endScene(std::exchange(_runningScene, nullptr));
     ActionManager::getInstance().removeAll();
     Scheduler::getInstance().removeAll();
     EventDispatcher::getInstance().removeAllEventListeners();

@@ -12,6 +12,28 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+// Walks a snapshot of the children, each kept alive through its turn, so a
+// callback may change the tree under the walk.
+template <class Visit>
+void forEachKept(std::vector<Node*> children, Visit visit) {
+    for (Node* child : children) child->retain();
+    for (Node* child : children) {
+        visit(child);
+        child->release();
+    }
+}
+
+// The anchor point in the node's own points.
+Vec2 pivotOf(const Vec2& anchor, const Size& size) { return Vec2(anchor.x * size.width, anchor.y * size.height); }
+
+PhysicsWorld* sceneWorld(const Node* node) {
+    Scene* scene = node->getScene();
+    return scene ? scene->getPhysicsWorld() : nullptr;
+}
+
+}  // namespace
 
 Node::Node() = default;
 
@@ -77,7 +99,7 @@ AffineTransform Node::getNodeToParentTransform() const {
     if (!_transformDirty) return _transform;
     const float radians = _rotation * float(M_PI) / 180.f;
     const float cosR = std::cos(radians), sinR = std::sin(radians);
-    const Vec2 pivot(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
+    const Vec2 pivot = pivotOf(_anchorPoint, _contentSize);
     // Positive degrees turn clockwise with y up.
     AffineTransform t;
     t.a = cosR * _scaleX;
@@ -111,13 +133,11 @@ Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToN
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
-    const Vec2 pivot(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
-    return convertToNodeSpace(worldPoint) - pivot;
+    return convertToNodeSpace(worldPoint) - pivotOf(_anchorPoint, _contentSize);
 }
 
 Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
-    const Vec2 pivot(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
-    return convertToWorldSpace(nodePoint + pivot);
+    return convertToWorldSpace(nodePoint + pivotOf(_anchorPoint, _contentSize));
 }
 
 // --- tree ------------------------------------------------------------------
@@ -174,12 +194,9 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    std::vector<Node*> children = _children;
-    for (Node* child : children) child->retain();
-    for (Node* child : children) {
+    forEachKept(_children, [&](Node* child) {
         if (child->_parent == this) detachChild(child, cleanup);
-        child->release();
-    }
+    });
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
@@ -234,44 +251,29 @@ Scene* Node::getScene() const {
 
 void Node::onEnter() {
     _running = true;
-    if (_physicsBody) {
-        Scene* scene = getScene();
-        if (scene && scene->getPhysicsWorld()) scene->getPhysicsWorld()->addBody(_physicsBody);
-    }
+    if (_physicsBody)
+        if (PhysicsWorld* world = sceneWorld(this)) world->addBody(_physicsBody);
     // Pending actions start now; a leading call may change the tree.
     ActionManager::getInstance().resumeTarget(this);
-    std::vector<Node*> children = getChildren();
-    for (Node* child : children) child->retain();
-    for (Node* child : children) {
+    forEachKept(getChildren(), [&](Node* child) {
         if (child->_parent == this && _running && !child->_running) child->onEnter();
-        child->release();
-    }
+    });
 }
 
 void Node::onExit() {
     _running = false;
     ActionManager::getInstance().pauseTarget(this);
-    if (_physicsBody) {
-        Scene* scene = getScene();
-        if (scene && scene->getPhysicsWorld()) scene->getPhysicsWorld()->removeBody(_physicsBody);
-    }
-    std::vector<Node*> children = getChildren();
-    for (Node* child : children) child->retain();
-    for (Node* child : children) {
+    if (_physicsBody)
+        if (PhysicsWorld* world = sceneWorld(this)) world->removeBody(_physicsBody);
+    forEachKept(getChildren(), [](Node* child) {
         if (child->_running) child->onExit();
-        child->release();
-    }
+    });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleUpdate();
-    std::vector<Node*> children = _children;
-    for (Node* child : children) child->retain();
-    for (Node* child : children) {
-        child->cleanup();
-        child->release();
-    }
+    forEachKept(_children, [](Node* child) { child->cleanup(); });
 }
 
 // --- actions ---------------------------------------------------------------
@@ -317,11 +319,7 @@ void Node::setPhysicsBody(PhysicsBody* body) {
         log("Node: refused a physics body that belongs to another node");
         return;
     }
-    PhysicsWorld* world = nullptr;
-    if (_running) {
-        Scene* scene = getScene();
-        if (scene) world = scene->getPhysicsWorld();
-    }
+    PhysicsWorld* world = _running ? sceneWorld(this) : nullptr;
     if (_physicsBody) {
         if (world) world->removeBody(_physicsBody);
         _physicsBody->_node = nullptr;
