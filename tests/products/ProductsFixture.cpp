@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
+#include "tests/support/StationFrames.h"
 
 namespace {
 
@@ -20,33 +21,7 @@ const std::map<std::string, engine::Size> kSizedFrames = {
 
 }  // namespace
 
-std::vector<std::string> productFrameNames() {
-    std::vector<std::string> names;
-    auto add = [&](const std::string& name) { names.push_back(name); };
-    auto n = [](int i) { return std::to_string(i); };
-    for (int i = 0; i < 20; ++i) add("ic_" + n(i) + ".png");
-    for (int i = 0; i < 2; ++i) add("sc_waffle_" + n(i) + ".png");
-    add("sc_scoop.png");
-    for (int i = 0; i < 8; ++i) add("sc_waves_" + n(i) + ".png");
-    for (int i = 0; i < 23; ++i) add("sc_fars_" + n(i) + ".png");
-    for (int k = 0; k < 24; ++k)
-        for (int r = 0; r < 5; ++r) add("cn_" + n(k) + "_" + n(r) + ".png");
-    add("cn_bag.png");
-    add("fr_yo_0.png");
-    add("fr_yo_1.png");
-    add("fr_yo_cup.png");
-    for (int k = 0; k < 18; ++k)
-        for (int r = 0; r < 5; ++r) add("fr_top_" + n(k) + "_" + n(r) + ".png");
-    for (int s = 0; s < 5; ++s) {
-        add("pc_corn_" + n(s) + ".png");
-        add("pc_corn_" + n(s) + "_spice.png");
-        for (int k = 0; k < 3; ++k) add("pc_corn_" + n(s) + "_sos_" + n(k) + ".png");
-    }
-    for (const char* name : {"pc_bowl_fill.png", "pc_bowl_blik.png", "pc_bowl_bubble.png", "pc_cup.png",
-                             "pc_cup_mask.png", "cc_sugar.png", "cc_0.png", "cc_1.png", "cc_stick.png"})
-        add(name);
-    return names;
-}
+std::vector<std::string> productFrameNames() { return testframes::productFrames(); }
 
 namespace {
 
