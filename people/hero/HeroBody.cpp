@@ -32,13 +32,7 @@ std::string picture(HERO hero, const char* suffix) {
 }  // namespace
 
 HeroBody* HeroBody::createWithHeroType(HERO hero) {
-    HeroBody* body = new (std::nothrow) HeroBody();
-    if (body && body->initWithHeroType(hero)) {
-        body->autorelease();
-        return body;
-    }
-    delete body;
-    return nullptr;
+    return engine::createWith<HeroBody>(&HeroBody::initWithHeroType, hero);
 }
 
 bool HeroBody::initWithHeroType(HERO hero) {

@@ -23,13 +23,7 @@ HeroEye* HeroEye::createWithHeroType(HERO hero, bool mirrored) {
 }
 
 HeroEye* HeroEye::create(bool mirrored) {
-    HeroEye* eye = new (std::nothrow) HeroEye();
-    if (eye && eye->init(mirrored)) {
-        eye->autorelease();
-        return eye;
-    }
-    delete eye;
-    return nullptr;
+    return engine::createWith<HeroEye>(static_cast<bool (HeroEye::*)(bool)>(&HeroEye::init), mirrored);
 }
 
 bool HeroEye::init(bool mirror) { return initWithHeroType(ManagerHeroes::getHero(), mirror); }
