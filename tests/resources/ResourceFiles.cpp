@@ -123,49 +123,6 @@ std::u32string utf32(const std::string& text) {
     return out;
 }
 
-namespace {
-
-int field(const std::string& line, const std::string& name, int fallback = 0) {
-    size_t at = line.find(" " + name + "=");
-    if (at == std::string::npos) return fallback;
-    return std::atoi(line.c_str() + at + name.size() + 2);
-}
-
-}  // namespace
-
-Font readFont(const std::string& fntPath) {
-    Font font;
-    std::ifstream in(fntPath);
-    if (!in) return font;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("common ", 0) == 0) {
-            font.lineHeight = field(line, "lineHeight");
-            font.base = field(line, "base");
-            font.scaleW = field(line, "scaleW");
-            font.scaleH = field(line, "scaleH");
-        } else if (line.rfind("page ", 0) == 0) {
-            size_t q = line.find("file=\"");
-            if (q != std::string::npos) font.pageFile = line.substr(q + 6, line.find('"', q + 6) - q - 6);
-        } else if (line.rfind("char ", 0) == 0) {
-            FontGlyph g{field(line, "x"),       field(line, "y"),       field(line, "width"),
-                        field(line, "height"),  field(line, "xoffset"), field(line, "yoffset"),
-                        field(line, "xadvance")};
-            font.glyphs[char32_t(field(line, "id", -1))] = g;
-        }
-    }
-    font.ok = font.lineHeight > 0 && !font.pageFile.empty() && !font.glyphs.empty();
-    return font;
-}
-
-int Font::lineWidth(const std::u32string& line) const {
-    int w = 0;
-    for (char32_t c : line) {
-        auto it = glyphs.find(c);
-        if (it != glyphs.end()) w += it->second.xadvance;
-    }
-    return w;
-}
-
 double mp3Seconds(const std::string& path) {
     std::string d = readFile(path);
     size_t i = 0;

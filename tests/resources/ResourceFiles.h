@@ -1,7 +1,6 @@
 #pragma once
-// Readers for the generated data files, kept small and independent of the
-// tool that writes them: the sheet's property list, text BMFont files, PNG
-// and MP3 headers.
+// Small readers for what the engine does not read itself: the names in the
+// sheet's property list, PNG sizes and MP3 frame headers.
 
 #include <map>
 #include <string>
@@ -34,19 +33,6 @@ struct PngSize {
     bool ok = false;
 };
 PngSize readPngSize(const std::string& path);
-
-struct FontGlyph {
-    int x = 0, y = 0, width = 0, height = 0, xoffset = 0, yoffset = 0, xadvance = 0;
-};
-struct Font {
-    int lineHeight = 0, base = 0, scaleW = 0, scaleH = 0;
-    std::string pageFile;
-    std::map<char32_t, FontGlyph> glyphs;
-    bool ok = false;
-    // Width in pixels of one line of text (unknown glyphs count 0).
-    int lineWidth(const std::u32string& line) const;
-};
-Font readFont(const std::string& fntPath);
 
 std::u32string utf32(const std::string& utf8);
 

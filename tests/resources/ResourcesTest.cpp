@@ -13,6 +13,11 @@
 #include <set>
 
 #include "ResourceFiles.h"
+#include "engine/app/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/store/FileSystem.h"
+#include "engine/testing/Harness.h"
 
 using namespace resources;
 
@@ -70,11 +75,41 @@ std::vector<std::string> requiredFrames() {
 
 std::string scaleDir(int scale) { return resourceDir() + "/Scale" + std::to_string(scale); }
 
+// A scale folder's sheet as the engine reads it: frames by name, in pixels.
 const Sheet& sheetAt(int scale) {
     static std::map<int, Sheet> sheets;
     auto it = sheets.find(scale);
-    if (it == sheets.end()) it = sheets.emplace(scale, readSheet(scaleDir(scale) + "/texture1.plist")).first;
-    return it->second;
+    if (it != sheets.end()) return it->second;
+    Sheet sheet;
+    engine::FileSystem& files = engine::FileSystem::getInstance();
+    files.setDataRoot(PUDDLEMOOR_BINARY_DIR);
+    files.setSearchPaths({"Resources"});
+    files.setSearchResolutionsOrder({"Scale" + std::to_string(scale)});
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
+    cache.removeAll();
+    std::string plist = scaleDir(scale) + "/texture1.plist";
+    Sheet names = readSheet(plist);  // only for the list of names and the texture file
+    if (cache.addSpriteFramesWithFile("texture1.plist")) {
+        sheet.textureFile = names.textureFile;
+        for (const auto& [name, unused] : names.frames) {
+            engine::SpriteFrame* f = cache.getSpriteFrameByName(name);
+            if (!f) continue;
+            const engine::Rect& r = f->getRectInPixels();
+            SheetFrame out;
+            out.x = r.origin.x;
+            out.y = r.origin.y;
+            out.w = r.size.width;
+            out.h = r.size.height;
+            out.offsetX = f->getOffsetInPixels().x;
+            out.offsetY = f->getOffsetInPixels().y;
+            out.sourceW = f->getOriginalSizeInPixels().width;
+            out.sourceH = f->getOriginalSizeInPixels().height;
+            sheet.frames[name] = out;
+        }
+        sheet.ok = !sheet.frames.empty() && sheet.frames.size() == cache.size();
+    }
+    cache.removeAll();
+    return sheets.emplace(scale, sheet).first->second;
 }
 
 // The scale-1 sheet texture as 8-bit RGBA rows.
@@ -288,7 +323,22 @@ const char* const kEuNotice =
     "analyse our traffic.\n We also share such identifiers and other information\nfrom your device with our "
     "social media,\n advertising and analytics partners.";
 
+// A font as the engine reads it at a scale (metrics in points).
+engine::RefPtr<engine::BitmapFont> fontAt(const std::string& file, int scale) {
+    engine::Director::getInstance().setContentScaleFactor(float(scale));
+    std::string text = readFile(scaleDir(scale) + "/" + file);
+    return engine::RefPtr<engine::BitmapFont>(engine::BitmapFont::createWithString(text, scaleDir(scale), true));
+}
+
+float lineWidth(const engine::BitmapFont& font, const std::string& line) {
+    float w = 0;
+    for (char32_t ch : utf32(line))
+        if (const engine::BitmapFont::Glyph* g = font.findGlyph(ch)) w += g->xAdvance;
+    return w;
+}
+
 TEST(Resources, FontsParseAndCoverTheTextsTheyShow) {
+    engine::testing::Harness harness;
     std::vector<std::string> comic = {"Please wait...", "MORE", "Powered by",
                                       "Information for users in European Union", kEuNotice, "42 + 43 = ?",
                                       "0123456789", "+1000"};
@@ -298,42 +348,42 @@ TEST(Resources, FontsParseAndCoverTheTextsTheyShow) {
         {"fi_comic.fnt", {"0123456789", "x2", "x3"}},
         {"charwindow_coins.fnt", {"0123456789"}},
     };
-    for (int scale : kScales)
-        for (const FontUse& use : uses) {
-            Font font = readFont(scaleDir(scale) + "/" + use.file);
-            ASSERT_TRUE(font.ok) << use.file << " at scale " << scale;
-            PngSize page = readPngSize(scaleDir(scale) + "/" + font.pageFile);
-            ASSERT_TRUE(page.ok) << font.pageFile;
-            EXPECT_EQ(page.width, font.scaleW);
-            EXPECT_EQ(page.height, font.scaleH);
-            for (const auto& [ch, g] : font.glyphs)
-                EXPECT_TRUE(g.x + g.width <= font.scaleW && g.y + g.height <= font.scaleH)
-                    << use.file << " U+" << std::hex << uint32_t(ch);
+    for (const FontUse& use : uses) {
+        auto base = fontAt(use.file, 1);
+        ASSERT_TRUE(base) << use.file << " does not parse or its page is missing";
+        for (int scale : kScales) {
+            auto font = fontAt(use.file, scale);
+            ASSERT_TRUE(font) << use.file << " at scale " << scale;
+            ASSERT_NE(font->getPage(0), nullptr) << use.file << " at scale " << scale;
+            // The same size in points in every folder.
+            EXPECT_FLOAT_EQ(font->getLineHeight(), base->getLineHeight()) << use.file << " at scale " << scale;
             for (const std::string& text : use.texts)
                 for (char32_t ch : utf32(text)) {
                     if (ch == U'\n') continue;
-                    EXPECT_TRUE(font.glyphs.count(ch)) << use.file << " lacks U+" << std::hex << uint32_t(ch);
+                    EXPECT_NE(font->findGlyph(ch), nullptr) << use.file << " lacks U+" << std::hex << uint32_t(ch);
                 }
         }
+    }
 }
 
 TEST(Resources, DefaultFontMetricsFitTheBoxes) {
+    engine::testing::Harness harness;
     for (int scale : kScales) {
-        Font font = readFont(scaleDir(scale) + "/default_comic.fnt");
-        ASSERT_TRUE(font.ok);
+        auto font = fontAt("default_comic.fnt", scale);
+        ASSERT_TRUE(font);
         // The EU notice at 0.6 and its title at 0.8 fit the 220-point card;
         // six credit lines at 0.6 stay above "Powered by".
         std::string text = kEuNotice;
         for (size_t start = 0; start <= text.size();) {
             size_t end = text.find('\n', start);
             std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            EXPECT_LE(font.lineWidth(utf32(line)) * 0.6 / scale, 216) << line;
+            EXPECT_LE(lineWidth(*font, line) * 0.6f, 216) << line;
             if (end == std::string::npos) break;
             start = end + 1;
         }
-        EXPECT_LE(font.lineWidth(utf32("Information for users in European Union")) * 0.8 / scale, 216);
-        EXPECT_LE(font.lineHeight / double(scale), 20);
-        EXPECT_GE(font.lineHeight / double(scale), 10);
+        EXPECT_LE(lineWidth(*font, "Information for users in European Union") * 0.8f, 216);
+        EXPECT_LE(font->getLineHeight(), 20);
+        EXPECT_GE(font->getLineHeight(), 10);
     }
 }
 

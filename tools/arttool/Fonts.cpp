@@ -101,9 +101,13 @@ public:
             double ratio = capHeight(_latin, 'H', px) / std::max(1.0, capHeight(_cyrillic, 'H', px));
             FT_Set_Pixel_Sizes(_cyrillic, 0, std::max(1, int(std::lround(px * ratio))));
         }
-        int pad = int(std::ceil(outline)) + 1;
-        int ascender = int(std::lround(_latin->size->metrics.ascender / 64.0)) + pad;
-        int lineHeight = int(std::lround(_latin->size->metrics.height / 64.0)) + 2 * pad;
+        // Metrics from the font's own units, so that every scale folder lays
+        // a text out at the same size in points.
+        // They are rounded at scale 1 and multiplied, never rounded per scale.
+        double unit = spec.size / _latin->units_per_EM;
+        int pad = int(std::lround(spec.outline + 1));
+        int ascender = (int(std::lround(_latin->ascender * unit)) + pad) * scale;
+        int lineHeight = (int(std::lround(_latin->height * unit)) + 2 * pad) * scale;
         std::vector<Glyph> glyphs;
         for (char32_t ch : spec.chars) {
             Glyph g;
@@ -146,7 +150,7 @@ private:
 
     bool rasterise(char32_t ch, double outline, int ascender, const double* ink, Glyph& g) {
         FT_Face face = faceFor(ch);
-        if (!face || FT_Load_Char(face, ch, FT_LOAD_NO_BITMAP)) return false;
+        if (!face || FT_Load_Char(face, ch, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING)) return false;
         g.ch = ch;
         g.advance = int(std::lround(face->glyph->advance.x / 64.0 + outline * 0.25));
         FT_Glyph fillGlyph = nullptr, borderGlyph = nullptr;
