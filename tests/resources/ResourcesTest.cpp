@@ -81,6 +81,8 @@ const Sheet& sheetAt(int scale) {
     auto it = sheets.find(scale);
     if (it != sheets.end()) return it->second;
     Sheet sheet;
+    // The harness owns the engine's state for the load and releases it after.
+    engine::testing::Harness harness;
     engine::FileSystem& files = engine::FileSystem::getInstance();
     files.setDataRoot(PUDDLEMOOR_BINARY_DIR);
     files.setSearchPaths({"Resources"});
@@ -109,6 +111,7 @@ const Sheet& sheetAt(int scale) {
         sheet.ok = !sheet.frames.empty() && sheet.frames.size() == cache.size();
     }
     cache.removeAll();
+    engine::TextureCache::getInstance().removeAllTextures();
     return sheets.emplace(scale, sheet).first->second;
 }
 
