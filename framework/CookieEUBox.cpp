@@ -2,21 +2,6 @@
 
 using namespace engine;
 
-namespace {
-
-const char* const kFont = "default_comic.fnt";
-
-Label* text(const char* words, const Color3B& color, float scale) {
-    Label* label = Label::createWithBMFont(kFont, words, TextHAlignment::CENTER);
-    if (label) {
-        label->setColor(color);
-        label->setScale(scale);
-    }
-    return label;
-}
-
-}  // namespace
-
 const char* const CookieEUBox::kTitle = "Information for users in European Union";
 const char* const CookieEUBox::kNotice =
     "We use device identifiers to personalise content and ads,\n"
@@ -40,19 +25,17 @@ bool CookieEUBox::init() {
     if (!initBox()) return false;
     const Vec2 centre = panel->getPosition();
 
-    okButton = ButtonBase::create();
-    moreButton = ButtonBase::create();
+    okButton = boxButton(BUTTONBASE_YES);
+    moreButton = boxButton(BUTTONBASE_TEXT_ALT);
     if (!okButton || !moreButton) return false;
-    okButton->setButtonType(BUTTONBASE_YES);
-    moreButton->setButtonType(BUTTONBASE_TEXT_ALT);
     moreButton->setButtonText("MORE");
     const float rowY = bottomRowY(okButton->getContentSize().height);
     addToContainer(okButton, Vec2(centre.x + 50, rowY), 110);
     addToContainer(moreButton, Vec2(centre.x - 50, rowY), 110);
 
-    titleLabel = text(kTitle, Color3B::BLACK, 0.8f);
+    titleLabel = boxText(kTitle, Color3B::BLACK, 0.8f);
     addToContainer(titleLabel, centre + Vec2(0, 85), 14);
-    bodyLabel = text(kNotice, Color3B(166, 166, 166), 0.6f);
+    bodyLabel = boxText(kNotice, Color3B(166, 166, 166), 0.6f);
     addToContainer(bodyLabel, centre + Vec2(0, 40), 14);
 
     startClosed();

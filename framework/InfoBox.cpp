@@ -5,23 +5,7 @@ using namespace engine;
 namespace {
 
 const Color3B kGrey(166, 166, 166);
-const char* const kFont = "default_comic.fnt";
 const char* const kEngineLogo = "engine_logo.png";
-
-Label* greyText(const char* text) {
-    Label* label = Label::createWithBMFont(kFont, text, TextHAlignment::CENTER);
-    if (label) {
-        label->setColor(kGrey);
-        label->setScale(0.6f);
-    }
-    return label;
-}
-
-ButtonBase* buttonOfKind(BUTTONBASE_TYPE kind) {
-    ButtonBase* button = ButtonBase::create();
-    if (button) button->setButtonType(kind);
-    return button;
-}
 
 }  // namespace
 
@@ -48,9 +32,9 @@ bool InfoBox::init() {
     if (!initBox()) return false;
     const Vec2 centre = panel->getPosition();
 
-    okButton = buttonOfKind(BUTTONBASE_YES);
-    webButton = buttonOfKind(BUTTONBASE_WWW);
-    rateButton = buttonOfKind(BUTTONBASE_RATEUS);
+    okButton = boxButton(BUTTONBASE_YES);
+    webButton = boxButton(BUTTONBASE_WWW);
+    rateButton = boxButton(BUTTONBASE_RATEUS);
     if (!okButton || !webButton || !rateButton) return false;
     const float rowY = bottomRowY(okButton->getContentSize().height);
     addToContainer(okButton, Vec2(centre.x, rowY), 110);
@@ -60,9 +44,9 @@ bool InfoBox::init() {
     // Decorations: a missing picture or font leaves a gap, not a broken box.
     headerPicture = Sprite::createWithSpriteFrameName("ss_info.png");
     addToContainer(headerPicture, panelTop() - Vec2(0, 15), 16);
-    creditsLabel = greyText(kCredits);
+    creditsLabel = boxText(kCredits, kGrey, 0.6f);
     addToContainer(creditsLabel, centre + Vec2(0, 40), 14);
-    poweredByLabel = greyText("Powered by");
+    poweredByLabel = boxText("Powered by", kGrey, 0.6f);
     addToContainer(poweredByLabel, centre + Vec2(0, -6), 14);
     engineLogo = Sprite::createWithSpriteFrameName(kEngineLogo);
     addToContainer(engineLogo, centre + Vec2(0, -25), 15);

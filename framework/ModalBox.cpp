@@ -50,6 +50,21 @@ float ModalBox::bottomRowY(float buttonHeight) const {
     return panel->getPositionY() - panel->getContentSize().height * 0.5f + buttonHeight;
 }
 
+Label* ModalBox::boxText(const char* text, const Color3B& color, float scale) {
+    Label* label = Label::createWithBMFont("default_comic.fnt", text, TextHAlignment::CENTER);
+    if (label) {
+        label->setColor(color);
+        label->setScale(scale);
+    }
+    return label;
+}
+
+ButtonBase* ModalBox::boxButton(BUTTONBASE_TYPE kind) {
+    ButtonBase* button = ButtonBase::create();
+    if (button) button->setButtonType(kind);
+    return button;
+}
+
 void ModalBox::show() {
     stopAllActions();
     container->stopAllActions();

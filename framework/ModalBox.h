@@ -3,8 +3,10 @@
 // screen and a white card that grows in and shrinks out. The hosting scene
 // routes touches to an open box's buttons.
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/NineSliceSprite.h"
+#include "framework/ButtonBase.h"
 
 class ModalBox : public engine::LayerColor {
 public:
@@ -28,6 +30,10 @@ protected:
     engine::Vec2 panelTop() const;
     // Where a bottom-row button of the given height sits.
     float bottomRowY(float buttonHeight) const;
+    // Centred text in the boxes' font; null when the font is missing.
+    static engine::Label* boxText(const char* text, const engine::Color3B& color, float scale);
+    // A button of the given kind; null when it cannot be made.
+    static ButtonBase* boxButton(BUTTONBASE_TYPE kind);
 
     engine::Size visibleSize;
     engine::Layer* container = nullptr;

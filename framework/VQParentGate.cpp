@@ -42,9 +42,8 @@ bool VQParentGate::init() {
 
     if (!addAnswerButtons()) return false;
 
-    closeButton = ButtonBase::create();
+    closeButton = boxButton(BUTTONBASE_NO);
     if (!closeButton) return false;
-    closeButton->setButtonType(BUTTONBASE_NO);
     addToContainer(closeButton, Vec2(centre.x, bottomRowY(closeButton->getContentSize().height)), 110);
 
     startClosed();
@@ -54,9 +53,8 @@ bool VQParentGate::init() {
 // Two rows of three, numbered down the columns from left to right.
 bool VQParentGate::addAnswerButtons() {
     for (ButtonBase*& button : answerButtons) {
-        button = ButtonBase::create();
+        button = boxButton(BUTTONBASE_TEXT);
         if (!button) return false;
-        button->setButtonType(BUTTONBASE_TEXT);
         button->setButtonText("1000");
     }
     const Vec2 centre = panel->getPosition();
