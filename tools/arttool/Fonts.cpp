@@ -92,9 +92,9 @@ public:
         return true;
     }
 
-    bool write(const FontSpec& spec, int scale, const std::string& dir) {
-        int px = int(std::lround(spec.size * scale));
-        double outline = spec.outline * scale;
+    bool write(const FontSpec& font, int scale, const std::string& dir) {
+        int px = int(std::lround(font.size * scale));
+        double outline = font.outline * scale;
         FT_Set_Pixel_Sizes(_latin, 0, px);
         // The fallback's capitals are matched to the house font's.
         if (_cyrillic) {
@@ -104,23 +104,23 @@ public:
         // Metrics from the font's own units, so that every scale folder lays
         // a text out at the same size in points.
         // They are rounded at scale 1 and multiplied, never rounded per scale.
-        double unit = spec.size / _latin->units_per_EM;
-        int pad = int(std::lround(spec.outline + 1));
+        double unit = font.size / _latin->units_per_EM;
+        int pad = int(std::lround(font.outline + 1));
         int ascender = (int(std::lround(_latin->ascender * unit)) + pad) * scale;
         int lineHeight = (int(std::lround(_latin->height * unit)) + 2 * pad) * scale;
         std::vector<Glyph> glyphs;
-        for (char32_t ch : spec.chars) {
+        for (char32_t ch : font.chars) {
             Glyph g;
-            if (rasterise(ch, outline, ascender, spec.ink, g)) glyphs.push_back(std::move(g));
+            if (rasterise(ch, outline, ascender, font.ink, g)) glyphs.push_back(std::move(g));
         }
         int pageW = 128;
         while (!layout(glyphs, pageW, pageW) && pageW < 4096) pageW *= 2;
         int pageH = pageW;
         while (pageH > 32 && layout(glyphs, pageW, pageH / 2)) pageH /= 2;
         layout(glyphs, pageW, pageH);
-        std::string page = std::string(spec.name) + ".png";
+        std::string page = std::string(font.name) + ".png";
         if (!writePage(glyphs, pageW, pageH, dir + "/" + page)) return false;
-        std::ofstream out(dir + "/" + spec.name + ".fnt");
+        std::ofstream out(dir + "/" + font.name + ".fnt");
         out << "info face=\"Comic Neue\" size=" << px << " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 "
             << "smooth=1 aa=1 padding=0,0,0,0 spacing=1,1 outline=" << int(std::lround(outline)) << "\n";
         out << "common lineHeight=" << lineHeight << " base=" << ascender << " scaleW=" << pageW
@@ -235,14 +235,14 @@ private:
 bool writeFonts(int scale, const std::string& dir) {
     FontMaker maker;
     if (!maker.open()) return false;
-    const FontSpec specs[] = {
+    const FontSpec fonts[] = {
         // Texts on white cards are tinted grey: a softer rim keeps them light.
         {"default_comic", 12, 0.9, textChars(), {0.5, 0.43, 0.41}},
         {"fi_comic", 22, 2.0, U" 0123456789+-xX", {0.29, 0.21, 0.19}},
         {"charwindow_coins", 18, 1.6, U" 0123456789+-.,x", {0.29, 0.21, 0.19}},
     };
     bool ok = true;
-    for (const FontSpec& spec : specs) ok = maker.write(spec, scale, dir) && ok;
+    for (const FontSpec& font : fonts) ok = maker.write(font, scale, dir) && ok;
     return ok;
 }
 

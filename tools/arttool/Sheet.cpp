@@ -13,7 +13,7 @@ namespace {
 constexpr int kPadding = 2;  // pixels around every frame, against filter bleed
 
 struct Placed {
-    const FrameSpec* spec;
+    const FrameSpec* entry;
     cairo_surface_t* surface;
     int trimX = 0, trimY = 0, trimW = 0, trimH = 0;  // inside the picture, y down
     int x = 0, y = 0;                                // in the texture
@@ -45,7 +45,7 @@ void trim(Placed& p) {
     // Along a mirrored axis the trim is even on both sides, so that the
     // rectangle stays centred there and a flip of the texture coordinates
     // lands where the untrimmed picture would.
-    int axes = mirrorAxes(p.spec->name);
+    int axes = mirrorAxes(p.entry->name);
     if (axes & kMirrorX) {
         x0 = std::min(x0, w - 1 - x1);
         x1 = w - 1 - x0;
@@ -65,7 +65,7 @@ void trim(Placed& p) {
 int pack(std::vector<Placed*>& items, int width) {
     std::sort(items.begin(), items.end(), [](const Placed* a, const Placed* b) {
         if (a->trimH != b->trimH) return a->trimH > b->trimH;
-        return a->spec->name < b->spec->name;
+        return a->entry->name < b->entry->name;
     });
     int x = kPadding, y = kPadding, shelf = 0;
     for (Placed* p : items) {
@@ -112,13 +112,13 @@ bool writePlist(const std::vector<Placed>& placed, int texW, int texH, const std
     std::vector<const Placed*> byName;
     for (const Placed& p : placed) byName.push_back(&p);
     std::sort(byName.begin(), byName.end(),
-              [](const Placed* a, const Placed* b) { return a->spec->name < b->spec->name; });
+              [](const Placed* a, const Placed* b) { return a->entry->name < b->entry->name; });
     for (const Placed* p : byName) {
         int w = cairo_image_surface_get_width(p->surface), h = cairo_image_surface_get_height(p->surface);
         // Offset of the trimmed centre from the picture's centre, y up.
         double ox = p->trimX + p->trimW / 2.0 - w / 2.0;
         double oy = h / 2.0 - (p->trimY + p->trimH / 2.0);
-        addKey(doc, frames, p->spec->name.c_str());
+        addKey(doc, frames, p->entry->name.c_str());
         auto* f = frames->InsertNewChildElement("dict");
         addString(f, "frame", "{{" + num(p->x) + "," + num(p->y) + "},{" + num(p->trimW) + "," +
                                   num(p->trimH) + "}}");
@@ -165,8 +165,8 @@ bool writeSheet(const std::vector<FrameSpec>& frames, int scale, const std::stri
     std::vector<Placed> placed;
     placed.reserve(frames.size());
     double area = 0;
-    for (const FrameSpec& spec : frames) {
-        Placed p{&spec, renderPicture(spec.width, spec.height, scale, spec.draw)};
+    for (const FrameSpec& entry : frames) {
+        Placed p{&entry, renderPicture(entry.width, entry.height, scale, entry.draw)};
         trim(p);
         area += double(p.trimW + kPadding) * (p.trimH + kPadding);
         placed.push_back(p);
