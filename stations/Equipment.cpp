@@ -7,6 +7,7 @@ namespace {
 constexpr int kLockedOpacity = 55;
 constexpr int kBadgeZ = 10;
 constexpr int kMarkZ = 11;
+constexpr int kPortionZ = 20;
 }  // namespace
 
 bool Equipment::addBadges(engine::Sprite* bodySprite, const engine::Vec2& at) {
@@ -57,4 +58,27 @@ bool Equipment::takeStock() {
         setFilled(false);
     }
     return true;
+}
+
+void Equipment::fillHeap(PRODUCT_TYPE type, int16_t n, const std::function<engine::Node*()>& makePortion) {
+    if (portionLayer) {
+        portionLayer->removeAllChildren();
+        for (int i = 0; i < n; ++i)
+            if (engine::Node* portion = makePortion()) portionLayer->addChild(portion, kPortionZ);
+    }
+    fillStock(type, n);
+}
+
+engine::Node* Equipment::topPortion() const {
+    if (!portionLayer || portionLayer->getChildren().empty()) return nullptr;
+    return portionLayer->getChildren().back();
+}
+
+void Equipment::showTopPortion(bool shown) {
+    if (engine::Node* top = topPortion()) top->setVisible(shown);
+}
+
+void Equipment::useTopPortion() {
+    if (!takeStock()) return;
+    if (engine::Node* top = topPortion()) top->removeFromParent();
 }

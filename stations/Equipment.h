@@ -10,13 +10,16 @@
 // Its fill draws the portions and calls fillStock(type, n); its grab returns
 // null when !hasStock(), else hides the top portion and returns a new product
 // of filledType; its use calls takeStock() and, when that says true, removes
-// the top portion (an empty piece changes nothing).
+// the top portion (an empty piece changes nothing). A piece whose stock is a
+// heap of one node per portion keeps it in portionLayer and does all of this
+// through fillHeap(), showTopPortion() and useTopPortion().
 // It declares `static const int32_t _unlockPrices[N]` indexed by its name,
 // entry 0 being 0, read through priceAt(). Its station saves it with an
 // EquipmentRow.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -61,11 +64,23 @@ protected:
     // At 0 the type becomes 0 and the piece shows empty.
     bool takeStock();
 
+    // Empties the heap, adds n portions made and placed by makePortion (a
+    // null one is skipped), then holds n of type.
+    void fillHeap(PRODUCT_TYPE type, int16_t n, const std::function<engine::Node*()>& makePortion);
+    // The last portion added; null for an empty heap.
+    engine::Node* topPortion() const;
+    // A grab hides the top portion, a cancelled drag shows it again.
+    void showTopPortion(bool shown);
+    // One portion leaves for good with the top of the heap; an empty piece
+    // changes nothing.
+    void useTopPortion();
+
     engine::Sprite* body = nullptr;
     engine::Sprite* badge = nullptr;
     engine::Sprite* badgeFlipped = nullptr;
     engine::Sprite* lockBadge = nullptr;
     engine::Sprite* plusBadge = nullptr;
+    engine::Layer* portionLayer = nullptr;
     PRODUCT_TYPE filledType = PRODUCT_NONE;
     int16_t filledAmount = 0;
     bool locked = true;

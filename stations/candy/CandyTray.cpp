@@ -18,8 +18,8 @@ bool CandyTray::initWithCandyTrayName(CANDYTRAY_NAME name) {
     traySprite = addStationPicture(this, "cn_tray.png", 1);
     clipper = engine::ClippingNode::create();
     stencilHolder = engine::Node::create();
-    filling = engine::Layer::create();
-    if (!traySprite || !clipper || !stencilHolder || !filling) return false;
+    portionLayer = engine::Layer::create();
+    if (!traySprite || !clipper || !stencilHolder || !portionLayer) return false;
     traySprite->setPosition(0.f, 0.f);
 
     clipper->setPosition(0.f, 0.f);
@@ -29,9 +29,9 @@ bool CandyTray::initWithCandyTrayName(CANDYTRAY_NAME name) {
     if (!stencilSprite) return false;
     stencilSprite->setPosition(0.2f, 0.f);
     clipper->setStencil(stencilHolder);
-    filling->setPosition(traySprite->getPosition());
-    filling->setContentSize(traySprite->getContentSize());
-    clipper->addChild(filling, 2);
+    portionLayer->setPosition(traySprite->getPosition());
+    portionLayer->setContentSize(traySprite->getContentSize());
+    clipper->addChild(portionLayer, 2);
     addChild(clipper, 3);
 
     if (!addBadges(traySprite, traySprite->getPosition())) return false;
@@ -41,24 +41,17 @@ bool CandyTray::initWithCandyTrayName(CANDYTRAY_NAME name) {
 }
 
 void CandyTray::fillWithCandy(PRODUCT_TYPE type, int16_t n) {
-    filling->removeAllChildren();
-    for (int i = 0; i < n; ++i) {
+    fillHeap(type, n, [type]() -> engine::Node* {
         ProductCandyCandy* portion = ProductCandyCandy::createWithProductType(type, false);
-        if (!portion) continue;
+        if (!portion) return nullptr;
         float x = engine::randomFloat(0.f, 25.f) - 12.f;
         float y = engine::randomFloat(0.f, 25.f) - 12.f;
         portion->setPosition(x, y);
         portion->setRotation(engine::randomFloat(0.f, 360.f));
         portion->setScale(0.8f);
-        filling->addChild(portion, 20);
-    }
-    fillStock(type, n);
+        return portion;
+    });
     engine::log("FILL WITH CANDY! TYPE = %d, AMOUNT = %d", int(type), int(n));
-}
-
-engine::Node* CandyTray::topPortion() const {
-    const auto& portions = filling->getChildren();
-    return portions.empty() ? nullptr : portions.back();
 }
 
 Product* CandyTray::getProduct() {
@@ -69,16 +62,8 @@ Product* CandyTray::getProduct() {
 
 void CandyTray::giveProductBack() { cancelToUseCandy(); }
 
-void CandyTray::useCandy() {
-    engine::Node* top = topPortion();
-    if (!takeStock()) return;
-    if (top) top->removeFromParent();
-}
+void CandyTray::useCandy() { useTopPortion(); }
 
-void CandyTray::prepareToUseCandy() {
-    if (engine::Node* top = topPortion()) top->setVisible(false);
-}
+void CandyTray::prepareToUseCandy() { showTopPortion(false); }
 
-void CandyTray::cancelToUseCandy() {
-    if (engine::Node* top = topPortion()) top->setVisible(true);
-}
+void CandyTray::cancelToUseCandy() { showTopPortion(true); }

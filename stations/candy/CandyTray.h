@@ -37,15 +37,12 @@ public:
 
     CANDYTRAY_NAME getCandyTrayName() const { return candyTrayName; }
     engine::Sprite* getTraySprite() const { return traySprite; }
-    engine::Layer* getFilling() const { return filling; }
+    engine::Layer* getFilling() const { return portionLayer; }
 
 private:
-    engine::Node* topPortion() const;
-
     CANDYTRAY_NAME candyTrayName = CANDYTRAY_0;
     engine::Sprite* stencilSprite = nullptr;
     engine::Node* stencilHolder = nullptr;
     engine::ClippingNode* clipper = nullptr;
     engine::Sprite* traySprite = nullptr;
-    engine::Layer* filling = nullptr;
 };

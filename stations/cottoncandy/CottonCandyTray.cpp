@@ -5,10 +5,6 @@
 
 const int32_t CottonCandyTray::_unlockPrices[6] = {0, 1000, 2000, 3000, 4000, 5000};
 
-namespace {
-constexpr int kHeapZ = 20;
-}  // namespace
-
 CottonCandyTray* CottonCandyTray::createWithCottonCandyTrayName(COTTONCANDYTRAY_NAME name) {
     return engine::createWith<CottonCandyTray>(&CottonCandyTray::initWithCottonCandyTrayName, name);
 }
@@ -21,14 +17,14 @@ bool CottonCandyTray::initWithCottonCandyTrayName(COTTONCANDYTRAY_NAME name) {
     if (!traySprite || !stencilHolder) return false;
     stencilSprite = addStationPicture(stencilHolder, "cc_plate_mask.png", 1);
     clipper = engine::ClippingNode::create(stencilHolder);
-    filling = engine::Layer::create();
-    if (!stencilSprite || !clipper || !filling) return false;
+    portionLayer = engine::Layer::create();
+    if (!stencilSprite || !clipper || !portionLayer) return false;
     stencilSprite->setPosition(0.2f, 0.f);
     clipper->setInverted(false);
     clipper->setAlphaThreshold(0.f);
-    filling->setPosition(traySprite->getPosition());
-    filling->setContentSize(traySprite->getContentSize());
-    clipper->addChild(filling, 2);
+    portionLayer->setPosition(traySprite->getPosition());
+    portionLayer->setContentSize(traySprite->getContentSize());
+    clipper->addChild(portionLayer, 2);
     addChild(clipper, 3);
     if (!addBadges(traySprite, traySprite->getPosition())) return false;
     setLocked(true);
@@ -37,23 +33,16 @@ bool CottonCandyTray::initWithCottonCandyTrayName(COTTONCANDYTRAY_NAME name) {
 }
 
 void CottonCandyTray::fillWithCottonCandyFilling(PRODUCT_TYPE type, int16_t n) {
-    filling->removeAllChildren();
-    for (int i = 0; i < n; ++i) {
+    fillHeap(type, n, [type]() -> engine::Node* {
         ProductCottonCandyCandy* sugar = ProductCottonCandyCandy::createWithProductType(type, true);
         engine::Sprite* heap = sugar ? sugar->getCottonCandyFilling() : nullptr;
-        if (!heap) continue;
+        if (!heap) return nullptr;
         float x = engine::randomFloat(0.f, 20.f) - 10.f;
         float y = engine::randomFloat(0.f, 20.f) - 10.f;
         heap->setPosition(x, y);
         heap->setScale(engine::randomFloat(0.8f, 1.2f));
-        filling->addChild(heap, kHeapZ);
-    }
-    fillStock(type, n);
-}
-
-engine::Node* CottonCandyTray::topHeap() const {
-    const auto& heaps = filling->getChildren();
-    return heaps.empty() ? nullptr : heaps.back();
+        return heap;
+    });
 }
 
 ProductCottonCandyCandy* CottonCandyTray::getProduct() {
@@ -64,15 +53,8 @@ ProductCottonCandyCandy* CottonCandyTray::getProduct() {
 
 void CottonCandyTray::giveProductBack() { cancelToUseCottonCandy(); }
 
-void CottonCandyTray::useCottonCandyFilling() {
-    if (!takeStock()) return;
-    if (engine::Node* top = topHeap()) filling->removeChild(top);
-}
+void CottonCandyTray::useCottonCandyFilling() { useTopPortion(); }
 
-void CottonCandyTray::prepareToUseCottonCandy() {
-    if (engine::Node* top = topHeap()) top->setVisible(false);
-}
+void CottonCandyTray::prepareToUseCottonCandy() { showTopPortion(false); }
 
-void CottonCandyTray::cancelToUseCottonCandy() {
-    if (engine::Node* top = topHeap()) top->setVisible(true);
-}
+void CottonCandyTray::cancelToUseCottonCandy() { showTopPortion(true); }

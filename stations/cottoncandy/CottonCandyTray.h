@@ -33,15 +33,12 @@ public:
     void cancelToUseCottonCandy();
 
     engine::Sprite* getTraySprite() const { return traySprite; }
-    engine::Layer* getFilling() const { return filling; }
+    engine::Layer* getFilling() const { return portionLayer; }
 
 private:
-    engine::Node* topHeap() const;
-
     COTTONCANDYTRAY_NAME cottonCandyTrayName = 0;
     engine::Sprite* stencilSprite = nullptr;
     engine::Node* stencilHolder = nullptr;
     engine::ClippingNode* clipper = nullptr;
     engine::Sprite* traySprite = nullptr;
-    engine::Layer* filling = nullptr;
 };

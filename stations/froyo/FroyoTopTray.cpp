@@ -8,7 +8,6 @@ const int32_t FroyoTopTray::_unlockPrices[9] = {0, 200, 400, 600, 800, 1000, 120
 
 namespace {
 constexpr float kPortionScale = 0.8f;
-constexpr int kPortionZ = 20;
 }  // namespace
 
 FroyoTopTray* FroyoTopTray::createWithFroyoTopTrayName(FROYOTOPTRAY_NAME name) {
@@ -23,14 +22,14 @@ bool FroyoTopTray::initWithFroyoTopTrayName(FROYOTOPTRAY_NAME name) {
     if (!boxSprite || !stencil) return false;
     maskSprite = addStationPicture(stencil, "fr_top_box_mask.png", 1);
     clipper = engine::ClippingNode::create(stencil);
-    contents = engine::Layer::create();
-    if (!maskSprite || !clipper || !contents) return false;
+    portionLayer = engine::Layer::create();
+    if (!maskSprite || !clipper || !portionLayer) return false;
     maskSprite->setPosition(0.2f, 0.f);
     clipper->setInverted(false);
     clipper->setAlphaThreshold(0.f);
-    contents->setPosition(boxSprite->getPosition());
-    contents->setContentSize(boxSprite->getContentSize());
-    clipper->addChild(contents, 2);
+    portionLayer->setPosition(boxSprite->getPosition());
+    portionLayer->setContentSize(boxSprite->getContentSize());
+    clipper->addChild(portionLayer, 2);
     addChild(clipper, 3);
     if (!addBadges(boxSprite, boxSprite->getPosition())) return false;
     setLocked(true);
@@ -39,24 +38,17 @@ bool FroyoTopTray::initWithFroyoTopTrayName(FROYOTOPTRAY_NAME name) {
 }
 
 void FroyoTopTray::fillWithFroyoTop(PRODUCT_TYPE type, int16_t amount) {
-    contents->removeAllChildren();
-    for (int i = 0; i < amount; ++i) {
+    engine::log("FILL WITH FROYO TOPPING! TYPE = %d, AMOUNT = %d", int(type), int(amount));
+    fillHeap(type, amount, [type]() -> engine::Node* {
         ProductFroyoTopping* portion = ProductFroyoTopping::createWithProductType(type, false);
-        if (!portion) continue;
+        if (!portion) return nullptr;
         float x = engine::randomFloat(0.f, 25.f) - 12.f;
         float y = engine::randomFloat(0.f, 25.f) - 12.f;
         portion->setPosition(x, y);
         portion->setRotation(engine::randomFloat(0.f, 360.f));
         portion->setScale(kPortionScale);
-        contents->addChild(portion, kPortionZ);
-    }
-    engine::log("FILL WITH FROYO TOPPING! TYPE = %d, AMOUNT = %d", int(type), int(amount));
-    fillStock(type, amount);
-}
-
-engine::Node* FroyoTopTray::topPortion() const {
-    const auto& portions = contents->getChildren();
-    return portions.empty() ? nullptr : portions.back();
+        return portion;
+    });
 }
 
 ProductFroyoTopping* FroyoTopTray::getProduct() {
@@ -67,15 +59,8 @@ ProductFroyoTopping* FroyoTopTray::getProduct() {
 
 void FroyoTopTray::giveProductBack() { cancelToUseFroyoTop(); }
 
-void FroyoTopTray::useFroyoTop() {
-    if (!takeStock()) return;
-    if (engine::Node* top = topPortion()) contents->removeChild(top);
-}
+void FroyoTopTray::useFroyoTop() { useTopPortion(); }
 
-void FroyoTopTray::prepareToUseFroyoTop() {
-    if (engine::Node* top = topPortion()) top->setVisible(false);
-}
+void FroyoTopTray::prepareToUseFroyoTop() { showTopPortion(false); }
 
-void FroyoTopTray::cancelToUseFroyoTop() {
-    if (engine::Node* top = topPortion()) top->setVisible(true);
-}
+void FroyoTopTray::cancelToUseFroyoTop() { showTopPortion(true); }

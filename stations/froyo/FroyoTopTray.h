@@ -32,14 +32,11 @@ public:
     void cancelToUseFroyoTop();
     FROYOTOPTRAY_NAME getFroyoTopTrayName() const { return trayName; }
     engine::Sprite* getBoxSprite() const { return boxSprite; }
-    engine::Layer* getContents() const { return contents; }
+    engine::Layer* getContents() const { return portionLayer; }
 
 private:
-    engine::Node* topPortion() const;
-
     FROYOTOPTRAY_NAME trayName = 0;
     engine::Sprite* boxSprite = nullptr;
     engine::ClippingNode* clipper = nullptr;
     engine::Sprite* maskSprite = nullptr;
-    engine::Layer* contents = nullptr;
 };

@@ -21,12 +21,12 @@ bool Cage::initWithCageName(CAGE_NAME name) {
     if (!engine::Layer::init()) return false;
     cageName = name;
     cageSprite = addStationPicture(this, "fridge_cage.png", 1);
-    iceCreamLayer = engine::Layer::create();
-    if (!cageSprite || !iceCreamLayer) return false;
+    portionLayer = engine::Layer::create();
+    if (!cageSprite || !portionLayer) return false;
     cageSprite->setPosition(0.f, 0.f);
-    iceCreamLayer->setPosition(cageSprite->getPosition());
-    iceCreamLayer->setContentSize(cageSprite->getContentSize());
-    addChild(iceCreamLayer, 2);
+    portionLayer->setPosition(cageSprite->getPosition());
+    portionLayer->setContentSize(cageSprite->getContentSize());
+    addChild(portionLayer, 2);
     if (!addBadges(cageSprite, cageSprite->getPosition())) return false;
     setLocked(true);
     setContentSize(cageSprite->getContentSize());
@@ -34,10 +34,9 @@ bool Cage::initWithCageName(CAGE_NAME name) {
 }
 
 void Cage::fillWithIceCream(PRODUCT_TYPE type, int16_t n) {
-    iceCreamLayer->removeAllChildren();
-    for (int i = 0; i < n; ++i) {
+    fillHeap(type, n, [type]() -> engine::Node* {
         ProductIceCream* iceCream = ProductIceCream::createWithProductIceCreamType(type);
-        if (!iceCream) continue;
+        if (!iceCream) return nullptr;
         // Never a negative range, however tall the picture.
         float spread = std::max(0.f, kHeapHeight - iceCream->getContentSize().height);
         float x = engine::randomFloat(0.f, 24.f) - 12.f;
@@ -45,29 +44,15 @@ void Cage::fillWithIceCream(PRODUCT_TYPE type, int16_t n) {
         iceCream->setPosition(x, y);
         iceCream->setRotation(engine::randomFloat(0.f, 40.f) - 20.f);
         iceCream->setScale(0.8f);
-        iceCreamLayer->addChild(iceCream, 20);
-    }
-    fillStock(type, n);
+        return iceCream;
+    });
 }
 
-void Cage::useIceCream() {
-    engine::Node* top = topIceCream();
-    if (!takeStock()) return;
-    if (top) top->removeFromParent();
-}
+void Cage::useIceCream() { useTopPortion(); }
 
-engine::Node* Cage::topIceCream() const {
-    const auto& iceCreams = iceCreamLayer->getChildren();
-    return iceCreams.empty() ? nullptr : iceCreams.back();
-}
+void Cage::prepareToUseIceCream() { showTopPortion(false); }
 
-void Cage::prepareToUseIceCream() {
-    if (engine::Node* top = topIceCream()) top->setVisible(false);
-}
-
-void Cage::cancelToUseIceCream() {
-    if (engine::Node* top = topIceCream()) top->setVisible(true);
-}
+void Cage::cancelToUseIceCream() { showTopPortion(true); }
 
 Product* Cage::getProduct() {
     if (!hasStock()) return nullptr;

@@ -35,12 +35,9 @@ public:
 
     CAGE_NAME getCageName() const { return cageName; }
     engine::Sprite* getCageSprite() const { return cageSprite; }
-    engine::Layer* getIceCreamLayer() const { return iceCreamLayer; }
+    engine::Layer* getIceCreamLayer() const { return portionLayer; }
 
 private:
-    engine::Node* topIceCream() const;
-
     CAGE_NAME cageName = CAGE_0;
     engine::Sprite* cageSprite = nullptr;
-    engine::Layer* iceCreamLayer = nullptr;
 };
