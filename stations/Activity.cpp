@@ -3,6 +3,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/store/Settings.h"
 #include "stations/StationDrawing.h"
 
 Activity::Activity() = default;
@@ -40,3 +41,20 @@ void Activity::showStationBadges(bool shown) {
     for (engine::Sprite* sprite : {badge, badgeFlipped, lockBadge})
         if (sprite) sprite->setVisible(shown);
 }
+
+void Activity::restoreLock(const char* lockKey) {
+    locked = engine::Settings::getInstance().getBoolForKey(lockKey, true);
+    if (!locked) return;
+    showEquipment(false);
+    showStationBadges(true);
+}
+
+void Activity::saveUnlocked(const char* lockKey) {
+    engine::Settings& store = engine::Settings::getInstance();
+    store.setBoolForKey(lockKey, false);
+    locked = store.getBoolForKey(lockKey, true);
+    showEquipment(true);
+    showStationBadges(false);
+}
+
+void Activity::showEquipment(bool) {}

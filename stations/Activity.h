@@ -6,8 +6,9 @@
 //  - gets its singleton with `static T* getInstance() { return makeInstance(_instance); }`
 //    and clears `_instance` in its destructor;
 //  - runs Activity::init() first in its own init, then sets `activityType`
-//    and `locked`; a locked station shows the badges (showStationBadges(true))
-//    and hides its equipment, and its unlockActivity does the reverse;
+//    and `locked`; a station sold for coins ends its init with
+//    restoreLock(key) and opens in unlockActivity with saveUnlocked(key),
+//    its showEquipment() showing or hiding its own pictures;
 //  - overrides getAvailableProducts() (one product per portion held in its
 //    unlocked, filled pieces, in its own order) and unlockActivity().
 // Its pieces derive from Equipment and their stock is saved by an EquipmentRow.
@@ -58,6 +59,13 @@ protected:
     static T* makeInstance(T*& instance);
 
     void showStationBadges(bool shown);
+    // A station sold for coins keeps its lock under a saved key, locked until
+    // bought; a locked one shows its badges alone.
+    void restoreLock(const char* lockKey);
+    // Saves the station open and shows its equipment instead of the badges.
+    void saveUnlocked(const char* lockKey);
+    // The station's own pictures, hidden while it is locked; the base has none.
+    virtual void showEquipment(bool shown);
     // The visible width: a station's content width.
     float width() const { return getContentSize().width; }
 

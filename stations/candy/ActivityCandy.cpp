@@ -1,6 +1,5 @@
 #include "stations/candy/ActivityCandy.h"
 
-#include "engine/store/Settings.h"
 #include "products/candy/ProductCandyCandy.h"
 
 ActivityCandy* ActivityCandy::_instance = nullptr;
@@ -24,7 +23,6 @@ ActivityCandy::~ActivityCandy() { _instance = nullptr; }
 bool ActivityCandy::init() {
     if (!Activity::init()) return false;
     activityType = ACTIVITY_CANDY;
-    locked = engine::Settings::getInstance().getBoolForKey(kLockKey, true);
     currentTrays = row.loadCount();
 
     for (int k = 0; k < CandyTray::kCount; ++k) {
@@ -45,10 +43,7 @@ bool ActivityCandy::init() {
 
     restoreSavedData();
     updateTrays();
-    if (locked) {
-        showEquipment(false);
-        showStationBadges(true);
-    }
+    restoreLock(kLockKey);
     return true;
 }
 
@@ -66,11 +61,7 @@ void ActivityCandy::showEquipment(bool shown) {
 }
 
 void ActivityCandy::unlockActivity() {
-    engine::Settings& store = engine::Settings::getInstance();
-    store.setBoolForKey(kLockKey, false);
-    locked = store.getBoolForKey(kLockKey, false);
-    showEquipment(true);
-    showStationBadges(false);
+    saveUnlocked(kLockKey);
     updateTrays();
 }
 

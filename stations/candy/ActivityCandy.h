@@ -42,7 +42,7 @@ public:
 
 private:
     bool putNewBag();
-    void showEquipment(bool shown);
+    void showEquipment(bool shown) override;
 
     int32_t currentTrays = 1;
     CandyTray* candyTrays[CandyTray::kCount] = {};

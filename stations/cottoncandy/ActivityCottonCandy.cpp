@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/store/Settings.h"
 #include "stations/StationDrawing.h"
 
 ActivityCottonCandy* ActivityCottonCandy::_instance = nullptr;
@@ -39,7 +38,6 @@ ActivityCottonCandy::~ActivityCottonCandy() {
 bool ActivityCottonCandy::init() {
     if (!Activity::init()) return false;
     activityType = ACTIVITY_COTTONCANDY;
-    locked = engine::Settings::getInstance().getBoolForKey(kLockKey, true);
     currentTrays = row.loadCount();
     machine = CottonCandyMachine::getInstance();
     if (!machine) return false;
@@ -51,10 +49,7 @@ bool ActivityCottonCandy::init() {
     if (!putStick(kFirstStickAbove) || !addTrays()) return false;
     restoreSavedData();
     updateTrays();
-    if (locked) {
-        showEquipment(false);
-        showStationBadges(true);
-    }
+    restoreLock(kLockKey);
     return true;
 }
 
@@ -96,11 +91,7 @@ ProductList ActivityCottonCandy::getAvailableProducts() {
 }
 
 void ActivityCottonCandy::unlockActivity() {
-    engine::Settings& store = engine::Settings::getInstance();
-    store.setBoolForKey(kLockKey, false);
-    locked = store.getBoolForKey(kLockKey, true);
-    showEquipment(true);
-    showStationBadges(false);
+    saveUnlocked(kLockKey);
     updateTrays();
 }
 

@@ -48,7 +48,7 @@ public:
 
 private:
     bool addTrays();
-    void showEquipment(bool shown);
+    void showEquipment(bool shown) override;
     // A new empty stick on the holder, `above` points over the holder.
     bool putStick(float above);
 

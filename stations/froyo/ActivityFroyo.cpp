@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/store/Settings.h"
 #include "stations/StationDrawing.h"
 
 ActivityFroyo* ActivityFroyo::_instance = nullptr;
@@ -38,8 +37,6 @@ ActivityFroyo::~ActivityFroyo() {
 bool ActivityFroyo::init() {
     if (!Activity::init()) return false;
     activityType = ACTIVITY_FROYO;
-    engine::Settings& store = engine::Settings::getInstance();
-    locked = store.getBoolForKey(kLockKey, true);
     currentTrays = row.loadCount();
 
     machine = FroyoMachine::getInstance();
@@ -60,10 +57,7 @@ bool ActivityFroyo::init() {
     if (!addTopTrays()) return false;
     restoreSavedData();
     updateTrays();
-    if (locked) {
-        showEquipment(false);
-        showStationBadges(true);
-    }
+    restoreLock(kLockKey);
     return true;
 }
 
@@ -97,11 +91,7 @@ ProductList ActivityFroyo::getAvailableToppings() {
 }
 
 void ActivityFroyo::unlockActivity() {
-    engine::Settings& store = engine::Settings::getInstance();
-    store.setBoolForKey(kLockKey, false);
-    locked = store.getBoolForKey(kLockKey, true);
-    showEquipment(true);
-    showStationBadges(false);
+    saveUnlocked(kLockKey);
     updateTrays();
 }
 

@@ -54,7 +54,7 @@ public:
 
 private:
     bool addTopTrays();
-    void showEquipment(bool shown);
+    void showEquipment(bool shown) override;
 
     engine::Sprite* spoutSprite = nullptr;
     int32_t currentTrays = 1;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/store/Settings.h"
 
 ActivityPopcorn* ActivityPopcorn::_instance = nullptr;
 
@@ -34,7 +33,6 @@ ActivityPopcorn::~ActivityPopcorn() {
 bool ActivityPopcorn::init() {
     if (!Activity::init()) return false;
     activityType = ACTIVITY_POPCORN;
-    locked = engine::Settings::getInstance().getBoolForKey(kLockKey, true);
     currentTrays = bowlRow.loadCount();
     currentMachines = machineRow.loadCount();
     standProduct = ProductPopcorn::create(false);
@@ -45,10 +43,7 @@ bool ActivityPopcorn::init() {
     restoreSavedData();
     updateTrays();
     updateMachines();
-    if (locked) {
-        showEquipment(false);
-        showStationBadges(true);
-    }
+    restoreLock(kLockKey);
     return true;
 }
 
@@ -112,11 +107,7 @@ ProductList ActivityPopcorn::getAvailableToppings() {
 }
 
 void ActivityPopcorn::unlockActivity() {
-    engine::Settings& store = engine::Settings::getInstance();
-    store.setBoolForKey(kLockKey, false);
-    locked = store.getBoolForKey(kLockKey, true);
-    showEquipment(true);
-    showStationBadges(false);
+    saveUnlocked(kLockKey);
     updateMachines();
     updateTrays();
 }

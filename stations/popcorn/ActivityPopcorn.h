@@ -54,7 +54,7 @@ public:
 private:
     bool addMachines();
     bool addBowls();
-    void showEquipment(bool shown);
+    void showEquipment(bool shown) override;
 
     int32_t currentMachines = 1;
     int32_t currentTrays = 1;
