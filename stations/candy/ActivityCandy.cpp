@@ -23,7 +23,7 @@ ActivityCandy::~ActivityCandy() { _instance = nullptr; }
 bool ActivityCandy::init() {
     if (!Activity::init()) return false;
     activityType = ACTIVITY_CANDY;
-    currentTrays = row.loadCount();
+    row.loadCount();
 
     for (int k = 0; k < CandyTray::kCount; ++k) {
         CandyTray* tray = CandyTray::createWithCandyTrayName(CANDYTRAY_NAME(k));
@@ -72,9 +72,7 @@ void ActivityCandy::restoreSavedData() {
 void ActivityCandy::updateTrays() { row.show(); }
 
 void ActivityCandy::unlockCandyTray(CandyTray* tray) {
-    if (!row.unlock(tray)) return;
-    currentTrays = row.getCount();
-    updateTrays();
+    if (row.unlock(tray)) updateTrays();
 }
 
 void ActivityCandy::fillCandyTray(CandyTray* tray, PRODUCT_TYPE type, int16_t n) {

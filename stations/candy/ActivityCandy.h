@@ -34,7 +34,7 @@ public:
     void useProduct();
 
     // Trays bought, 1..15.
-    int32_t getCurrentTrays() const { return currentTrays; }
+    int32_t getCurrentTrays() const { return row.getCount(); }
     CandyTray* getCandyTray(CANDYTRAY_NAME name) const;
     ProductCandy* getStandProduct() const { return standProduct; }
     int32_t getUnlockPrice() const { return unlockPrice; }
@@ -44,7 +44,6 @@ private:
     bool putNewBag();
     void showEquipment(bool shown) override;
 
-    int32_t currentTrays = 1;
     CandyTray* candyTrays[CandyTray::kCount] = {};
     ProductCandy* standProduct = nullptr;
     int32_t unlockPrice = 5000;

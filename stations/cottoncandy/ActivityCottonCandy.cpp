@@ -38,7 +38,7 @@ ActivityCottonCandy::~ActivityCottonCandy() {
 bool ActivityCottonCandy::init() {
     if (!Activity::init()) return false;
     activityType = ACTIVITY_COTTONCANDY;
-    currentTrays = row.loadCount();
+    row.loadCount();
     machine = CottonCandyMachine::getInstance();
     if (!machine) return false;
     machine->setPosition(width() / 2.f - 35.f, kHeight / 2.f);
@@ -98,9 +98,7 @@ void ActivityCottonCandy::unlockActivity() {
 void ActivityCottonCandy::updateTrays() { row.show(); }
 
 void ActivityCottonCandy::unlockCottonCandyTray(CottonCandyTray* tray) {
-    if (!row.unlock(tray)) return;
-    currentTrays = row.getCount();
-    updateTrays();
+    if (row.unlock(tray)) updateTrays();
 }
 
 void ActivityCottonCandy::fillCottonCandyTray(CottonCandyTray* tray, PRODUCT_TYPE type, int16_t n) {

@@ -26,7 +26,7 @@ public:
     ProductList getAvailableProducts() override;
     void unlockActivity() override;
 
-    int32_t getCurrentTrays() const { return currentTrays; }
+    int32_t getCurrentTrays() const { return row.getCount(); }
     void updateTrays();
     void unlockCottonCandyTray(CottonCandyTray* tray);
     void fillCottonCandyTray(CottonCandyTray* tray, PRODUCT_TYPE type, int16_t n);
@@ -52,7 +52,6 @@ private:
     // A new empty stick on the holder, `above` points over the holder.
     bool putStick(float above);
 
-    int32_t currentTrays = 1;
     CottonCandyMachine* machine = nullptr;
     std::array<CottonCandyTray*, kTrays> cottonCandyTrays{};
     engine::Sprite* holder = nullptr;

@@ -37,7 +37,7 @@ ActivityFroyo::~ActivityFroyo() {
 bool ActivityFroyo::init() {
     if (!Activity::init()) return false;
     activityType = ACTIVITY_FROYO;
-    currentTrays = row.loadCount();
+    row.loadCount();
 
     machine = FroyoMachine::getInstance();
     if (!machine) return false;
@@ -98,9 +98,7 @@ void ActivityFroyo::unlockActivity() {
 void ActivityFroyo::updateTrays() { row.show(); }
 
 void ActivityFroyo::unlockFroyoTopTray(FroyoTopTray* box) {
-    if (!row.unlock(box)) return;
-    currentTrays = row.getCount();
-    updateTrays();
+    if (row.unlock(box)) updateTrays();
 }
 
 void ActivityFroyo::fillFroyoTopTray(FroyoTopTray* box, PRODUCT_TYPE type, int16_t n) {

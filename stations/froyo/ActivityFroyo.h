@@ -27,7 +27,7 @@ public:
     ProductList getAvailableToppings();
     void unlockActivity() override;
 
-    int32_t getCurrentTrays() const { return currentTrays; }
+    int32_t getCurrentTrays() const { return row.getCount(); }
     void updateTrays();
     void unlockFroyoTopTray(FroyoTopTray* box);
     void fillFroyoTopTray(FroyoTopTray* box, PRODUCT_TYPE type, int16_t n);
@@ -57,7 +57,6 @@ private:
     void showEquipment(bool shown) override;
 
     engine::Sprite* spoutSprite = nullptr;
-    int32_t currentTrays = 1;
     FroyoMachine* machine = nullptr;
     ProductFroyo* standProduct = nullptr;
     bool cupAtMachine = true;

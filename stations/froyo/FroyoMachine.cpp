@@ -61,7 +61,7 @@ bool FroyoMachine::init() {
         lcds[size_t(side)]->setPosition(side == 0 ? kLeftLCD.x : -kLeftLCD.x, kLeftLCD.y);
         addChild(lcds[size_t(side)], kLCDZ);
     }
-    currentTrays = row.loadCount();
+    row.loadCount();
     if (!addTrays()) return false;
     restoreSavedData();
     updateTrays();
@@ -126,9 +126,7 @@ void FroyoMachine::update(float) {
 void FroyoMachine::updateTrays() { row.show(); }
 
 void FroyoMachine::unlockFroyoMachineTray(FroyoMachineTray* tray) {
-    if (!row.unlock(tray)) return;
-    currentTrays = row.getCount();
-    updateTrays();
+    if (row.unlock(tray)) updateTrays();
 }
 
 void FroyoMachine::fillFroyoMachineTray(FroyoMachineTray* tray, PRODUCT_TYPE type, int16_t amount) {

@@ -27,7 +27,7 @@ public:
     void unlockFroyoMachineTray(FroyoMachineTray* tray);
     void fillFroyoMachineTray(FroyoMachineTray* tray, PRODUCT_TYPE type, int16_t amount);
     void useFroyo(FroyoMachineTray* tray);
-    int32_t getCurrentTrays() const { return currentTrays; }
+    int32_t getCurrentTrays() const { return row.getCount(); }
     void restoreSavedData();
     // One single-flavour swirl per portion in the unlocked, filled trays, left first.
     ProductList getAvailableProducts();
@@ -51,6 +51,5 @@ private:
     std::array<FroyoMachineTray*, 2> trays{};
     std::array<FroyoMachineLCD*, 2> lcds{};
     std::array<FroyoMachineHandle*, 2> handles{};
-    int32_t currentTrays = 1;
     EquipmentRow row;
 };

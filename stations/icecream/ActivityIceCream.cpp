@@ -21,7 +21,7 @@ bool ActivityIceCream::init() {
     if (!Activity::init()) return false;
     activityType = ACTIVITY_ICECREAM;
     locked = false;
-    currentContainers = row.loadCount();
+    row.loadCount();
 
     for (int j = 0; j < kSegments; ++j) {
         segments[j] = addStationPicture(this, "fridge_mid.png", 10);
@@ -59,7 +59,7 @@ void ActivityIceCream::restoreSavedData() {
 }
 
 void ActivityIceCream::updateFridge() {
-    int n = currentContainers;
+    int n = row.getCount();
     // The segments holding the cages bought and the next one on sale.
     int shown = n >= 1 && n <= Cage::kCount ? std::min(kSegments, n / 2 + 1) : 1;
     for (int j = 0; j < kSegments; ++j) segments[j]->setVisible(j < shown);
@@ -79,9 +79,7 @@ void ActivityIceCream::placeCages() {
 }
 
 void ActivityIceCream::unlockCage(Cage* cage) {
-    if (!row.unlock(cage)) return;
-    currentContainers = row.getCount();
-    updateFridge();
+    if (row.unlock(cage)) updateFridge();
 }
 
 void ActivityIceCream::fillCage(Cage* cage, PRODUCT_TYPE type, int16_t n) {

@@ -30,7 +30,7 @@ public:
     void restoreSavedData();
 
     // Cages bought, 1..10.
-    int32_t getCurrentContainers() const { return currentContainers; }
+    int32_t getCurrentContainers() const { return row.getCount(); }
     Cage* getCage(CAGE_NAME name) const;
     engine::Sprite* getSegment(int index) const;
     engine::Sprite* getWallLeft() const { return wallLeft; }
@@ -39,7 +39,6 @@ public:
 private:
     void placeCages();
 
-    int32_t currentContainers = 1;
     engine::Sprite* wallLeft = nullptr;
     engine::Sprite* wallRight = nullptr;
     engine::Sprite* segments[kSegments] = {};

@@ -33,8 +33,8 @@ ActivityPopcorn::~ActivityPopcorn() {
 bool ActivityPopcorn::init() {
     if (!Activity::init()) return false;
     activityType = ACTIVITY_POPCORN;
-    currentTrays = bowlRow.loadCount();
-    currentMachines = machineRow.loadCount();
+    bowlRow.loadCount();
+    machineRow.loadCount();
     standProduct = ProductPopcorn::create(false);
     if (!standProduct) return false;
     standProduct->setPosition(getStandSpot());
@@ -87,7 +87,7 @@ void ActivityPopcorn::showEquipment(bool shown) {
 void ActivityPopcorn::updateMachines() {
     for (PopcornMachine* machine : popcornMachines) machine->setVisible(true);
     popcornMachines[POPCORNMACHINE_RIGHT]->setLocked(false);
-    popcornMachines[POPCORNMACHINE_LEFT]->setLocked(currentMachines != kMachines);
+    popcornMachines[POPCORNMACHINE_LEFT]->setLocked(machineRow.getCount() != kMachines);
 }
 
 void ActivityPopcorn::updateTrays() { bowlRow.show(); }
@@ -113,9 +113,7 @@ void ActivityPopcorn::unlockActivity() {
 }
 
 void ActivityPopcorn::unlockPopcornMachine(PopcornMachine* machine) {
-    if (!machineRow.unlock(machine)) return;
-    currentMachines = machineRow.getCount();
-    updateMachines();
+    if (machineRow.unlock(machine)) updateMachines();
 }
 
 void ActivityPopcorn::fillPopcornMachine(PopcornMachine* machine, PRODUCT_TYPE type, int16_t n) {
@@ -129,9 +127,7 @@ void ActivityPopcorn::fillPopcornMachine(PopcornMachine* machine, PRODUCT_TYPE t
 void ActivityPopcorn::usePopcornFromMachine(PopcornMachine* machine) { machineRow.saveStock(machine); }
 
 void ActivityPopcorn::unlockPopcornBowl(PopcornBowl* bowl) {
-    if (!bowlRow.unlock(bowl)) return;
-    currentTrays = bowlRow.getCount();
-    updateTrays();
+    if (bowlRow.unlock(bowl)) updateTrays();
 }
 
 void ActivityPopcorn::fillPopcornBowl(PopcornBowl* bowl, PRODUCT_TYPE type, int16_t n) {

@@ -26,8 +26,8 @@ public:
     ProductList getAvailableToppings();
     void unlockActivity() override;
 
-    int32_t getCurrentMachines() const { return currentMachines; }
-    int32_t getCurrentTrays() const { return currentTrays; }
+    int32_t getCurrentMachines() const { return machineRow.getCount(); }
+    int32_t getCurrentTrays() const { return bowlRow.getCount(); }
     void updateMachines();
     void updateTrays();
     void unlockPopcornMachine(PopcornMachine* machine);
@@ -56,8 +56,6 @@ private:
     bool addBowls();
     void showEquipment(bool shown) override;
 
-    int32_t currentMachines = 1;
-    int32_t currentTrays = 1;
     std::array<PopcornMachine*, kMachines> popcornMachines{};
     std::array<PopcornBowl*, kBowls> popcornBowls{};
     ProductPopcorn* standProduct = nullptr;

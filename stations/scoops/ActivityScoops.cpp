@@ -20,7 +20,7 @@ bool ActivityScoops::init() {
     if (!Activity::init()) return false;
     activityType = ACTIVITY_SCOOPS;
     locked = false;
-    currentTrays = row.loadCount();
+    row.loadCount();
 
     for (int k = 0; k < ScoopTray::kCount; ++k) {
         ScoopTray* tray = ScoopTray::createWithScoopTrayName(SCOOPTRAY_NAME(k));
@@ -65,9 +65,7 @@ void ActivityScoops::restoreSavedData() {
 void ActivityScoops::updateTrays() { row.show(); }
 
 void ActivityScoops::unlockScoopTray(ScoopTray* tray) {
-    if (!row.unlock(tray)) return;
-    currentTrays = row.getCount();
-    updateTrays();
+    if (row.unlock(tray)) updateTrays();
 }
 
 void ActivityScoops::fillScoopTray(ScoopTray* tray, PRODUCT_TYPE type, int16_t n) {

@@ -35,7 +35,7 @@ public:
     void useProduct();
 
     // Trays bought, 1..12.
-    int32_t getCurrentTrays() const { return currentTrays; }
+    int32_t getCurrentTrays() const { return row.getCount(); }
     ScoopTray* getScoopTray(SCOOPTRAY_NAME name) const;
     engine::Sprite* getHolder() const { return holder; }
     ProductScoop* getStandProduct() const { return standProduct; }
@@ -43,7 +43,6 @@ public:
 private:
     bool putNewCone();
 
-    int32_t currentTrays = 1;
     ScoopTray* scoopTrays[ScoopTray::kCount] = {};
     engine::Sprite* holder = nullptr;
     ProductScoop* standProduct = nullptr;
