@@ -1,7 +1,5 @@
 #include "scene/Table.h"
 
-#include <new>
-
 #include "engine/base/Log.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
@@ -12,20 +10,11 @@
 
 Table* Table::_instance = nullptr;
 
-Table* Table::getInstance() {
-    if (_instance) return _instance;
-    Table* table = new (std::nothrow) Table();
-    _instance = table;
-    if (!table || !table->init()) {
-        delete table;
-        _instance = nullptr;
-        return nullptr;
-    }
-    table->autorelease();
-    return table;
-}
+Table* Table::getInstance() { return makeMachineInstance(_instance); }
 
-Table::~Table() { _instance = nullptr; }
+Table::~Table() {
+    if (_instance == this) _instance = nullptr;
+}
 
 bool Table::init() {
     if (!engine::Layer::init()) return false;

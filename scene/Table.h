@@ -4,6 +4,7 @@
 
 #include "engine/scene/Layer.h"
 #include "stations/ActivityContainer.h"
+#include "stations/MachineInstance.h"
 
 class Table : public engine::Layer {
 public:
@@ -16,6 +17,7 @@ public:
     ActivityContainer* getActivityContainer() const { return activityContainer; }
 
 private:
+    friend Table* makeMachineInstance<Table>(Table*&);
     Table() = default;
     ActivityContainer* activityContainer = nullptr;
 };

@@ -14,11 +14,11 @@
 // Its pieces derive from Equipment and their stock is saved by an EquipmentRow.
 
 #include <cstdint>
-#include <new>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "products/Product.h"
+#include "stations/MachineInstance.h"
 
 enum ACTIVITY_TYPE : int32_t {
     ACTIVITY_NONE = 0,
@@ -79,14 +79,5 @@ protected:
 
 template <class T>
 T* Activity::makeInstance(T*& instance) {
-    if (instance) return instance;
-    T* station = new (std::nothrow) T();
-    instance = station;
-    if (!station || !station->init()) {
-        delete station;
-        instance = nullptr;
-        return nullptr;
-    }
-    station->autorelease();
-    return station;
+    return makeMachineInstance(instance);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The singleton accessor of the station machines: the new machine is stored
+// The singleton accessor of the stations and their machines: the new machine is stored
 // before its init runs, and cleared again when init fails.
 
 #include <new>

@@ -18,7 +18,9 @@ constexpr float kGap = 2.f;
 ActivityCandy::ActivityCandy()
     : row("ActivityCandy", "ActivityCandy_CurrentTrays", CANDY_0, CANDY_23, CandyTray::kCount) {}
 
-ActivityCandy::~ActivityCandy() { _instance = nullptr; }
+ActivityCandy::~ActivityCandy() {
+    if (_instance == this) _instance = nullptr;
+}
 
 bool ActivityCandy::init() {
     if (!Activity::init()) return false;

@@ -15,7 +15,9 @@ constexpr float kOverlap = 0.4f;
 ActivityIceCream::ActivityIceCream()
     : row("ActivityIceCream", "ActivityIceCream_CurrentContainers", ICECREAM_0, ICECREAM_19, Cage::kCount) {}
 
-ActivityIceCream::~ActivityIceCream() { _instance = nullptr; }
+ActivityIceCream::~ActivityIceCream() {
+    if (_instance == this) _instance = nullptr;
+}
 
 bool ActivityIceCream::init() {
     if (!Activity::init()) return false;

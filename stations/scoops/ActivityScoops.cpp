@@ -14,7 +14,9 @@ constexpr int kStandZ = 30;
 ActivityScoops::ActivityScoops()
     : row("ActivityScoops", "ActivityScoops_CurrentTrays", SCOOP_0, SCOOP_23, ScoopTray::kCount) {}
 
-ActivityScoops::~ActivityScoops() { _instance = nullptr; }
+ActivityScoops::~ActivityScoops() {
+    if (_instance == this) _instance = nullptr;
+}
 
 bool ActivityScoops::init() {
     if (!Activity::init()) return false;
