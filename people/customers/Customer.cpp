@@ -1,5 +1,7 @@
 #include "people/customers/Customer.h"
 
+#include <utility>
+
 #include "engine/base/Random.h"
 
 Customer* Customer::createRandom() {
@@ -32,34 +34,24 @@ bool Customer::initWithParts(CustomerFace* faceIn, CustomerEyes* eyesIn, Custome
 
     male = isMale;
     face = faceIn;
-    face->setPosition(0, 0);
-    addChild(face, 5);
     eyes = eyesIn;
-    eyes->setPosition(0, 0);
-    addChild(eyes, 10);
-    eyes->setLidColor(face->getFaceColor());
     nose = noseIn;
-    nose->setPosition(0, 0);
-    nose->setNoseColor(face->getFaceColor());
-    addChild(nose, 15);
     cheeks = newCheeks;
-    cheeks->setPosition(0, 0);
-    addChild(cheeks, 20);
     mouth = newMouth;
-    mouth->setPosition(0, 0);
-    addChild(mouth, 25);
-    hair = hairIn;
-    hair->setPosition(0, 0);
-    addChild(hair, 35);
     brows = browsIn;
-    brows->setPosition(0, 0);
-    addChild(brows, 30);
+    hair = hairIn;
     // A female figure's beard goes with the frame's autorelease; keeping no
     // pointer to it leaves nothing dangling.
-    if (male) {
-        beard = beardIn;
-        beard->setPosition(0, 0);
-        addChild(beard, 40);
+    beard = male ? beardIn : nullptr;
+    eyes->setLidColor(face->getFaceColor());
+    nose->setNoseColor(face->getFaceColor());
+    // Back to front.
+    const std::pair<engine::Node*, int> layers[] = {{face, 5},   {eyes, 10},  {nose, 15}, {cheeks, 20},
+                                                    {mouth, 25}, {brows, 30}, {hair, 35}, {beard, 40}};
+    for (const auto& [part, zOrder] : layers) {
+        if (!part) continue;
+        part->setPosition(0, 0);
+        addChild(part, zOrder);
     }
     return true;
 }
