@@ -5,7 +5,6 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/store/FileSystem.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"
@@ -28,15 +27,6 @@ void stockPieces(Station* station, Piece* (Station::*get)(Name) const, void (Sta
 }
 
 }  // namespace
-
-bool loadGameSheet(const std::string& scaleFolder) {
-    engine::FileSystem& files = engine::FileSystem::getInstance();
-    files.setSearchPaths({std::string(PUDDLEMOOR_BINARY_DIR) + "/Resources"});
-    files.setSearchResolutionsOrder({scaleFolder, "audio"});
-    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
-    cache.removeAll();
-    return !files.fullPathForFilename("texture1.plist").empty() && cache.addSpriteFramesWithFile("texture1.plist");
-}
 
 ScriptedDraws::ScriptedDraws() {
     engine::Random::setIntSource([this](int low, int high) {

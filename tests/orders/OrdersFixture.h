@@ -19,10 +19,9 @@
 #include "people/orders/OrderManager.h"
 #include "products/Product.h"
 #include "stations/Activity.h"
+#include "tests/support/GameSheet.h"
 
-// Loads "texture1.plist" of the built data from a scale folder; false when
-// it is missing.
-bool loadGameSheet(const std::string& scaleFolder = "Scale1");
+using testframes::loadGameSheet;
 
 // Answers integer draws over the expected ranges from a script, in order;
 // a draw whose range is not the next one expected, and every float draw not

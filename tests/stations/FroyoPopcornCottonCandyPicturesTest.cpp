@@ -13,22 +13,14 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/store/FileSystem.h"
 #include "engine/testing/Harness.h"
 #include "framework/VQColorManager.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"
 #include "stations/popcorn/ActivityPopcorn.h"
+#include "tests/support/GameSheet.h"
 
 namespace {
-
-bool loadGameSheet() {
-    auto& files = engine::FileSystem::getInstance();
-    files.setSearchPaths({std::string(PUDDLEMOOR_BINARY_DIR) + "/Resources"});
-    files.setSearchResolutionsOrder({"Scale2"});
-    return !files.fullPathForFilename("texture1.plist").empty() &&
-           engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist");
-}
 
 void stockFroyo() {
     ActivityFroyo* froyo = ActivityFroyo::getInstance();
@@ -86,7 +78,7 @@ TEST(StationsPictures, FrozenYoghurtPopcornAndCottonCandyEmptyAndFull) {
     for (const Picture& picture : pictures) {
         for (bool full : {false, true}) {
             engine::testing::Harness harness(engine::Size(852, 640), 2);
-            if (!loadGameSheet()) GTEST_SKIP() << "the game's sheet is not built";
+            if (!testframes::loadGameSheet("Scale2")) GTEST_SKIP() << "the game's sheet is not built";
             std::unique_ptr<engine::OffscreenContext> gl = engine::OffscreenContext::create(852, 640);
             if (!gl) GTEST_SKIP() << "no offscreen GL context";
             engine::Scene* scene = engine::Scene::createWithPhysics();

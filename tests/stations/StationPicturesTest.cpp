@@ -10,24 +10,15 @@
 
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/SpriteFrame.h"
-#include "engine/store/FileSystem.h"
 #include "engine/testing/Harness.h"
 #include "framework/VQColorManager.h"
 #include "scene/Table.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/icecream/ActivityIceCream.h"
 #include "stations/scoops/ActivityScoops.h"
+#include "tests/support/GameSheet.h"
 
 namespace {
-
-bool loadGameSheet() {
-    auto& files = engine::FileSystem::getInstance();
-    files.setSearchPaths({std::string(PUDDLEMOOR_BINARY_DIR) + "/Resources"});
-    files.setSearchResolutionsOrder({"Scale2"});
-    return !files.fullPathForFilename("texture1.plist").empty() &&
-           engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist");
-}
 
 void stockTheStations() {
     ActivityIceCream* iceCream = ActivityIceCream::getInstance();
@@ -61,7 +52,7 @@ void stockTheStations() {
 
 TEST(StationPictures, TheThreeStationsSlidIntoView) {
     engine::testing::Harness harness(engine::Size(852, 640), 2);
-    if (!loadGameSheet()) GTEST_SKIP() << "the game's sheet is not built";
+    if (!testframes::loadGameSheet("Scale2")) GTEST_SKIP() << "the game's sheet is not built";
     std::unique_ptr<engine::OffscreenContext> gl = engine::OffscreenContext::create(852, 640);
     if (!gl) GTEST_SKIP() << "no offscreen GL context";
 
