@@ -323,13 +323,14 @@ void OrderManager::removeOrder() {
     doubleTip = false;
     tripleTip = false;
     orderPlaced = false;
+    currentOrder.reset();
     if (Order* note = Order::getInstance()) note->removeOrder();
 }
 
 ProductList OrderManager::whatIsMissingToCompleteOrder(Product* p) {
     ProductList missing;
     if (!orderPlaced) return missing;
-    Product* order = currentOrder;
+    Product* order = currentOrder.get();
     switch (order->getProductCategory()) {
         case CATEGORY_ICECREAM: missingIceCream(order, p, missing); break;
         case CATEGORY_SCOOP: ifOrderIs<ProductScoop>(order, p, missing, missingScoops); break;

@@ -4,6 +4,7 @@
 // its price and its tip, and which parts a product being built still lacks.
 // A plain object kept for the life of the process.
 
+#include "engine/base/Ref.h"
 #include "people/orders/OrderStatus.h"
 #include "products/Product.h"
 
@@ -27,7 +28,7 @@ public:
     void removeOrder();
     bool isOrderPlaced() const { return orderPlaced; }
     // Null while no order is placed: the note has let the product go.
-    Product* getCurrentOrder() const { return orderPlaced ? currentOrder : nullptr; }
+    Product* getCurrentOrder() const { return orderPlaced ? currentOrder.get() : nullptr; }
     // The order's own parts (or the order itself) that p lacks, in the
     // order's part order; empty while no order is placed.
     ProductList whatIsMissingToCompleteOrder(Product* p);
@@ -39,7 +40,8 @@ private:
     Product* buildOrderFor(Activity* station, ProductList& stock);
     void placeOrder(Product* order);
 
-    Product* currentOrder = nullptr;
+    // Held here as well: the note that shows it can go with its scene first.
+    engine::RefPtr<Product> currentOrder;
     bool orderPlaced = false;
     int orderPrice = 0;
     bool doubleTip = false;

@@ -10,6 +10,7 @@
 #include "products/candy/ProductCandy.h"
 #include "products/cottoncandy/ProductCottonCandy.h"
 #include "products/froyo/ProductFroyo.h"
+#include "products/icecream/ProductIceCream.h"
 #include "products/popcorn/ProductPopcorn.h"
 #include "products/scoops/ProductScoop.h"
 #include "stations/candy/ActivityCandy.h"
@@ -293,6 +294,23 @@ TEST_F(OrderChoiceTest, AStationWithFewerPortionsThanTheRollGivesWhatItHas) {
     ASSERT_GE(ranges.end() - roll, 3);
     EXPECT_EQ(*(roll + 1), std::make_pair(0, 1));
     EXPECT_EQ(*(roll + 2), std::make_pair(0, 0));
+}
+
+// The note goes with its scene; the order it showed stays readable (and
+// servable) through the manager until the next note clears it.
+TEST_F(OrderChoiceTest, AnOrderLeftInAGoneSceneStaysWholeUntilTheNextNote) {
+    stockIceCream({{ICECREAM_5, 2}});
+    ASSERT_TRUE(manager()->makeAnOrder());
+    endScene();
+    harness->step();
+    ASSERT_TRUE(manager()->isOrderPlaced());
+    ASSERT_NE(manager()->getCurrentOrder(), nullptr);
+    EXPECT_EQ(manager()->getCurrentOrder()->getProductType(), ICECREAM_5);
+    EXPECT_EQ(manager()->whatIsMissingToCompleteOrder(nullptr).size(), 1u);
+    engine::RefPtr<Product> served(ProductIceCream::createWithProductIceCreamType(ICECREAM_5));
+    EXPECT_TRUE(manager()->analyzeOrder(served.get()));
+    ASSERT_NE(newScene(), nullptr);
+    EXPECT_EQ(manager()->getCurrentOrder(), nullptr);
 }
 
 TEST_F(OrderChoiceTest, AnOrderLeftInAGoneSceneIsClearedByTheNextNote) {
