@@ -87,13 +87,19 @@ void EquipmentRow::show() const {
     }
 }
 
+void EquipmentRow::collectFrom(const Equipment* piece, ProductList& out,
+                               const std::function<Product*(PRODUCT_TYPE)>& make) {
+    if (!piece || piece->isLocked() || !piece->isFilled()) return;
+    for (int i = 0; i < piece->getFilledAmount(); ++i) out.pushBack(make(piece->getFilledType()));
+}
+
 void EquipmentRow::collect(ProductList& out, const std::vector<int>& order,
                            const std::function<Product*(PRODUCT_TYPE)>& make) const {
-    for (int k : order) {
-        Equipment* piece = at(k);
-        if (!piece || piece->isLocked() || !piece->isFilled()) continue;
-        for (int i = 0; i < piece->getFilledAmount(); ++i) out.pushBack(make(piece->getFilledType()));
-    }
+    for (int k : order) collectFrom(at(k), out, make);
+}
+
+void EquipmentRow::collect(ProductList& out, const std::function<Product*(PRODUCT_TYPE)>& make) const {
+    for (const Piece& entry : pieces) collectFrom(entry.piece, out, make);
 }
 
 std::vector<int> EquipmentRow::pairsSwapped(int n) {

@@ -49,6 +49,8 @@ public:
     // in `order`.
     void collect(ProductList& out, const std::vector<int>& order,
                  const std::function<Product*(PRODUCT_TYPE)>& make) const;
+    // The same, pieces in index order.
+    void collect(ProductList& out, const std::function<Product*(PRODUCT_TYPE)>& make) const;
 
     // Lower piece before upper in each pair: 1, 0, 3, 2, ...; an odd last one alone.
     static std::vector<int> pairsSwapped(int n);
@@ -67,6 +69,8 @@ private:
         std::string unlockTag;
     };
     bool saneStock(int type, int n) const;
+    static void collectFrom(const Equipment* piece, ProductList& out,
+                            const std::function<Product*(PRODUCT_TYPE)>& make);
     std::string key(int k, bool stock, const char* suffix) const;
 
     std::string owner;

@@ -85,8 +85,7 @@ void ActivityCottonCandy::showEquipment(bool shown) {
 
 ProductList ActivityCottonCandy::getAvailableProducts() {
     ProductList list;
-    row.collect(list, {0, 1, 2, 3, 4, 5},
-                [](PRODUCT_TYPE type) { return ProductCottonCandyCandy::createWithProductType(type, false); });
+    row.collect(list, [](PRODUCT_TYPE type) { return ProductCottonCandyCandy::createWithProductType(type, false); });
     return list;
 }
 

@@ -85,8 +85,7 @@ ProductList ActivityFroyo::getAvailableProducts() { return machine->getAvailable
 
 ProductList ActivityFroyo::getAvailableToppings() {
     ProductList list;
-    row.collect(list, {0, 1, 2, 3, 4, 5, 6, 7, 8},
-                [](PRODUCT_TYPE type) { return ProductFroyoTopping::createWithProductType(type, false); });
+    row.collect(list, [](PRODUCT_TYPE type) { return ProductFroyoTopping::createWithProductType(type, false); });
     return list;
 }
 

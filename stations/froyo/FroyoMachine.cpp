@@ -150,8 +150,8 @@ void FroyoMachine::restoreSavedData() {
 
 ProductList FroyoMachine::getAvailableProducts() {
     ProductList list;
-    row.collect(list, {FROYOMACHINETRAY_LEFT, FROYOMACHINETRAY_RIGHT},
-                [](PRODUCT_TYPE type) { return ProductFroyoYogurt::createWithProductType(type, PRODUCT_NONE, false); });
+    auto make = [](PRODUCT_TYPE type) { return ProductFroyoYogurt::createWithProductType(type, PRODUCT_NONE, false); };
+    row.collect(list, make);
     return list;
 }
 

@@ -94,15 +94,15 @@ void ActivityPopcorn::updateTrays() { bowlRow.show(); }
 
 ProductList ActivityPopcorn::getAvailableProducts() {
     ProductList list;
-    machineRow.collect(list, {POPCORNMACHINE_RIGHT, POPCORNMACHINE_LEFT},
-                       [](PRODUCT_TYPE type) { return ProductPopcornPopcorn::createWithProductType(type, false); });
+    auto make = [](PRODUCT_TYPE type) { return ProductPopcornPopcorn::createWithProductType(type, false); };
+    machineRow.collect(list, make);
     return list;
 }
 
 ProductList ActivityPopcorn::getAvailableToppings() {
     ProductList list;
-    bowlRow.collect(list, {0, 1, 2, 3},
-                    [](PRODUCT_TYPE type) { return ProductPopcornTopping::createWithProductType(type, false, -1); });
+    auto make = [](PRODUCT_TYPE type) { return ProductPopcornTopping::createWithProductType(type, false, -1); };
+    bowlRow.collect(list, make);
     return list;
 }
 
