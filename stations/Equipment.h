@@ -20,7 +20,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "products/ProductType.h"
@@ -64,6 +66,12 @@ protected:
     // At 0 the type becomes 0 and the piece shows empty.
     bool takeStock();
 
+    // The heap of a tray or box seen through a mask: maskFrame at (0.2, 0) in
+    // a new stencil holder, the stencil of a new clipper (threshold 0) that
+    // holds the portion layer over the body (z 2) and sits on the piece (z 3).
+    // Returns the mask sprite; null when a part cannot be made.
+    engine::Sprite* addMaskedHeap(engine::Sprite* bodySprite, const std::string& maskFrame,
+                                  engine::Node*& holder, engine::ClippingNode*& clipper);
     // Empties the heap, adds n portions made and placed by makePortion (a
     // null one is skipped), then holds n of type.
     void fillHeap(PRODUCT_TYPE type, int16_t n, const std::function<engine::Node*()>& makePortion);

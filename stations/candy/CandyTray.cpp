@@ -16,23 +16,8 @@ bool CandyTray::initWithCandyTrayName(CANDYTRAY_NAME name) {
     if (!engine::Layer::init()) return false;
     candyTrayName = name;
     traySprite = addStationPicture(this, "cn_tray.png", 1);
-    clipper = engine::ClippingNode::create();
-    stencilHolder = engine::Node::create();
-    portionLayer = engine::Layer::create();
-    if (!traySprite || !clipper || !stencilHolder || !portionLayer) return false;
-    traySprite->setPosition(0.f, 0.f);
-
-    clipper->setPosition(0.f, 0.f);
-    clipper->setInverted(false);
-    clipper->setAlphaThreshold(0.f);
-    stencilSprite = addStationPicture(stencilHolder, "cn_tray_mask.png", 1);
+    stencilSprite = addMaskedHeap(traySprite, "cn_tray_mask.png", stencilHolder, clipper);
     if (!stencilSprite) return false;
-    stencilSprite->setPosition(0.2f, 0.f);
-    clipper->setStencil(stencilHolder);
-    portionLayer->setPosition(traySprite->getPosition());
-    portionLayer->setContentSize(traySprite->getContentSize());
-    clipper->addChild(portionLayer, 2);
-    addChild(clipper, 3);
 
     if (!addBadges(traySprite, traySprite->getPosition())) return false;
     setLocked(true);
