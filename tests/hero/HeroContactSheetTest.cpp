@@ -13,8 +13,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
-#include "engine/store/FileSystem.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/GameSheet.h"
 #include "framework/VQColorManager.h"
 #include "people/hero/Hero.h"
 #include "people/hero/HeroBody.h"
@@ -45,13 +45,8 @@ engine::Node* portrait(HERO hero, HERO_IDLE_STATE show, const Vec2& at) {
 
 TEST(HeroContactSheet, FourHeadsAndFiguresForALook) {
     engine::testing::Harness harness(engine::Size(852, 640), 2);
-    auto& files = engine::FileSystem::getInstance();
-    files.setSearchPaths({std::string(PUDDLEMOOR_BINARY_DIR) + "/Resources"});
-    files.setSearchResolutionsOrder({"Scale2"});
     herotest::HeroFrames standIns;
-    if (files.fullPathForFilename("texture1.plist").empty() ||
-        !engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist"))
-        standIns.registerAll();
+    if (!testframes::loadGameSheet("Scale2")) standIns.registerAll();
     std::unique_ptr<engine::OffscreenContext> gl = engine::OffscreenContext::create(852, 640);
     if (!gl) GTEST_SKIP() << "no offscreen GL context";
 

@@ -15,7 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
-#include "engine/store/FileSystem.h"
+#include "tests/support/GameSheet.h"
 #include "engine/testing/Harness.h"
 #include "products/candy/ProductCandy.h"
 #include "products/cottoncandy/ProductCottonCandy.h"
@@ -53,16 +53,10 @@ engine::Texture2D* ellipseTexture(int w, int h) {
 }
 
 // The game's own sheet when the art is built and holds every product frame.
-bool loadGameSheet() {
-    engine::FileSystem& files = engine::FileSystem::getInstance();
-    files.setSearchPaths({"Resources", std::string(PUDDLEMOOR_BINARY_DIR) + "/Resources"});
-    files.setSearchResolutionsOrder({"Scale1"});
-    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
-    cache.removeAll();
-    if (files.fullPathForFilename("texture1.plist").empty() || !cache.addSpriteFramesWithFile("texture1.plist"))
-        return false;
+bool loadGameSheetWithProducts() {
+    if (!testframes::loadGameSheet("Scale1")) return false;
     for (const std::string& name : productFrameNames())
-        if (!cache.getSpriteFrameByName(name)) return false;
+        if (!engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) return false;
     return true;
 }
 
@@ -153,7 +147,7 @@ TEST(ProductsContactSheet, EveryFamilyAtSeveralFills) {
     engine::Director::getInstance().getOpenGLView()->setDesignResolutionSize(kWidth, kHeight,
                                                                              engine::GLView::Policy::FIXED_HEIGHT);
     Product::savedDataInited = false;
-    bool gameArt = loadGameSheet();
+    bool gameArt = loadGameSheetWithProducts();
     if (!gameArt) loadPlaceholderSheet();
     std::cout << "contact sheet drawn with " << (gameArt ? "the game's sheet" : "placeholder frames") << "\n";
 
