@@ -6,6 +6,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/Renderer.h"
 #include "engine/store/FileSystem.h"
 
@@ -60,20 +61,6 @@ FntLine splitLine(const std::string& line) {
         out.values[key] = value;
     }
     return out;
-}
-
-// Decodes one UTF-8 sequence; malformed bytes come back as 0 and are skipped.
-uint32_t nextCodepoint(const std::string& s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i++]);
-    if (c < 0x80) return c;
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-    if (extra < 0 || c > 0xF4) return 0;
-    uint32_t cp = c & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    return cp;
 }
 
 }  // namespace

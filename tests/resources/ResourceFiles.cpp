@@ -110,19 +110,6 @@ PngSize readPngSize(const std::string& path) {
     return size;
 }
 
-std::u32string utf32(const std::string& text) {
-    std::u32string out;
-    for (size_t i = 0; i < text.size();) {
-        unsigned char c = text[i];
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : 3;
-        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1f) : extra == 2 ? (c & 0x0f) : (c & 0x07);
-        for (int k = 1; k <= extra && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3f);
-        out.push_back(cp);
-        i += 1 + extra;
-    }
-    return out;
-}
-
 double mp3Seconds(const std::string& path) {
     std::string d = readFile(path);
     size_t i = 0;

@@ -34,8 +34,6 @@ struct PngSize {
 };
 PngSize readPngSize(const std::string& path);
 
-std::u32string utf32(const std::string& utf8);
-
 // Seconds of an MPEG audio file, from its frame headers; negative when the
 // file is not MP3.
 double mp3Seconds(const std::string& path);

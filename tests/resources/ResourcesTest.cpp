@@ -14,6 +14,7 @@
 
 #include "ResourceFiles.h"
 #include "engine/app/Director.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/store/FileSystem.h"
@@ -335,7 +336,7 @@ engine::RefPtr<engine::BitmapFont> fontAt(const std::string& file, int scale) {
 
 float lineWidth(const engine::BitmapFont& font, const std::string& line) {
     float w = 0;
-    for (char32_t ch : utf32(line))
+    for (char32_t ch : engine::decodeUtf8(line))
         if (const engine::BitmapFont::Glyph* g = font.findGlyph(ch)) w += g->xAdvance;
     return w;
 }
@@ -361,7 +362,7 @@ TEST(Resources, FontsParseAndCoverTheTextsTheyShow) {
             // The same size in points in every folder.
             EXPECT_FLOAT_EQ(font->getLineHeight(), base->getLineHeight()) << use.file << " at scale " << scale;
             for (const std::string& text : use.texts)
-                for (char32_t ch : utf32(text)) {
+                for (char32_t ch : engine::decodeUtf8(text)) {
                     if (ch == U'\n') continue;
                     EXPECT_NE(font->findGlyph(ch), nullptr) << use.file << " lacks U+" << std::hex << uint32_t(ch);
                 }
