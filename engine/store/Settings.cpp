@@ -16,6 +16,11 @@ std::string& configuredPath() {
     return path;
 }
 
+std::string& storeFolder() {
+    static std::string folder;
+    return folder;
+}
+
 // How long each side may wait for another program's lock on the file. The
 // main thread never waits for one while playing: a locked set is kept and
 // left to the writer thread.
@@ -42,6 +47,8 @@ Settings& Settings::getInstance() {
     return settings;
 }
 
+void Settings::setStoreFolder(const std::string& name) { storeFolder() = name; }
+
 void Settings::setStorePath(const std::string& path) {
     close();
     configuredPath() = path;
@@ -54,7 +61,7 @@ std::string Settings::defaultStorePath() {
     if (xdg && *xdg == '/') base = xdg;
     else if (home && *home) base = std::filesystem::path(home) / ".local" / "share";
     else base = std::filesystem::temp_directory_path();
-    return (base / "puddlemoor" / "settings.sqlite").string();
+    return (base / storeFolder() / "settings.sqlite").string();
 }
 
 void Settings::close() { instance().closeStore(); }

@@ -22,9 +22,11 @@ namespace engine {
 
 class Settings {
 public:
-    // Opens the default store on first use: $XDG_DATA_HOME/puddlemoor (or
-    // ~/.local/share/puddlemoor)/settings.sqlite, unless setStorePath ran.
+    // Opens the default store on first use: $XDG_DATA_HOME/<store folder>
+    // (or ~/.local/share/<store folder>)/settings.sqlite, unless setStorePath ran.
     static Settings& getInstance();
+    // The game's folder in the user's data directory, passed in at start-up.
+    static void setStoreFolder(const std::string& name);
     // Chooses another file (the host's --data-dir, tests); closes the open one.
     static void setStorePath(const std::string& path);
     static std::string defaultStorePath();
