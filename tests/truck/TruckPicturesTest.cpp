@@ -181,4 +181,34 @@ TEST_F(TruckPictures, BothHandsInEveryPose) {
     render("truck_hands.png");
 }
 
+// Each part whole, away from the walls that hide some of it in the game.
+TEST_F(TruckPictures, TheAwningTheBoardWithANoteAndBothFacesOfTheSign) {
+    Marqueese* awning = Marqueese::createWithMarqueeseNumber(9);
+    ASSERT_NE(awning, nullptr);
+    awning->setPosition(30.f, 300.f);
+    scene->addChild(awning, 10);
+    CorkBoard* board = CorkBoard::create();
+    ASSERT_NE(board, nullptr);
+    board->setPosition(360.f, 170.f);
+    scene->addChild(board, 120);
+    Order* note = engine::createWithInit<Order>();
+    ASSERT_NE(note, nullptr);
+    note->setPosition(board->getPositionX() - 20.f, board->getPositionY() + 13.f);
+    scene->addChild(note, 150);
+    engine::RefVector<ProductScoopScoop> balls;
+    for (int t : {201, 215, 207}) balls.pushBack(ProductScoopScoop::createWithProductType(PRODUCT_TYPE(t), false));
+    note->setOrder(ProductScoop::createWithScoops(balls, true));
+    OpenCloseBadge* closedSign = OpenCloseBadge::create();
+    OpenCloseBadge* openSign = OpenCloseBadge::create();
+    ASSERT_NE(closedSign, nullptr);
+    ASSERT_NE(openSign, nullptr);
+    closedSign->setPosition(80.f, 150.f);
+    openSign->setPosition(190.f, 150.f);
+    scene->addChild(closedSign, 20);
+    scene->addChild(openSign, 20);
+    openSign->Open();
+    harness->advance(0.5f);
+    render("truck_parts.png");
+}
+
 }  // namespace
