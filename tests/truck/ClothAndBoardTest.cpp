@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/scene/SpriteFrame.h"
 #include "framework/managers/ManagerHeroes.h"
 #include "framework/managers/VQColorManager.h"
 #include "scene/CorkBoard.h"
@@ -237,6 +238,28 @@ TEST_F(ClothAndBoardTest, AnAwningOfNoPartsIsEmpty) {
         EXPECT_EQ(awning->getHeight(), 0.f);
         EXPECT_EQ(awning->getChildrenCount(), 0u);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A missing frame would leave an empty sprite: every one these views name
+// is drawn by the art tool, the hero frames for all four heroes.
+TEST_F(ClothAndBoardTest, EveryFrameTheViewsNameIsInTheBuiltSheet) {
+    std::vector<std::string> names = {
+        "table_screw.png", "table_blik1.png", "table_blik2.png", "table_blik3.png", "table_blik4.png",
+        "table_scratch.png", "decor_0.png", "decor_1.png", "window_down.png", "window_mid.png",
+        "window_side.png", "window_glass.png", "window_handle.png", "open_bg.png", "badge_lock.png",
+        "badge_lock_open.png", "markis_down_bg.png", "napkin_shadow.png", "note.png",
+    };
+    for (const char* tag : {"b", "g", "f", "t"}) {
+        for (int n = 0; n < 7; ++n) names.push_back(std::string("hand_") + tag + "_" + std::to_string(n) + ".png");
+        names.push_back(std::string("decor_") + tag + ".png");
+        names.push_back(std::string("note_text_") + tag + ".png");
+    }
+    for (const std::string& name : names)
+        EXPECT_NE(engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name), nullptr) << name;
 }
 
 }  // namespace
