@@ -1,7 +1,7 @@
 #include "ServicesFixture.h"
 #include "engine/store/Settings.h"
-#include "framework/AchievementsManager.h"
-#include "framework/LeaderboardsManager.h"
+#include "framework/managers/AchievementsManager.h"
+#include "framework/managers/LeaderboardsManager.h"
 #include "platform/services/GameServices.h"
 
 namespace {

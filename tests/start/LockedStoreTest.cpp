@@ -13,7 +13,7 @@
 #include "engine/app/Director.h"
 #include "engine/store/FileSystem.h"
 #include "engine/store/Settings.h"
-#include "framework/ButtonPlay.h"
+#include "framework/buttons/ButtonPlay.h"
 #include "scene/SceneGame.h"
 #include "tests/start/StartFixture.h"
 
