@@ -43,9 +43,10 @@ TEST(LockedStore, NoFrameOfTheGameWaitsForAnotherProgramsLock) {
     const std::string path = harness->settingsPath();
     Settings::getInstance().setBoolForKey("PuddlemoorEuCookie", true);
 
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> other(db, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     GameApplication app;
     auto slowest = Clock::duration::zero();
@@ -70,8 +71,7 @@ TEST(LockedStore, NoFrameOfTheGameWaitsForAnotherProgramsLock) {
     // on its own; a wait for the lock was seconds.
     EXPECT_LT(slowestMs, 1000.0);
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.reset();
     Settings::close();
     EXPECT_GE(countInFile(path, "SELECT count(*) FROM settings WHERE key LIKE 'Product_Unlock_%'"), 134);
     harness.reset();
