@@ -1,6 +1,18 @@
 #include "scene/SceneGame.h"
 
-#include "products/Product.h"
+#include <algorithm>
+
+#include "engine/actions/Action.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "framework/managers/AchievementsManager.h"
+#include "framework/managers/LeaderboardsManager.h"
+#include "framework/managers/VQCoinManager.h"
+#include "framework/managers/VQColorManager.h"
+#include "framework/managers/VQLevelManager.h"
+#include "framework/managers/VQSoundManager.h"
+#include "people/orders/OrderManager.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"
@@ -9,6 +21,17 @@
 #include "stations/scoops/ActivityScoops.h"
 
 using namespace engine;
+
+namespace {
+
+// The background of the play screen, in the colour table.
+constexpr VQColor kBackgroundColor = 8;
+constexpr VQColor kStripColor = 4;
+constexpr float kStripHeight = 5.f;
+// How far the trash can's tag peeks in.
+constexpr float kTrashTagWidth = 21.f;
+
+}  // namespace
 
 Scene* SceneGame::createScene() {
     Scene* scene = Scene::createWithPhysics();
@@ -23,19 +46,98 @@ SceneGame* SceneGame::create() { return createWithInit<SceneGame>(); }
 SceneGame::~SceneGame() = default;
 
 bool SceneGame::init() {
-    if (!Layer::init()) return false;
-    table = Table::getInstance();
-    if (table) {
-        table->setPosition(0.f, 5.f);
-        addChild(table, 20);
-    }
+    if (!initWithColor(VQColorManager::getColor4B(kBackgroundColor))) return false;
+    EventDispatcher::getInstance().removeAllEventListeners();
+    visibleSize = Director::getInstance().getVisibleSize();
+    engine::log("%f x %f", visibleSize.width, visibleSize.height);
+    handRightRest = Vec2(visibleSize.width + 100.f, 100.f);
+    handLeftRest = Vec2(-100.f, 100.f);
+    addTruck();
+    addOverlays();
+    bindTouches();
+    levelNumber = VQLevelManager::getInstance()->getLevelNumber();
     scheduleUpdate();
+    VQSoundManager::getInstance()->setMusicVolume(0.1f);
+    VQSoundManager::getInstance()->playBackgroundMusic(MUSIC_GAMEPLAY, true);
     return true;
 }
 
+template <class T>
+T* SceneGame::place(T* view, const char* what, const Vec2& position, int zOrder) {
+    if (!view) {
+        engine::log("SceneGame: no %s", what);
+        return nullptr;
+    }
+    view->setPosition(position);
+    addChild(view, zOrder);
+    return view;
+}
+
+void SceneGame::addTruck() {
+    const float w = visibleSize.width, h = visibleSize.height;
+    table = place(Table::getInstance(), "counter", Vec2(0.f, 5.f), 20);
+
+    order = place(Order::getInstance(), "order note", Vec2(w + 200.f, h / 2.f), 150);
+    noteHiddenPos = order ? order->getPosition() : Vec2();
+}
+
+void SceneGame::addOverlays() {
+    const float w = visibleSize.width, h = visibleSize.height;
+    heroIdleFXLayer = place(HeroIdleFXLayer::getInstance(), "hero idle effects", Vec2(0.f, 0.f), 3601);
+    adsManager = place(AdsManager::getInstance(), "ad overlay", Vec2(0.f, 0.f), 7000);
+    customerManager = place(CustomerManager::getInstance(), "customer queue", Vec2(w / 2.f + 100.f, h / 2.f), 14);
+
+    trashCan = TrashCan::getInstance();
+    const float canWidth = trashCan ? trashCan->getContentSize().width : 0.f;
+    trashCanHiddenPos = Vec2(-canWidth / 2.f, h / 2.f);
+    trashCanShownPos = Vec2(canWidth / 2.f, h / 2.f);
+    trashCanIconPos = Vec2(kTrashTagWidth - canWidth / 2.f, h / 2.f);
+    place(trashCan, "trash can", trashCanHiddenPos, 200);
+
+    struct ButtonRow {
+        ButtonBase** field;
+        BUTTONBASE_TYPE type;
+        Vec2 at;
+        const char* what;
+    };
+    const ButtonRow buttons[] = {
+        {&buttonHome, BUTTONBASE_HOME, Vec2(15.f, h - 14.f), "home button"},
+        {&buttonLeft, BUTTONBASE_ARROW, Vec2(15.f, 19.f), "left arrow"},
+        {&buttonRight, BUTTONBASE_ARROW_MIRRORED, Vec2(w - 15.f, 19.f), "right arrow"},
+    };
+    for (const ButtonRow& row : buttons) {
+        ButtonBase* button = ButtonBase::create();
+        if (button) button->setButtonType(row.type);
+        *row.field = place(button, row.what, row.at, 3000);
+    }
+}
+
+// The cancelled callback stays unset: a cancelled touch reaches no handler.
+void SceneGame::bindTouches() {
+    TouchListener* listener = TouchListener::create();
+    if (!listener) return;
+    listener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
+    listener->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
+    listener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
+    EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+bool SceneGame::onTouchBegan(Touch* touch) {
+    touchStart = touch->getLocation();
+    return true;
+}
+
+void SceneGame::onTouchMoved(Touch*) {}
+
+void SceneGame::onTouchEnded(Touch*) {}
+
 void SceneGame::update(float dt) {
-    (void)dt;
     copyContainerCounts();
+    celebrateLevelUp();
+    countHeroIdle(dt);
+    enableArrows();
+    handleFailedOrder();
+    showCustomerMood();
 }
 
 // Read through the live stations only: a station that is missing counts as
@@ -52,4 +154,83 @@ void SceneGame::copyContainerCounts() {
     Product::_A_POPCORN_TOPPING_CONTAINERS = popcorn ? popcorn->getCurrentTrays() : 0;
     Product::_A_COTTONCANDY_CONTAINERS =
         ActivityCottonCandy::_instance ? ActivityCottonCandy::_instance->getCurrentTrays() : 0;
+}
+
+Hero* SceneGame::hero() const { return nullptr; }
+
+// However many levels were gained since the last frame, one celebration
+// with the level reached.
+void SceneGame::celebrateLevelUp() {
+    const int level = VQLevelManager::getInstance()->getLevelNumber();
+    if (level == levelNumber) return;
+    levelNumber = level;
+    if (Hero* h = hero()) h->showReaction(HERO_REACTION_LEVEL_UP);
+    VQSoundManager::getInstance()->playSoundFX(SOUNDFX_LEVELUP);
+    LeaderboardsManager::updateLeaderboard(LEADERBOARD_LEVEL, levelNumber);
+    // Each level achievement takes the levels up to its own last one.
+    static const struct {
+        ACHIEVEMENTS_NAME name;
+        int lastLevel;
+    } kLevelAchievements[] = {{JUSTSTARTED, 5}, {BUSINESSOWNER, 20}, {ENTREPRENEUR, 50}};
+    for (const auto& a : kLevelAchievements)
+        if (levelNumber <= a.lastLevel) AchievementsManager::reportAchievement(a.name, levelNumber);
+}
+
+void SceneGame::countHeroIdle(float dt) {
+    Hero* h = hero();
+    if (!h) return;
+    if (!h->isIDLE()) heroIdleTimer += dt;
+    if (!h->isIDLE() && heroIdleTimer > 60.f) {
+        heroIdleTimer = 0.f;
+        h->showIDLERandom();
+    }
+}
+
+void SceneGame::enableArrows() {
+    ActivityContainer* carousel = table ? table->getActivityContainer() : nullptr;
+    if (!carousel) return;
+    if (buttonLeft) carousel->CanMoveLeft() ? buttonLeft->enable() : buttonLeft->disable();
+    if (buttonRight) carousel->CanMoveRight() ? buttonRight->enable() : buttonRight->disable();
+}
+
+void SceneGame::handleFailedOrder() {
+    if (!Order::orderFailed()) return;
+    OrderManager::getInstance()->removeOrder();
+    if (customerManager) customerManager->customerGoesAway();
+    if (Hero* h = hero()) h->showReaction(HERO_REACTION_ORDER_FAILED);
+    if (customerManager) customerManager->getFirstCustomerAtWindow()->setCustomerMood(CUSTOMER_MOOD(0));
+    VQSoundManager::getInstance()->playSoundFX(SOUNDFX_CUSTOMER_GOES_AWAY);
+    engine::log("ORDER FAILED :(");
+}
+
+void SceneGame::showCustomerMood() {
+    if (!customerManager || !OrderManager::getInstance()->isOrderPlaced()) return;
+    const int status = Order::getOrderStatus();
+    if (status >= 0 && status <= 5) customerManager->getFirstCustomerAtWindow()->setCustomerMood(CUSTOMER_MOOD(status));
+}
+
+void SceneGame::trashcanHide() {
+    if (TrashCan::STATUS == TRASHCAN_HIDDEN) return;
+    if (TrashCan::STATUS == TRASHCAN_SHOWN) VQSoundManager::getInstance()->playSoundFX(SOUNDFX_GARBAGE_CLOSE);
+    slideTrashCan(TRASHCAN_HIDDEN, trashCanHiddenPos, 0.1f);
+}
+
+void SceneGame::trashcanShowAll() {
+    if (TrashCan::STATUS == TRASHCAN_SHOWN) return;
+    if (TrashCan::STATUS == TRASHCAN_TAG) VQSoundManager::getInstance()->playSoundFX(SOUNDFX_GARBAGE_OPEN);
+    slideTrashCan(TRASHCAN_SHOWN, trashCanShownPos, 0.05f);
+}
+
+void SceneGame::trashcanShowIcon() {
+    if (TrashCan::STATUS == TRASHCAN_TAG) return;
+    if (TrashCan::STATUS == TRASHCAN_SHOWN) VQSoundManager::getInstance()->playSoundFX(SOUNDFX_GARBAGE_CLOSE);
+    slideTrashCan(TRASHCAN_TAG, trashCanIconPos, 0.1f);
+}
+
+// A new slide starts from wherever the can is.
+void SceneGame::slideTrashCan(int status, const Vec2& to, float seconds) {
+    TrashCan::STATUS = status;
+    if (!trashCan) return;
+    trashCan->stopAllActions();
+    trashCan->runAction(MoveTo::create(seconds, to));
 }
