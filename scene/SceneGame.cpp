@@ -13,6 +13,11 @@
 #include "framework/managers/VQLevelManager.h"
 #include "framework/managers/VQSoundManager.h"
 #include "people/orders/OrderManager.h"
+#include "scene/Catalogue.h"
+#include "scene/CharWindow.h"
+#include "scene/ExtraMoneyManager.h"
+#include "scene/FlyingInfoManager.h"
+#include "scene/PopUpBox.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"
@@ -83,6 +88,10 @@ void SceneGame::addTruck() {
 
 void SceneGame::addOverlays() {
     const float w = visibleSize.width, h = visibleSize.height;
+    charWindow = CharWindow::getInstance();
+    const Vec2 hud = charWindow ? Vec2(w - charWindow->getWidth() / 2.f - 3.f, h - charWindow->getHeight() / 2.f - 3.f)
+                                : Vec2();
+    place(charWindow, "HUD window", hud, 3600);
     heroIdleFXLayer = place(HeroIdleFXLayer::getInstance(), "hero idle effects", Vec2(0.f, 0.f), 3601);
     adsManager = place(AdsManager::getInstance(), "ad overlay", Vec2(0.f, 0.f), 7000);
     customerManager = place(CustomerManager::getInstance(), "customer queue", Vec2(w / 2.f + 100.f, h / 2.f), 14);
@@ -93,6 +102,8 @@ void SceneGame::addOverlays() {
     trashCanShownPos = Vec2(canWidth / 2.f, h / 2.f);
     trashCanIconPos = Vec2(kTrashTagWidth - canWidth / 2.f, h / 2.f);
     place(trashCan, "trash can", trashCanHiddenPos, 200);
+    extraMoneyManager = place(ExtraMoneyManager::getInstance(), "rescue cheque", Vec2(0.f, 0.f), 210);
+    flyingInfoManager = place(FlyingInfoManager::getInstance(), "flying labels", Vec2(0.f, 0.f), 2000);
 
     struct ButtonRow {
         ButtonBase** field;
@@ -110,6 +121,8 @@ void SceneGame::addOverlays() {
         if (button) button->setButtonType(row.type);
         *row.field = place(button, row.what, row.at, 3000);
     }
+    catalogue = place(Catalogue::getInstance(), "catalogue", Vec2(0.f, 0.f), 5000);
+    popUpBox = place(PopUpBox::getInstance(), "pop-up dialog", Vec2(0.f, 0.f), 6000);
 }
 
 // The cancelled callback stays unset: a cancelled touch reaches no handler.
@@ -133,6 +146,7 @@ void SceneGame::onTouchEnded(Touch*) {}
 
 void SceneGame::update(float dt) {
     copyContainerCounts();
+    offerCheque();
     celebrateLevelUp();
     countHeroIdle(dt);
     enableArrows();
@@ -156,7 +170,15 @@ void SceneGame::copyContainerCounts() {
         ActivityCottonCandy::_instance ? ActivityCottonCandy::_instance->getCurrentTrays() : 0;
 }
 
-Hero* SceneGame::hero() const { return nullptr; }
+// The coins are a count: a balance past the signed range is not "below 10".
+// The store lookups of nothingToOrder() come last, as the dearest question.
+void SceneGame::offerCheque() {
+    if (!extraMoneyManager || VQCoinManager::getInstance()->getCoinsAvailable() >= 10u) return;
+    if (extraMoneyManager->isShown() || !OrderManager::getInstance()->nothingToOrder()) return;
+    extraMoneyManager->notify();
+}
+
+Hero* SceneGame::hero() const { return charWindow ? charWindow->getHero() : nullptr; }
 
 // However many levels were gained since the last frame, one celebration
 // with the level reached.
