@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/ReplacingMoveTo.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -18,6 +19,12 @@
 #include "scene/ExtraMoneyManager.h"
 #include "scene/FlyingInfoManager.h"
 #include "scene/PopUpBox.h"
+#include "scene/CorkBoard.h"
+#include "scene/Hand.h"
+#include "scene/Marqueese.h"
+#include "scene/OpenCloseBadge.h"
+#include "scene/TruckWindow.h"
+#include "tutorial/TutorialManager.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"
@@ -78,12 +85,53 @@ T* SceneGame::place(T* view, const char* what, const Vec2& position, int zOrder)
     return view;
 }
 
+// A wall or strip tiled from a picture file, placed by its lower left corner.
+static VQSpriteRepeat* tiled(const char* file, float width, float height) {
+    VQSpriteRepeat* sprite = VQSpriteRepeat::createWithFileNameWidthHeight(file, int(width), int(height), 0, 0);
+    if (sprite) sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    return sprite;
+}
+
 void SceneGame::addTruck() {
     const float w = visibleSize.width, h = visibleSize.height;
+    // The hands and the counter come before the hint engine, which reads them.
+    handRight = place(Hand::getInstanceRight(), "right hand", handRightRest, 3500);
+    handLeft = place(Hand::getInstanceLeft(), "left hand", handLeftRest, 3500);
     table = place(Table::getInstance(), "counter", Vec2(0.f, 5.f), 20);
+    tutorialManager = place(TutorialManager::getInstance(), "hint engine", Vec2(0.f, 0.f), 1);
 
-    order = place(Order::getInstance(), "order note", Vec2(w + 200.f, h / 2.f), 150);
-    noteHiddenPos = order ? order->getPosition() : Vec2();
+    // The walls stand on the counter, whose layer is as wide as the screen.
+    const float tw = table ? table->getContentSize().width : w;
+    const float ty = (table ? table->getPositionY() + table->getHeight() : 0.f) + kStripHeight;
+    wallRight = place(tiled("wall_tile.png", w - tw / 2.f, h - ty), "right wall", Vec2(tw / 2.f, ty), 19);
+    const float wallHeight = wallRight ? wallRight->getContentSize().height : float(int(h - ty));
+
+    truckWindow = TruckWindow::getInstance();
+    const float ww = truckWindow ? truckWindow->getWidth() : 0.f;
+    const float wh = truckWindow ? truckWindow->getHeight() : 0.f;
+    const Vec2 window(tw / 2.f - ww / 2.f, ty + wh / 2.f);
+    place(truckWindow, "serving window", window, 15);
+
+    // A window wider than half the screen leaves no left wall rather than a
+    // negative one.
+    wallLeft = place(tiled("wall_tile.png", std::max(0.f, window.x - ww / 2.f + 0.5f), wallHeight), "left wall",
+                     Vec2(0.f, ty), 19);
+    wallBaseStrip = place(tiled("square.png", w, kStripHeight), "wall strip", Vec2(0.f, ty - kStripHeight), 19);
+    if (wallBaseStrip) wallBaseStrip->setColor(VQColorManager::getColor3B(kStripColor));
+    floorStrip = place(tiled("square.png", w, kStripHeight), "floor strip", Vec2(0.f, 0.f), 0);
+    if (floorStrip) floorStrip->setColor(VQColorManager::getColor3B(kStripColor));
+
+    corkBoard = CorkBoard::create();
+    const Vec2 cork = corkBoard ? Vec2(tw / 2.f + corkBoard->getWidth() / 2.f + 3.f,
+                                       ty + corkBoard->getHeight() / 2.f + 4.f)
+                                : Vec2(tw / 2.f, ty);
+    place(corkBoard, "cork board", cork, 120);
+    noteHiddenPos = Vec2(w + 200.f, cork.y - 30.f);
+    noteShownPos = Vec2(cork.x - 20.f, cork.y + 13.f);
+    order = place(Order::getInstance(), "order note", noteHiddenPos, 150);
+
+    marqueese = place(Marqueese::createWithMarqueeseNumber(9), "awning",
+                      Vec2(window.x - ww / 2.f + 10.f, window.y + wh / 2.f), 10);
 }
 
 void SceneGame::addOverlays() {
@@ -94,7 +142,10 @@ void SceneGame::addOverlays() {
     place(charWindow, "HUD window", hud, 3600);
     heroIdleFXLayer = place(HeroIdleFXLayer::getInstance(), "hero idle effects", Vec2(0.f, 0.f), 3601);
     adsManager = place(AdsManager::getInstance(), "ad overlay", Vec2(0.f, 0.f), 7000);
-    customerManager = place(CustomerManager::getInstance(), "customer queue", Vec2(w / 2.f + 100.f, h / 2.f), 14);
+    // The customers line up under the serving window.
+    const float windowY = truckWindow ? truckWindow->getPositionY() : h / 2.f;
+    customerManager =
+        place(CustomerManager::getInstance(), "customer queue", Vec2(w / 2.f + 100.f, windowY - 50.f), 14);
 
     trashCan = TrashCan::getInstance();
     const float canWidth = trashCan ? trashCan->getContentSize().width : 0.f;
@@ -150,8 +201,13 @@ void SceneGame::update(float dt) {
     celebrateLevelUp();
     countHeroIdle(dt);
     enableArrows();
+    tiltHands();
+    carryNoteIn();
+    carryNoteOut();
+    sendCustomersAwayWhileClosed();
     handleFailedOrder();
     showCustomerMood();
+    carryCupToNapkin();
 }
 
 // Read through the live stations only: a station that is missing counts as
@@ -215,12 +271,92 @@ void SceneGame::enableArrows() {
     if (buttonRight) carousel->CanMoveRight() ? buttonRight->enable() : buttonRight->disable();
 }
 
+// Each hand leans toward its own edge and stands upright from the middle on.
+void SceneGame::tiltHands() {
+    const float w = visibleSize.width, half = w / 2.f;
+    if (handLeft) {
+        const float x = handLeft->getPositionX();
+        handLeft->setRotation(x > 0.f && x < half ? 45.f - (45.f / half) * x : 0.f);
+    }
+    if (handRight) {
+        const float x = handRight->getPositionX();
+        handRight->setRotation(x > half && x < w ? -(45.f / half) * (x - half) : 0.f);
+    }
+}
+
+// The hand holds the note 10 points below its anchor.
+static Vec2 below(const Vec2& note) { return Vec2(note.x, note.y - 10.f); }
+
+// The note's moves replace rather than add: a fly-out started during the
+// fly-in wins without stopping it, so both flag calls still run.
+void SceneGame::carryNoteIn() {
+    if (!Order::statusNeedShow) return;
+    if (tutorialManager) tutorialManager->stop();
+    if (handRight) {
+        Hand* hand = handRight;
+        hand->stopAllActions();
+        hand->setPosition(below(noteHiddenPos));
+        hand->runAction(Sequence::create({
+            CallFunc::create([hand] { hand->aOpen2Grab(); }),
+            MoveTo::create(0.6f, below(noteShownPos)),
+            CallFunc::create([hand] { hand->aGrab2Open(); }),
+            DelayTime::create(0.2f),
+            MoveTo::create(0.3f, handRightRest),
+        }));
+    }
+    if (order)
+        order->runAction(Sequence::create({
+            ReplacingMoveTo::create(0.6f, noteShownPos),
+            CallFunc::create([this] { noteOnBoard = true; }),
+        }));
+    Order::statusNeedShow = false;
+}
+
+void SceneGame::carryNoteOut() {
+    if (!Order::statusNeedHide) return;
+    if (handRight) {
+        Hand* hand = handRight;
+        hand->stopAllActions();
+        hand->runAction(Sequence::create({
+            MoveTo::create(0.3f, below(noteShownPos)),
+            CallFunc::create([hand] { hand->aOpen2Grab(); }),
+            DelayTime::create(0.2f),
+            MoveTo::create(0.6f, below(noteHiddenPos)),
+            CallFunc::create([hand] { hand->aGrab2Open(); }),
+            MoveTo::create(0.3f, handRightRest),
+        }));
+    }
+    if (order)
+        order->runAction(Sequence::create({
+            DelayTime::create(0.5f),
+            ReplacingMoveTo::create(0.6f, noteHiddenPos),
+            CallFunc::create([this] { noteOnBoard = false; }),
+        }));
+    Order::statusNeedHide = false;
+}
+
+// Every frame while the sign reads closed, not only on the change; a window
+// without its sign counts as closed.
+void SceneGame::sendCustomersAwayWhileClosed() {
+    OpenCloseBadge* sign = truckWindow ? truckWindow->getOpenCloseBadge() : nullptr;
+    if (sign && sign->isOpened()) return;
+    OrderManager* orders = OrderManager::getInstance();
+    if (orders->isOrderPlaced()) {
+        orders->removeOrder();
+        engine::log("ORDER PLACED AND REMOVED :(");
+    }
+    // A note that never reached the board is not taken off it.
+    if (!noteOnBoard) Order::statusNeedHide = false;
+    if (customerManager) customerManager->customerGoesAway();
+}
+
 void SceneGame::handleFailedOrder() {
     if (!Order::orderFailed()) return;
     OrderManager::getInstance()->removeOrder();
     if (customerManager) customerManager->customerGoesAway();
     if (Hero* h = hero()) h->showReaction(HERO_REACTION_ORDER_FAILED);
     if (customerManager) customerManager->getFirstCustomerAtWindow()->setCustomerMood(CUSTOMER_MOOD(0));
+    if (tutorialManager) tutorialManager->stop();
     VQSoundManager::getInstance()->playSoundFX(SOUNDFX_CUSTOMER_GOES_AWAY);
     engine::log("ORDER FAILED :(");
 }
@@ -229,6 +365,29 @@ void SceneGame::showCustomerMood() {
     if (!customerManager || !OrderManager::getInstance()->isOrderPlaced()) return;
     const int status = Order::getOrderStatus();
     if (status >= 0 && status <= 5) customerManager->getFirstCustomerAtWindow()->setCustomerMood(CUSTOMER_MOOD(status));
+}
+
+// The station's points are used as scene positions as they stand.
+void SceneGame::carryCupToNapkin() {
+    ActivityFroyo* froyo = ActivityFroyo::_instance;
+    if (!froyo || !froyo->needToMoveFroyoToNapkin()) return;
+    froyo->setCupAtMachine(false);
+    if (tutorialManager) tutorialManager->stop();
+    const Vec2 machine = froyo->getMachineSpot(), napkin = froyo->getNapkinSpot();
+    if (handRight) {
+        Hand* hand = handRight;
+        hand->stopAllActions();
+        hand->runAction(Sequence::create({
+            MoveTo::create(0.01f, machine),
+            CallFunc::create([hand] { hand->aOpen2Grab(); }),
+            MoveTo::create(0.3f, napkin),
+            CallFunc::create([hand] { hand->aGrab2Open(); }),
+            DelayTime::create(0.2f),
+            MoveTo::create(0.3f, handRightRest),
+        }));
+    }
+    if (ProductFroyo* cup = froyo->getStandProduct())
+        cup->runAction(Sequence::create({DelayTime::create(0.01f), MoveTo::create(0.3f, napkin)}));
 }
 
 void SceneGame::trashcanHide() {
