@@ -107,7 +107,9 @@ TEST_F(SetUpTest, EveryViewStandsInItsPlaceAtBothPhoneSizes) {
 
         // Same z-order: drawn in the order added.
         const auto& children = game->getChildren();
-        auto indexOf = [&](engine::Node* n) { return std::find(children.begin(), children.end(), n) - children.begin(); };
+        auto indexOf = [&](engine::Node* n) {
+            return std::find(children.begin(), children.end(), n) - children.begin();
+        };
         EXPECT_LT(indexOf(game->getWallRight()), indexOf(game->getWallLeft()));
         EXPECT_LT(indexOf(game->getWallLeft()), indexOf(game->getWallBaseStrip()));
         EXPECT_LT(indexOf(Hand::_instanceRight), indexOf(Hand::_instanceLeft));
