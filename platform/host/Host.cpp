@@ -11,6 +11,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/net/AdServer.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Texture.h"
@@ -19,6 +20,8 @@
 #include "platform/host/CommandLine.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/MixerAudio.h"
+#include "platform/links/DesktopLinks.h"
+#include "platform/services/Deployment.h"
 
 namespace platform {
 
@@ -71,6 +74,8 @@ bool prepareEngine(const HostOptions& options, const char* executable) {
         engine::Settings::setStorePath(options.dataDir + "/settings.sqlite");
     }
     if (options.seeded) engine::Random::seed(options.seed);
+    DesktopLinks::install(options.headless);
+    engine::AdServer::setAddress(Deployment::getAdServer());
     return true;
 }
 
