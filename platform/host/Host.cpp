@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <map>
 #include <memory>
 
@@ -327,13 +329,15 @@ int runHost(int argc, char** argv, engine::Application& app) {
     HostOptions options;
     std::string error;
     if (!parseCommandLine(args, options, error)) {
-        std::fprintf(stderr, "puddlemoor: %s\n%s", error.c_str(), usageText().c_str());
+        std::fprintf(stderr, "puddlemoor: %s (try --help)\n", error.c_str());
         return 2;
     }
-    if (options.help) {
-        std::fputs(usageText().c_str(), stdout);
+    if (options.help || options.version) {
+        std::fputs((options.help ? usageText() : versionText()).c_str(), stdout);
         return 0;
     }
+    const char* verbose = std::getenv("PUDDLEMOOR_VERBOSE");
+    engine::Log::setVerbose(options.verbose || (verbose && *verbose && std::string(verbose) != "0"));
     if (!prepareEngine(options, argc > 0 ? argv[0] : nullptr)) return 1;
     return options.headless ? runHeadless(options, app) : runWindow(options, app);
 }

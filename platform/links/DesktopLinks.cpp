@@ -70,7 +70,7 @@ bool DesktopLinks::openInBrowser(const std::string& url) {
     pid_t pid = 0;
     int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (error != 0) {
-        engine::log("Links: cannot start %s", program.c_str());
+        engine::logWarning("Links: cannot start %s", program.c_str());
         return false;
     }
     reapLater(pid);

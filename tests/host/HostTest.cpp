@@ -106,6 +106,7 @@ TEST(HostCommandLine, OptionsAreReadAndBadOnesRefused) {
         {"--frames"}, {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--size", "100"},
         {"--size", "0x10"}, {"--size", "99999x10"}, {"--seed", "-1"}, {"--seed", "99999999999"},
         {"--wobble"}, {"--screenshot", "a.png"}, {"--touch", "1:x,y"}, {"--touch-script", "/no/such/file"},
+        {"--size", "4097x100"}, {"--size", "100x4097"},
     };
     for (const auto& args : bad) {
         HostOptions ignored;
@@ -113,6 +114,44 @@ TEST(HostCommandLine, OptionsAreReadAndBadOnesRefused) {
         EXPECT_FALSE(parseCommandLine(args, ignored, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+}
+
+TEST(HostCommandLine, TouchScriptFilesAreCappedAndMustBeFiles) {
+    std::string dir = tempDir();
+    ASSERT_FALSE(dir.empty());
+    std::string big = dir + "/big.txt";
+    {
+        std::ofstream out(big);
+        for (size_t written = 0; written <= kMaxTouchScript; written += 8) out << "1:10,20\n";
+    }
+    std::string fine = dir + "/fine.txt";
+    std::ofstream(fine) << "3:1,2\n";
+    struct Case {
+        std::string path;
+        std::string error;  // "" = accepted
+    };
+    const Case cases[] = {
+        {fine, ""},
+        {"/dev/zero", "the touch script /dev/zero is larger than 1 MiB"},
+        {big, "the touch script " + big + " is larger than 1 MiB"},
+        {dir, "the touch script " + dir + " is a folder"},
+        {dir + "/none.txt", "cannot read the touch script " + dir + "/none.txt"},
+    };
+    for (const Case& c : cases) {
+        HostOptions o;
+        std::string error;
+        EXPECT_EQ(parseCommandLine({"--touch-script", c.path}, o, error), c.error.empty()) << c.path;
+        EXPECT_EQ(error, c.error);
+    }
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parseCommandLine({"--touch-script", fine, "--size", "4096x4096", "--verbose", "--version"}, o, error))
+        << error;
+    EXPECT_EQ(o.touches.size(), 2u);
+    EXPECT_EQ(o.width, 4096);
+    EXPECT_TRUE(o.verbose);
+    EXPECT_TRUE(o.version);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(HostCommandLine, TouchScriptsGiveTapsAndDragsInFrameOrder) {
