@@ -172,6 +172,7 @@ bool parseCommandLine(const std::vector<std::string>& args, HostOptions& options
             if (!value(options.dataDir)) return false;
         } else if (arg == "--data-root") {
             if (!value(options.dataRoot)) return false;
+            if (options.dataRoot.empty()) return fail("--data-root needs a folder");
         } else if (arg == "--seed") {
             if (!value(v)) return false;
             if (!parseUnsigned(v, 0xFFFFFFFFul, number)) return fail("bad seed " + v);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "engine/store/FileSystem.h"
 #include "engine/store/Settings.h"
 #include "platform/host/CommandLine.h"
+#include "platform/host/DataRoot.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/MixerAudio.h"
 #include "platform/links/DesktopLinks.h"
@@ -62,23 +64,40 @@ bool makeDirectories(const std::string& path) {
     return true;
 }
 
-bool prepareEngine(const HostOptions& options, const char* executable) {
-    engine::FileSystem& files = engine::FileSystem::getInstance();
-    if (!options.dataRoot.empty())
-        files.setDataRoot(options.dataRoot);
-    else if (!files.findDataRoot(executable ? executable : ""))
-        engine::log("Host: no Resources folder found next to the executable");
-    if (!options.dataDir.empty()) {
-        if (!makeDirectories(options.dataDir)) {
-            std::fprintf(stderr, "puddlemoor: cannot create %s\n", options.dataDir.c_str());
-            return false;
-        }
-        engine::Settings::setStorePath(options.dataDir + "/settings.sqlite");
+bool prepareEngine(const HostOptions& options) {
+    const std::string root = DataRoot::find(options.dataRoot, "/proc/self/exe", PUDDLEMOOR_INSTALLED_DATA);
+    if (root.empty()) {
+        std::fprintf(stderr, "puddlemoor: no game data (a Resources folder) in %s\n",
+                     options.dataRoot.empty() ? "the program's folder or " PUDDLEMOOR_INSTALLED_DATA
+                                              : ("--data-root " + options.dataRoot).c_str());
+        return false;
     }
+    engine::FileSystem::getInstance().setDataRoot(root);
     if (options.seeded) engine::Random::seed(options.seed);
     DesktopLinks::install(options.headless);
     engine::AdServer::setAddress(Deployment::getAdServer());
     return true;
+}
+
+// Right before the launch (and after the window opened): a run that ends
+// earlier leaves no store behind. A folder that cannot hold the store is
+// said plainly, and the game plays on with settings kept until exit.
+void prepareStore(const HostOptions& options) {
+    std::string folder = options.dataDir;
+    if (folder.empty()) {
+        std::string path = engine::Settings::defaultStorePath();
+        folder = path.substr(0, path.find_last_of('/'));
+    }
+    std::string probe = folder + "/.write-check-XXXXXX";
+    int fd = makeDirectories(folder) ? mkstemp(probe.data()) : -1;
+    if (fd < 0) {
+        engine::logWarning("progress will not be saved: %s is not writable", folder.c_str());
+        engine::Settings::setStorePath(":memory:");
+        return;
+    }
+    close(fd);
+    unlink(probe.c_str());
+    if (!options.dataDir.empty()) engine::Settings::setStorePath(options.dataDir + "/settings.sqlite");
 }
 
 void shutDown() {
@@ -90,7 +109,8 @@ void shutDown() {
 }
 
 // The app's launch, with the frame size known beforehand.
-engine::GLView* launch(engine::Application& app, const Size& frame) {
+engine::GLView* launch(const HostOptions& options, engine::Application& app, const Size& frame) {
+    prepareStore(options);
     engine::GLView::setDefaultFrameSize(frame);
     if (!app.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "puddlemoor: the game did not start\n");
@@ -116,7 +136,7 @@ int runHeadless(const HostOptions& options, engine::Application& app) {
             return 1;
         }
     }
-    engine::GLView* view = launch(app, frame);
+    engine::GLView* view = launch(options, app, frame);
     if (!view) return 1;
     Director& director = Director::getInstance();
     TouchFeeder touches(options.touches);
@@ -153,10 +173,14 @@ public:
         SDL_Quit();
     }
     bool open(const HostOptions& options) {
+        if (!displayNamed()) return refuse();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "puddlemoor: no video (%s)\n", SDL_GetError());
             return false;
         }
+        // Without X or Wayland SDL falls back to drivers that show nothing.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver.empty() || driver == "offscreen" || driver == "dummy") return refuse();
         const engine::GLView::ContextAttributes a = engine::GLView::getContextAttributes();
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
@@ -189,6 +213,20 @@ public:
     SDL_Window* handle() const { return _window; }
 
 private:
+    // Asked before SDL looks, whose probes print lines of their own when
+    // there is nothing to find.
+    static bool displayNamed() {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+            if (const char* v = std::getenv(name); v && *v) return true;
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        struct stat info {};
+        return runtime && *runtime && stat((std::string(runtime) + "/wayland-0").c_str(), &info) == 0;
+    }
+    static bool refuse() {
+        std::fprintf(stderr, "puddlemoor: no display to open a window on (no X or Wayland; try --headless)\n");
+        return false;
+    }
+
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
 };
@@ -288,7 +326,7 @@ int runWindow(const HostOptions& options, engine::Application& app) {
     const Size frame = window.drawableSize();
     // Sound first: the launch may start the music.
     engine::installMixerAudio();
-    engine::GLView* view = launch(app, frame);
+    engine::GLView* view = launch(options, app, frame);
     if (!view) {
         engine::shutdownMixerAudio();
         return 1;
@@ -338,7 +376,7 @@ int runHost(int argc, char** argv, engine::Application& app) {
     }
     const char* verbose = std::getenv("PUDDLEMOOR_VERBOSE");
     engine::Log::setVerbose(options.verbose || (verbose && *verbose && std::string(verbose) != "0"));
-    if (!prepareEngine(options, argc > 0 ? argv[0] : nullptr)) return 1;
+    if (!prepareEngine(options)) return 1;
     return options.headless ? runHeadless(options, app) : runWindow(options, app);
 }
 

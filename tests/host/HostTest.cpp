@@ -71,7 +71,7 @@ public:
 int run(Application& app, std::vector<std::string> args) {
     // Each run starts as a fresh process would.
     Director::getInstance().reset();
-    args.insert(args.begin(), {"puddlemoor", "--data-root", PUDDLEMOOR_SOURCE_DIR});
+    args.insert(args.begin(), {"puddlemoor", "--data-root", PUDDLEMOOR_BINARY_DIR});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     return runHost(int(argv.size()), argv.data(), app);

@@ -165,7 +165,7 @@ TEST(HostWindow, DISABLED_ChildRunsTheWindow) {
     const char* log = std::getenv("PUDDLEMOOR_WINDOW_LOG");
     ASSERT_NE(log, nullptr);
     LoggingApp app(log);
-    std::vector<std::string> args = {"puddlemoor", "--size", "852x640", "--data-root", PUDDLEMOOR_SOURCE_DIR};
+    std::vector<std::string> args = {"puddlemoor", "--size", "852x640", "--data-root", PUDDLEMOOR_BINARY_DIR};
     if (const char* dataDir = std::getenv("PUDDLEMOOR_WINDOW_DATA")) {
         args.push_back("--data-dir");
         args.push_back(dataDir);

@@ -43,6 +43,9 @@ void addPeopleFrames(std::vector<FrameSpec>& out);
 void addHeroFrames(std::vector<FrameSpec>& out);
 void addSceneFrames(std::vector<FrameSpec>& out);
 
+// The desktop program's icon, on a 256 x 256 point canvas.
+void drawIcon(Painter& p);
+
 std::vector<FrameSpec> allFrames();
 std::vector<FileSpec> allFiles();
 
