@@ -24,6 +24,7 @@
 #include "platform/host/DataRoot.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/MixerAudio.h"
+#include "platform/host/XServerGuard.h"
 #include "platform/links/DesktopLinks.h"
 #include "platform/services/Deployment.h"
 
@@ -168,6 +169,9 @@ int runHeadless(const HostOptions& options, engine::Application& app) {
 class Window {
 public:
     ~Window() {
+        // A window destroyed from outside is not torn down again: X would
+        // answer with an error that SDL's handler turns into an exit.
+        if (XServerGuard::windowGone()) return;
         if (_context) SDL_GL_DeleteContext(_context);
         if (_window) SDL_DestroyWindow(_window);
         SDL_Quit();
@@ -181,6 +185,7 @@ public:
         // Without X or Wayland SDL falls back to drivers that show nothing.
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         if (driver.empty() || driver == "offscreen" || driver == "dummy") return refuse();
+        if (driver == "x11") XServerGuard::install();
         const engine::GLView::ContextAttributes a = engine::GLView::getContextAttributes();
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
@@ -189,14 +194,20 @@ public:
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        _window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+        // The program's name, whatever the game calls its view.
+        _window = SDL_CreateWindow("Puddlemoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window || !(_context = SDL_GL_CreateContext(_window))) {
             std::fprintf(stderr, "puddlemoor: no GL window (%s)\n", SDL_GetError());
             return false;
         }
         SDL_GL_SetSwapInterval(1);
+        setIcon();
         return true;
+    }
+    void toggleFullscreen() {
+        bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     Size drawableSize() const {
         int w = 0, h = 0;
@@ -213,6 +224,17 @@ public:
     SDL_Window* handle() const { return _window; }
 
 private:
+    void setIcon() {
+        const std::string path = engine::FileSystem::getInstance().getDataRoot() + "Resources/puddlemoor.png";
+        engine::RefPtr<engine::Image> icon(engine::Image::createWithFile(path));
+        if (!icon) return;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint8_t*>(icon->getData().data()), icon->getWidth(), icon->getHeight(), 32,
+            icon->getWidth() * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) return;
+        SDL_SetWindowIcon(_window, surface);
+        SDL_FreeSurface(surface);
+    }
     // Asked before SDL looks, whose probes print lines of their own when
     // there is nothing to find.
     static bool displayNamed() {
@@ -241,12 +263,18 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) return false;
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+            if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+                // The desktop's own keys; none reaches the game.
+                if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) return false;
+                if (e.key.keysym.sym == SDLK_F11) _window.toggleFullscreen();
+            }
             if (e.type == SDL_WINDOWEVENT) handleWindowEvent(e.window.event);
             if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION)
                 handleMouse(e);
             if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION) handleFinger(e);
         }
-        return true;
+        return !XServerGuard::windowGone();
     }
     bool isMinimised() const { return _minimised; }
 
@@ -331,7 +359,6 @@ int runWindow(const HostOptions& options, engine::Application& app) {
         engine::shutdownMixerAudio();
         return 1;
     }
-    SDL_SetWindowTitle(window.handle(), view->getTitle().c_str());
     Director& director = Director::getInstance();
     director.setRenderer(renderer.get());
     WindowLoop loop(window, *view, app, frame);
