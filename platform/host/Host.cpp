@@ -22,6 +22,7 @@
 #include "engine/store/Settings.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/DataRoot.h"
+#include "platform/host/FixedStep.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/MixerAudio.h"
 #include "platform/host/XServerGuard.h"
@@ -141,7 +142,7 @@ int runHeadless(const HostOptions& options, engine::Application& app) {
     if (!view) return 1;
     Director& director = Director::getInstance();
     TouchFeeder touches(options.touches);
-    const float dt = 1.f / 60.f;
+    const float dt = float(FixedStep::kStep);
     for (unsigned f = 1; f <= options.frames; ++f) {
         touches.queueFor(f);
         // Only the last frame is drawn: drawing changes nothing else.
@@ -363,22 +364,38 @@ int runWindow(const HostOptions& options, engine::Application& app) {
     director.setRenderer(renderer.get());
     WindowLoop loop(window, *view, app, frame);
     TouchFeeder touches(options.touches);
+    // Game logic runs at a fixed 60 frames a second: customers walk the same
+    // distance per frame on any display. A displayed frame runs the steps
+    // that are due and draws the last one.
+    FixedStep clock;
+    const double secondsPerCount = 1.0 / double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
     for (unsigned f = 1; loop.handleEvents();) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = double(now - last) * secondsPerCount;
+        last = now;
         if (loop.isMinimised()) {
+            clock.restart();
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        const Uint64 start = SDL_GetTicks64();
-        touches.queueFor(f++);
+        const int steps = clock.advance(elapsed);
+        if (steps == 0) {
+            SDL_Delay(Uint32(clock.untilNext() * 1000.0));
+            continue;
+        }
         const Size drawable = window.drawableSize();
-        renderer->beginFrame(*view, int(drawable.width), int(drawable.height), Letterbox::fit(frame, drawable));
-        director.mainLoopTick(double(start) / 1000.0);
-        renderer->endFrame();
+        for (int step = 1; step <= steps; ++step) {
+            touches.queueFor(f++);
+            const bool draw = step == steps;
+            director.setRenderer(draw ? renderer.get() : nullptr);
+            if (draw)
+                renderer->beginFrame(*view, int(drawable.width), int(drawable.height),
+                                     Letterbox::fit(frame, drawable));
+            director.drawFrame(float(FixedStep::kStep));
+            if (draw) renderer->endFrame();
+        }
         SDL_GL_SwapWindow(window.handle());
-        // Where there is no vertical sync, keep to the frame interval.
-        const double interval = director.getAnimationInterval() * 1000.0;
-        const double spent = double(SDL_GetTicks64() - start);
-        if (spent + 1 < interval) SDL_Delay(Uint32(interval - spent));
     }
     director.setRenderer(nullptr);
     shutDown();

@@ -15,6 +15,7 @@
 #include "engine/store/Settings.h"
 #include "engine/testing/Harness.h"
 #include "platform/host/CommandLine.h"
+#include "platform/host/FixedStep.h"
 #include "platform/host/Host.h"
 #include "platform/host/Letterbox.h"
 
@@ -191,6 +192,41 @@ TEST(HostLetterbox, ResizedWindowsFitTheFrameWithBars) {
     EXPECT_EQ(Letterbox::toFrame(Vec2(213, 160), Size(852, 640), Size(426, 640)), Vec2(426, 0));
     // Unchanged window: identity.
     EXPECT_EQ(Letterbox::toFrame(Vec2(17, 33), Size(852, 640), Size(852, 640)), Vec2(17, 33));
+}
+
+TEST(HostFixedStep, DisplaysOfAnyRateStepTheGameSixtyTimesASecond) {
+    struct Case {
+        const char* what;
+        double frameSeconds;
+        int frames;
+        int steps;        // in all
+        int mostPerFrame;
+    };
+    const Case cases[] = {
+        {"60 Hz", 1.0 / 60, 600, 600, 1},
+        {"144 Hz", 1.0 / 144, 1440, 600, 1},
+        {"30 Hz", 1.0 / 30, 300, 600, 2},
+        {"a stall of 2 s", 2.0, 1, FixedStep::kMaxCatchUp, FixedStep::kMaxCatchUp},
+        {"a clock that went back", -1.0, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FixedStep clock;
+        int steps = 0, most = 0;
+        // A little more than the whole span, for rounding.
+        for (int i = 0; i < c.frames; ++i) {
+            int now = clock.advance(c.frameSeconds + (i == c.frames - 1 && c.frameSeconds > 0 ? 1e-9 : 0));
+            steps += now;
+            most = std::max(most, now);
+        }
+        EXPECT_NEAR(steps, c.steps, 1) << c.what;
+        EXPECT_EQ(most, c.mostPerFrame) << c.what;
+    }
+    // After a stall the dropped time is not owed: the next 60 Hz frame steps once.
+    FixedStep clock;
+    EXPECT_EQ(clock.advance(10.0), FixedStep::kMaxCatchUp);
+    EXPECT_EQ(clock.advance(1.0 / 60 + 1e-9), 1);
+    clock.restart();
+    EXPECT_NEAR(clock.untilNext(), FixedStep::kStep, 1e-12);
 }
 
 TEST(HostRun, HelpAndBadCommandLinesDoNotLaunch) {
