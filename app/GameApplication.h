@@ -16,10 +16,9 @@ public:
     void applicationWillEnterForeground() override;
 
     // --- ads --------------------------------------------------------------
-    // Interstitial requests so far: even picks AdMob, odd Chartboost.
-    static int adCount;
-    // An interstitial was requested since the banner was last hidden.
-    static bool adShowed;
+    // Forwarders to the process's ad service (framework/ads/AdService.h).
+    static int& adCount;
+    static bool& adShowed;
     static void showAdBanner();
     static void hideAdBanner();
     static void showAdFullscreen();

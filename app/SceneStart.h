@@ -7,11 +7,11 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "framework/ButtonPlay.h"
-#include "framework/ButtonSoundMusic.h"
-#include "framework/CookieEUBox.h"
-#include "framework/InfoBox.h"
-#include "framework/VQParentGate.h"
+#include "framework/buttons/ButtonPlay.h"
+#include "framework/buttons/ButtonSoundMusic.h"
+#include "framework/boxes/CookieEUBox.h"
+#include "framework/boxes/InfoBox.h"
+#include "framework/boxes/VQParentGate.h"
 #include "framework/VQSpriteRepeat.h"
 
 class VQNewAppInfo;

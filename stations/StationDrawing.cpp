@@ -1,7 +1,7 @@
 #include "stations/StationDrawing.h"
 
 #include "engine/actions/Action.h"
-#include "framework/VQSoundManager.h"
+#include "framework/managers/VQSoundManager.h"
 
 engine::Sprite* addStationPicture(engine::Node* parent, const std::string& frameName, int zOrder) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);

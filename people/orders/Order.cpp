@@ -1,7 +1,7 @@
 #include "people/orders/Order.h"
 
 #include "engine/base/Random.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "people/orders/OrderManager.h"
 
 Order* Order::_instance = nullptr;

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "stations/StationDrawing.h"
 
 const int32_t PopcornBowl::_unlockPrices[6] = {0, 500, 1000, 1500, 2000, 2500};

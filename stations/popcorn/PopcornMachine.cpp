@@ -4,9 +4,9 @@
 
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
-#include "framework/VQSoundManager.h"
+#include "framework/managers/VQSoundManager.h"
 #include "stations/StationDrawing.h"
-#include "stations/popcorn/PopcornSprite.h"
+#include "products/popcorn/PopcornSprite.h"
 
 const int32_t PopcornMachine::_unlockPrices[2] = {0, 2500};
 

@@ -16,8 +16,8 @@
 #include "engine/net/Links.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
-#include "framework/VQAdsHome.h"
-#include "framework/VQNewAppInfo.h"
+#include "framework/ads/VQAdsHome.h"
+#include "framework/ads/VQNewAppInfo.h"
 #include "platform/services/Deployment.h"
 
 namespace {

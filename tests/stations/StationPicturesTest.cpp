@@ -11,7 +11,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Layer.h"
 #include "engine/testing/Harness.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "scene/Table.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/icecream/ActivityIceCream.h"
