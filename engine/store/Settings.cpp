@@ -78,8 +78,8 @@ void Settings::openStore(const std::string& path) {
     _saving = state != SettingsFile::State::Unreadable;
     if (state == SettingsFile::State::Unreadable) {
         // Writing defaults over it would lose whatever it holds.
-        log("Settings: progress is not being saved: %s could not be read (%s); the file is left as it is",
-            path.c_str(), _file.problem().c_str());
+        logWarning("Settings: progress is not being saved: %s could not be read (%s); the file is left as it is",
+                   path.c_str(), _file.problem().c_str());
     } else if (state == SettingsFile::State::Damaged) {
         settle(replaceDamaged(_values), _values, true);
     }
@@ -98,8 +98,8 @@ void Settings::closeStore() {
         const size_t count = _damaged ? _values.size() : _pending.size();
         const int rc = _damaged ? replaceDamaged(_values) : _file.write(_pending, kExitWaitMs);
         if (rc != SQLITE_OK && rc != kGaveUp)
-            log("Settings: %zu changes could not be saved to %s before exit (%s)", count, _path.c_str(),
-                _file.problem().c_str());
+            logWarning("Settings: %zu changes could not be saved to %s before exit (%s)", count,
+                       _path.c_str(), _file.problem().c_str());
     }
     _file.close();
     _values.clear();
@@ -125,8 +125,8 @@ void Settings::settle(int code, const SettingsValues& attempted, bool replaced) 
         _damaged = true;
     } else if (!_failing) {
         _failing = true;
-        log("Settings: progress is not being saved to %s for now (%s); trying again", _path.c_str(),
-            _file.problem().c_str());
+        logWarning("Settings: progress is not being saved to %s for now (%s); trying again", _path.c_str(),
+                   _file.problem().c_str());
     }
     startWriter();
 }
@@ -136,14 +136,16 @@ int Settings::replaceDamaged(const SettingsValues& values) {
     std::string error;
     const std::string aside = SettingsFile::setAside(_path, error);
     if (aside.empty()) {
-        log("Settings: progress is not being saved: %s is damaged and could not be set aside (%s)", _path.c_str(),
-            error.c_str());
+        logWarning("Settings: progress is not being saved: %s is damaged and could not be set aside (%s)",
+                   _path.c_str(), error.c_str());
         return kGaveUp;
     }
-    log("Settings: the store %s could not be read; set aside as %s and started afresh", _path.c_str(), aside.c_str());
+    logWarning("Settings: the store %s could not be read; set aside as %s and started afresh", _path.c_str(),
+               aside.c_str());
     SettingsValues none;
     if (_file.open(_path, none, kOpenWaitMs) != SettingsFile::State::Healthy) {
-        log("Settings: progress is not being saved: cannot create %s (%s)", _path.c_str(), _file.problem().c_str());
+        logWarning("Settings: progress is not being saved: cannot create %s (%s)", _path.c_str(),
+                   _file.problem().c_str());
         _file.close();
         return kGaveUp;
     }

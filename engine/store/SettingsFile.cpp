@@ -128,8 +128,9 @@ int SettingsFile::readValues(SettingsValues& values) {
             }
             // Bad input of that key: its default, never its low bits.
             values.erase(name);
-            log("Settings: %s holds %s, not a 32-bit integer; its default is used", name.c_str(),
-                sqlite3_column_type(select, 1) == SQLITE_INTEGER ? std::to_string(value).c_str() : "a non-integer");
+            logWarning("Settings: %s holds %s, not a 32-bit integer; its default is used", name.c_str(),
+                       sqlite3_column_type(select, 1) == SQLITE_INTEGER ? std::to_string(value).c_str()
+                                                                        : "a non-integer");
         }
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }

@@ -30,7 +30,9 @@ namespace {
 // Another program's connection to the store's file.
 class Peer {
 public:
-    explicit Peer(const std::string& path) { sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr); }
+    explicit Peer(const std::string& path) {
+        sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
     ~Peer() { sqlite3_close(_db); }
     int exec(const std::string& sql) { return sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, nullptr); }
     // A store file in the old journal mode, as other tools leave it.
@@ -57,7 +59,8 @@ public:
     int64_t scalar(const std::string& sql) {
         sqlite3_stmt* select = nullptr;
         int64_t result = -1;
-        if (sqlite3_prepare_v2(_db, sql.c_str(), -1, &select, nullptr) == SQLITE_OK && sqlite3_step(select) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(_db, sql.c_str(), -1, &select, nullptr) == SQLITE_OK &&
+            sqlite3_step(select) == SQLITE_ROW)
             result = sqlite3_column_int64(select, 0);
         sqlite3_finalize(select);
         return result;
@@ -335,7 +338,8 @@ TEST_F(StoreFailures, ADamagedIndexIsFoundAtOpenAndItsRowsCarriedOver) {
         std::vector<std::pair<std::string, int64_t>> rows;
         for (int i = 0; i < 40; ++i) rows.emplace_back(unlockKey(i), i % 2);
         other.create(rows);
-        const int64_t root = other.scalar("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_settings_1'");
+        const int64_t root =
+            other.scalar("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_settings_1'");
         const int64_t pageSize = other.scalar("PRAGMA page_size");
         ASSERT_GT(root, 0);
         std::ifstream in(path, std::ios::binary);
