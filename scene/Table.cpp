@@ -1,12 +1,7 @@
 #include "scene/Table.h"
 
 #include "engine/base/Log.h"
-#include "stations/candy/ActivityCandy.h"
-#include "stations/cottoncandy/ActivityCottonCandy.h"
-#include "stations/froyo/ActivityFroyo.h"
-#include "stations/icecream/ActivityIceCream.h"
-#include "stations/popcorn/ActivityPopcorn.h"
-#include "stations/scoops/ActivityScoops.h"
+#include "stations/StationList.h"
 
 Table* Table::_instance = nullptr;
 
@@ -18,18 +13,9 @@ Table::~Table() {
 
 bool Table::init() {
     if (!engine::Layer::init()) return false;
-    // Carousel order.
-    Activity* stations[] = {
-        ActivityIceCream::getInstance(),
-        ActivityScoops::getInstance(),
-        ActivityCandy::getInstance(),
-        ActivityFroyo::getInstance(),
-        ActivityPopcorn::getInstance(),
-        ActivityCottonCandy::getInstance(),
-    };
     engine::RefVector<Activity> list;
-    for (Activity* station : stations) {
-        if (station) list.pushBack(station);
+    for (const StationEntry& entry : stationList()) {
+        if (Activity* station = entry.getInstance()) list.pushBack(station);
         else engine::log("Table: a station could not be built");
     }
     activityContainer = ActivityContainer::createWithActivities(list);
