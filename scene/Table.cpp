@@ -5,7 +5,7 @@
 
 Table* Table::_instance = nullptr;
 
-Table* Table::getInstance() { return makeMachineInstance(_instance); }
+Table* Table::getInstance() { return makeSingleton(_instance); }
 
 Table::~Table() {
     if (_instance == this) _instance = nullptr;

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Layer.h"
 #include "stations/ActivityContainer.h"
-#include "stations/MachineInstance.h"
+#include "framework/Singleton.h"
 
 class Table : public engine::Layer {
 public:
@@ -17,7 +17,7 @@ public:
     ActivityContainer* getActivityContainer() const { return activityContainer; }
 
 private:
-    friend Table* makeMachineInstance<Table>(Table*&);
+    friend Table* makeSingleton<Table>(Table*&);
     Table() = default;
     ActivityContainer* activityContainer = nullptr;
 };

@@ -23,7 +23,7 @@
 #include "engine/scene/Sprite.h"
 #include "products/Product.h"
 #include "stations/EquipmentRow.h"
-#include "stations/MachineInstance.h"
+#include "framework/Singleton.h"
 
 enum ACTIVITY_TYPE : int32_t {
     ACTIVITY_NONE = 0,
@@ -114,5 +114,5 @@ bool Activity::addTrays(Piece** pieces, int n, EquipmentRow& row, int z, Make ma
 
 template <class T>
 T* Activity::makeInstance(T*& instance) {
-    return makeMachineInstance(instance);
+    return makeSingleton(instance);
 }
