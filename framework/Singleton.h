@@ -4,16 +4,18 @@
 // cleared again when init fails. A node is autoreleased: whoever adds it to
 // a scene owns it, and its destructor clears the pointer. A plain object
 // (no init) lives until it is deleted, its destructor clearing the pointer.
+// A class with a private constructor befriends makeSingleton<T>.
 
 #include <new>
 #include <type_traits>
 
 #include "engine/base/Ref.h"
 
-template <class T>
-T* makeSingleton(T*& instance) {
+// The steps above, with `make` allocating the instance (null when out of memory).
+template <class T, class Make>
+T* makeSingletonWith(T*& instance, Make make) {
     if (instance) return instance;
-    T* made = new (std::nothrow) T();
+    T* made = make();
     instance = made;
     if (!made) return nullptr;
     if constexpr (requires(T& object) { object.init(); }) {
@@ -25,4 +27,9 @@ T* makeSingleton(T*& instance) {
     }
     if constexpr (std::is_base_of_v<engine::Ref, T>) made->autorelease();
     return made;
+}
+
+template <class T>
+T* makeSingleton(T*& instance) {
+    return makeSingletonWith(instance, [] { return new (std::nothrow) T(); });
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The singleton accessor of the stations and their machines: the game's one
-// singleton helper.
+// The stations' older name for the game's one singleton helper; a class with a
+// private constructor may befriend either name.
+
+#include <new>
 
 #include "framework/Singleton.h"
 
 template <class T>
 T* makeMachineInstance(T*& instance) {
-    return makeSingleton(instance);
+    return makeSingletonWith(instance, [] { return new (std::nothrow) T(); });
 }

@@ -42,6 +42,7 @@ void addStationFrames(std::vector<FrameSpec>& out);
 void addPeopleFrames(std::vector<FrameSpec>& out);
 void addHeroFrames(std::vector<FrameSpec>& out);
 void addSceneFrames(std::vector<FrameSpec>& out);
+void addOverlayFrames(std::vector<FrameSpec>& out);
 
 std::vector<FrameSpec> allFrames();
 std::vector<FileSpec> allFiles();
