@@ -1,5 +1,5 @@
-// The truck interior: counter, window, sign, trash can, awning, napkin and
-// the order note.
+// The truck interior: counter, window, sign, awning, napkin and the order
+// note.
 
 #include <cmath>
 #include <string>
@@ -111,33 +111,6 @@ void addSceneFrames(std::vector<FrameSpec>& out) {
             p.leftHalfOnly();
             roundedHalf(p, 25, 15.5, 7);
             p.fill(kWhite);
-        });
-    // Trash can.
-    add(out, "trash_can.png", 44, 60, "trash can that slides in from the left", [](Painter& p) {
-        p.moveTo(-18, 20);
-        p.lineTo(-15, -28);
-        p.lineTo(15, -28);
-        p.lineTo(18, 20);
-        p.close();
-        p.fillStroke(pal::metal, kInk, 1.5);
-        for (int i = -1; i <= 1; ++i) {
-            p.moveTo(i * 8, 14);
-            p.lineTo(i * 7, -22);
-        }
-        p.stroke(pal::metalDark, 1.4);
-        p.box(0, 22, 42, 7, 3);
-        p.fillStroke(pal::metalDark, kInk, 1.4);
-        p.box(0, 27, 12, 4, 2);
-        p.fillStroke(pal::metalDark, kInk, 1.2);
-        shine(p, -11, 2, 1.5, 12);
-    });
-    add(out, "trash_can_tag.png", 44, 84, "flag over the trash can; its box is the throw-away zone",
-        [](Painter& p) {
-            p.moveTo(12, 24);
-            p.lineTo(12, 41);
-            p.stroke(kInk, 2);
-            p.poly({{12, 41}, {-6, 36}, {12, 31}});
-            p.fillStroke(pal::red, kInk, 1.2);
         });
     // Awning, napkin, cork board note.
     add(out, "markis_down_bg.png", 30, 14, "scalloped edge of an awning stripe, tinted", [](Painter& p) {
