@@ -31,6 +31,7 @@
 #include "stations/icecream/ActivityIceCream.h"
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
+#include "stations/StationList.h"
 
 using namespace engine;
 
@@ -213,17 +214,7 @@ void SceneGame::update(float dt) {
 // Read through the live stations only: a station that is missing counts as
 // owning nothing rather than being built here every frame.
 void SceneGame::copyContainerCounts() {
-    Product::_A_ICECREAM_CONTAINERS = ActivityIceCream::_instance ? ActivityIceCream::_instance->getCurrentContainers() : 0;
-    Product::_A_SCOOPS_CONTAINERS = ActivityScoops::_instance ? ActivityScoops::_instance->getCurrentTrays() : 0;
-    Product::_A_CANDY_CONTAINERS = ActivityCandy::_instance ? ActivityCandy::_instance->getCurrentTrays() : 0;
-    ActivityFroyo* froyo = ActivityFroyo::_instance;
-    Product::_A_FROYO_MACHINE_CONTAINERS = froyo && froyo->getMachine() ? froyo->getMachine()->getCurrentTrays() : 0;
-    Product::_A_FROYO_TOPPING_CONTAINERS = froyo ? froyo->getCurrentTrays() : 0;
-    ActivityPopcorn* popcorn = ActivityPopcorn::_instance;
-    Product::_A_POPCORN_MACHINE_CONTAINERS = popcorn ? popcorn->getCurrentMachines() : 0;
-    Product::_A_POPCORN_TOPPING_CONTAINERS = popcorn ? popcorn->getCurrentTrays() : 0;
-    Product::_A_COTTONCANDY_CONTAINERS =
-        ActivityCottonCandy::_instance ? ActivityCottonCandy::_instance->getCurrentTrays() : 0;
+    for (const StationEntry& entry : stationList()) entry.copyContainerCounts();
 }
 
 // The coins are a count: a balance past the signed range is not "below 10".

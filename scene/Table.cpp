@@ -11,6 +11,7 @@
 #include "stations/icecream/ActivityIceCream.h"
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
+#include "stations/StationList.h"
 
 namespace {
 
@@ -143,18 +144,9 @@ void Table::addDecorations() {
 }
 
 void Table::addCarousel() {
-    // Carousel order.
-    Activity* stations[] = {
-        ActivityIceCream::getInstance(),
-        ActivityScoops::getInstance(),
-        ActivityCandy::getInstance(),
-        ActivityFroyo::getInstance(),
-        ActivityPopcorn::getInstance(),
-        ActivityCottonCandy::getInstance(),
-    };
     engine::RefVector<Activity> list;
-    for (Activity* station : stations) {
-        if (station) list.pushBack(station);
+    for (const StationEntry& entry : stationList()) {
+        if (Activity* station = entry.getInstance()) list.pushBack(station);
         else engine::log("Table: a station could not be built");
     }
     activityContainer = ActivityContainer::createWithActivities(list);

@@ -35,6 +35,10 @@ ProductList Activity::getAvailableProducts() {
 
 void Activity::unlockActivity() {}
 
+Product* Activity::getProduct() { return nullptr; }
+void Activity::giveProductBack() {}
+void Activity::useProduct() {}
+
 void Activity::badgeTap() { bounceBadges(badgeFlipped, {badge, lockBadge}, badgeTapEnabled); }
 
 void Activity::showStationBadges(bool shown) {

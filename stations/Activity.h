@@ -10,8 +10,11 @@
 //    restoreLock(key) and opens in unlockActivity with saveUnlocked(key),
 //    its showEquipment() showing or hiding its own pictures;
 //  - overrides getAvailableProducts() (one product per portion held in its
-//    unlocked, filled pieces, in its own order) and unlockActivity().
-// Its pieces derive from Equipment and their stock is saved by an EquipmentRow.
+//    unlocked, filled pieces, in its own order) and unlockActivity();
+//  - a station with a stand keeps it in a Stand<P> and overrides the stand
+//    trio with it.
+// Its pieces derive from Equipment; an EquipmentRow saves their stock and
+// carries the station's unlock / fill / use of them.
 
 #include <cstdint>
 
@@ -46,6 +49,13 @@ public:
     virtual ProductList getAvailableProducts();
     // Opens a locked station; the base does nothing.
     virtual void unlockActivity();
+
+    // The stand trio: a grab hides the stand product and hands out its copy,
+    // a cancelled drag shows it again, a served or binned one gives way to a
+    // fresh one. A station without a stand hands out null and does nothing.
+    virtual Product* getProduct();
+    virtual void giveProductBack();
+    virtual void useProduct();
 
     // Bounces the station badges and clicks; ignored while a bounce runs.
     void badgeTap();

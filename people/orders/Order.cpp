@@ -1,6 +1,7 @@
 #include "people/orders/Order.h"
 
 #include "engine/base/Random.h"
+#include "engine/scene/SheetSprite.h"
 #include "framework/managers/VQColorManager.h"
 #include "people/orders/OrderManager.h"
 
@@ -66,10 +67,7 @@ bool Order::init() {
 
 // A missing frame gives an empty sprite, so the note works without its art.
 engine::Sprite* Order::addPicture(const char* frameName, int zOrder) {
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frameName);
-    if (!picture) picture = engine::Sprite::create();
-    if (picture) addChild(picture, zOrder);
-    return picture;
+    return engine::addSheetSprite(this, frameName, zOrder, engine::MissingFrame::Blank);
 }
 
 engine::Sprite* Order::getBar(int number) const {

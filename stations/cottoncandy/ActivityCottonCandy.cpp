@@ -48,19 +48,13 @@ bool ActivityCottonCandy::init() {
     holder->setPosition(width() / 2.f - 165.f, kHeight / 2.f - 60.f);
     if (!putStick(kFirstStickAbove) || !addTrays()) return false;
     restoreSavedData();
-    updateTrays();
     restoreLock(kLockKey);
     return true;
 }
 
 bool ActivityCottonCandy::putStick(float above) {
-    ProductCottonCandy* stick = ProductCottonCandy::createWithCottonCandys({}, false);
-    if (!stick) return false;
-    if (standProduct) removeChild(standProduct);
-    standProduct = stick;
-    standProduct->setPosition(holder->getPosition() + engine::Vec2(-1.f, above));
-    addChild(standProduct, kStickZ);
-    return true;
+    return stand.put(this, ProductCottonCandy::createWithCottonCandys({}, false),
+                     holder->getPosition() + engine::Vec2(-1.f, above), kStickZ);
 }
 
 bool ActivityCottonCandy::addTrays() {
@@ -79,7 +73,7 @@ bool ActivityCottonCandy::addTrays() {
 void ActivityCottonCandy::showEquipment(bool shown) {
     for (CottonCandyTray* tray : cottonCandyTrays) tray->setVisible(shown);
     machine->setVisible(shown);
-    standProduct->setVisible(shown);
+    stand.show(shown);
     holder->setVisible(shown);
 }
 
@@ -93,37 +87,6 @@ void ActivityCottonCandy::unlockActivity() {
     saveUnlocked(kLockKey);
     updateTrays();
 }
-
-void ActivityCottonCandy::updateTrays() { row.show(); }
-
-void ActivityCottonCandy::unlockCottonCandyTray(CottonCandyTray* tray) {
-    if (row.unlock(tray)) updateTrays();
-}
-
-void ActivityCottonCandy::fillCottonCandyTray(CottonCandyTray* tray, PRODUCT_TYPE type, int16_t n) {
-    if (row.indexOf(tray) < 0) return;
-    tray->fillWithCottonCandyFilling(type, n);
-    row.saveStock(tray);
-    updateTrays();
-}
-
-void ActivityCottonCandy::useCottonCandy(CottonCandyTray* tray) {
-    if (row.indexOf(tray) < 0) return;
-    tray->useCottonCandyFilling();
-    row.saveStock(tray);
-}
-
-void ActivityCottonCandy::restoreSavedData() {
-    row.restore(
-        [this](int k, PRODUCT_TYPE type, int16_t n) { fillCottonCandyTray(cottonCandyTrays[size_t(k)], type, n); });
-}
-
-ProductCottonCandy* ActivityCottonCandy::getProduct() {
-    standProduct->setVisible(false);
-    return standProduct->getMyCopy();
-}
-
-void ActivityCottonCandy::giveProductBack() { standProduct->setVisible(true); }
 
 void ActivityCottonCandy::useProduct() { putStick(kFreshStickAbove); }
 

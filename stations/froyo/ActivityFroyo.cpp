@@ -46,17 +46,13 @@ bool ActivityFroyo::init() {
     machineSpot = machine->getPosition() - engine::Vec2(0.f, kCupBelowMachine);
     napkinSpot = engine::Vec2(width() / 2.f - 165.f, kHeight / 2.f - 60.f);
 
-    standProduct = ProductFroyo::create(false);
-    if (!standProduct) return false;
-    standProduct->setPosition(machineSpot);
-    addChild(standProduct, kCupZ);
+    if (!stand.put(this, ProductFroyo::create(false), machineSpot, kCupZ)) return false;
     spoutSprite = addStationPicture(this, "fm_kran.png", kSpoutZ);
     if (!spoutSprite) return false;
     spoutSprite->setPosition(machine->getPosition() - engine::Vec2(0.f, kSpoutBelowMachine));
 
     if (!addTopTrays()) return false;
     restoreSavedData();
-    updateTrays();
     restoreLock(kLockKey);
     return true;
 }
@@ -78,7 +74,7 @@ void ActivityFroyo::showEquipment(bool shown) {
     for (FroyoTopTray* box : froyoTopTrays) box->setVisible(shown);
     machine->setVisible(shown);
     spoutSprite->setVisible(shown);
-    standProduct->setVisible(shown);
+    stand.show(shown);
 }
 
 ProductList ActivityFroyo::getAvailableProducts() { return machine->getAvailableProducts(); }
@@ -94,47 +90,13 @@ void ActivityFroyo::unlockActivity() {
     updateTrays();
 }
 
-void ActivityFroyo::updateTrays() { row.show(); }
-
-void ActivityFroyo::unlockFroyoTopTray(FroyoTopTray* box) {
-    if (row.unlock(box)) updateTrays();
-}
-
-void ActivityFroyo::fillFroyoTopTray(FroyoTopTray* box, PRODUCT_TYPE type, int16_t n) {
-    if (row.indexOf(box) < 0) return;
-    box->fillWithFroyoTop(type, n);
-    row.saveStock(box);
-    updateTrays();
-}
-
-void ActivityFroyo::useFroyoTop(FroyoTopTray* box) {
-    if (row.indexOf(box) < 0) return;
-    box->useFroyoTop();
-    row.saveStock(box);
-}
-
-void ActivityFroyo::restoreSavedData() {
-    row.restore([this](int k, PRODUCT_TYPE type, int16_t n) { fillFroyoTopTray(froyoTopTrays[size_t(k)], type, n); });
-}
-
-ProductFroyo* ActivityFroyo::getProduct() {
-    standProduct->setVisible(false);
-    return standProduct->getMyCopy();
-}
-
-void ActivityFroyo::giveProductBack() { standProduct->setVisible(true); }
-
 void ActivityFroyo::useProduct() {
-    ProductFroyo* fresh = ProductFroyo::create(false);
-    if (!fresh) return;
-    removeChild(standProduct);
-    standProduct = fresh;
-    standProduct->setPosition(machineSpot);
-    addChild(standProduct, kCupZ);
-    cupAtMachine = true;
+    if (stand.put(this, ProductFroyo::create(false), machineSpot, kCupZ)) cupAtMachine = true;
 }
 
-bool ActivityFroyo::needToMoveFroyoToNapkin() const { return cupAtMachine && standProduct->yogurtFullyLoaded(); }
+bool ActivityFroyo::needToMoveFroyoToNapkin() const {
+    return cupAtMachine && stand.product() && stand.product()->yogurtFullyLoaded();
+}
 
 FroyoTopTray* ActivityFroyo::getFroyoTopTray(FROYOTOPTRAY_NAME name) const {
     return name >= 0 && name < kTopTrays ? froyoTopTrays[size_t(name)] : nullptr;
