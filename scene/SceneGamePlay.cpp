@@ -113,7 +113,7 @@ const ContainerFamily kFamilies[FAMILY_COUNT] = {
      [](int k) -> Equipment* { return Cotton::station()->getCottonCandyTray(COTTONCANDYTRAY_NAME(k)); },
      [](Equipment* e) { return Cotton::as(e)->getTraySprite(); },
      [](int k) { return priceOf(CottonCandyTray::_unlockPrices, k); },
-     POPUP_COTTONCANDYTRAY_UNLOCK, "UNLOCK MY COTTON TRAY", CATEGORY_COTTONCANDY_SUGAR,
+     POPUP_COTTONCANDYTRAY_UNLOCK, "UNLOCK MY COTTON TRAY", CATEGORY_COTTONCANDY_CANDY,
      [](Equipment* e) { Cotton::station()->unlockCottonCandyTray(Cotton::as(e)); },
      [](Equipment* e, PRODUCT_TYPE t, int16_t n) { Cotton::station()->fillCottonCandyTray(Cotton::as(e), t, n); },
      [](Equipment* e) { Cotton::station()->useCottonCandy(Cotton::as(e)); }, SOURCE_COTTONCANDYTRAY},
