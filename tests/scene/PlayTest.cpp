@@ -302,6 +302,7 @@ TEST_F(PlayPurchase, AProductUnlockedInTheCataloguePoursTenIntoItsTray) {
 
     pressSlot(0);
     yes();
+    advance(1.5f);
     EXPECT_FALSE(book()->isOpened());
     EXPECT_TRUE(tray->isFilled());
     EXPECT_EQ(tray->getFilledAmount(), 10);
@@ -426,16 +427,17 @@ TEST_F(PlayPortions, TwoPullsPourTheFirstThenTheSecondFlavour) {
     const Vec2 handle = centreOf(machine->getHandle(FROYOMACHINETRAY_RIGHT));
     harness->tap(handle);
     EXPECT_FALSE(game->isDraggingProduct());
-    EXPECT_TRUE(cup->isYogurtOneFilled());
-    EXPECT_FALSE(cup->yogurtFullyLoaded());
     EXPECT_EQ(right->getFilledAmount(), 9);
-    // The right hand pulls 80 points down beside the machine, then goes home.
+    // The right hand pulls down beside the machine, then goes home.
     const Vec2 m = machine->getPosition();
     advance(0.05f);
     EXPECT_NEAR(Hand::getInstanceRight()->getPositionX(), m.x - 17.f, 0.01f);
     advance(1.5f);
     EXPECT_EQ(Hand::getInstanceRight()->getPosition(), game->getHandRightRest());
+    EXPECT_TRUE(cup->isYogurtOneFilled());
+    EXPECT_FALSE(cup->yogurtFullyLoaded());
     harness->tap(handle);
+    advance(1.f);
     EXPECT_TRUE(cup->yogurtFullyLoaded());
     EXPECT_EQ(right->getFilledAmount(), 8);
 }
@@ -483,8 +485,10 @@ TEST_F(PlayServing, AServedBagPaysPriceTimesTipWithItsLabels) {
     EXPECT_EQ(VQCoinManager::getInstance()->getCoinsAvailable(), before + 120u);
     EXPECT_EQ(logged("Product OK, price = 40, TIP? = 3, price tipped = 120"), 1);
     EXPECT_FALSE(OrderManager::getInstance()->isOrderPlaced());
+    // The money label flies 0.1 s after the serving, the tip 0.5 s after.
+    advance(0.2f);
     EXPECT_EQ(FlyingInfoManager::getInstance()->getInfos().size(), 1u);
-    advance(1.f);
+    advance(0.4f);
     EXPECT_EQ(FlyingInfoManager::getInstance()->getInfos().size(), 2u);
     EXPECT_TRUE(mouthIs("hero_g_mouth_5.png"));
     // A fresh empty bag stands on the stand.
@@ -502,7 +506,7 @@ TEST_F(PlayServing, WithoutATipNoTipLabelFlies) {
     dragTo(bagAt(), fingerOnFace());
     engine::Random::clearSources();
     EXPECT_EQ(VQCoinManager::getInstance()->getCoinsAvailable(), before + 40u);
-    advance(1.f);
+    advance(0.6f);
     EXPECT_EQ(FlyingInfoManager::getInstance()->getInfos().size(), 1u);
     EXPECT_TRUE(mouthIs("hero_g_mouth_4.png"));
 }
