@@ -16,15 +16,14 @@
 #include "people/orders/OrderManager.h"
 #include "scene/Catalogue.h"
 #include "scene/CharWindow.h"
+#include "scene/CorkBoard.h"
 #include "scene/ExtraMoneyManager.h"
 #include "scene/FlyingInfoManager.h"
-#include "scene/PopUpBox.h"
-#include "scene/CorkBoard.h"
 #include "scene/Hand.h"
 #include "scene/Marqueese.h"
 #include "scene/OpenCloseBadge.h"
+#include "scene/PopUpBox.h"
 #include "scene/TruckWindow.h"
-#include "tutorial/TutorialManager.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"
@@ -32,6 +31,7 @@
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
 #include "stations/StationList.h"
+#include "tutorial/TutorialManager.h"
 
 using namespace engine;
 
@@ -43,6 +43,13 @@ constexpr VQColor kStripColor = 4;
 constexpr float kStripHeight = 5.f;
 // How far the trash can's tag peeks in.
 constexpr float kTrashTagWidth = 21.f;
+constexpr float kHeroIdleAfter = 60.f;
+
+// Each level achievement takes the levels up to its own last one.
+const struct {
+    ACHIEVEMENTS_NAME name;
+    int lastLevel;
+} kLevelAchievements[] = {{JUSTSTARTED, 5}, {BUSINESSOWNER, 20}, {ENTREPRENEUR, 50}};
 
 }  // namespace
 
@@ -229,11 +236,6 @@ void SceneGame::celebrateLevelUp() {
     if (Hero* h = hero()) h->showReaction(HERO_REACTION_LEVEL_UP);
     VQSoundManager::getInstance()->playSoundFX(SOUNDFX_LEVELUP);
     LeaderboardsManager::updateLeaderboard(LEADERBOARD_LEVEL, levelNumber);
-    // Each level achievement takes the levels up to its own last one.
-    static const struct {
-        ACHIEVEMENTS_NAME name;
-        int lastLevel;
-    } kLevelAchievements[] = {{JUSTSTARTED, 5}, {BUSINESSOWNER, 20}, {ENTREPRENEUR, 50}};
     for (const auto& a : kLevelAchievements)
         if (levelNumber <= a.lastLevel) AchievementsManager::reportAchievement(a.name, levelNumber);
 }
@@ -242,7 +244,7 @@ void SceneGame::countHeroIdle(float dt) {
     Hero* h = hero();
     if (!h) return;
     if (!h->isIDLE()) heroIdleTimer += dt;
-    if (!h->isIDLE() && heroIdleTimer > 60.f) {
+    if (!h->isIDLE() && heroIdleTimer > kHeroIdleAfter) {
         heroIdleTimer = 0.f;
         h->showIDLERandom();
     }

@@ -5,7 +5,6 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
-#include "people/orders/OrderManager.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"

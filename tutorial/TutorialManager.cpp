@@ -1,8 +1,6 @@
 #include "tutorial/TutorialManager.h"
 
-#include <algorithm>
 
-#include "engine/actions/Action.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "people/orders/OrderManager.h"
@@ -267,7 +265,8 @@ void TutorialManager::runPopcorn() {
         PRODUCT_TYPE wanted = heap->getProductType();
         for (int k = 0; k < ActivityPopcorn::kMachines; ++k) {
             PopcornMachine* machine = station->getPopcornMachine(k);
-            if (machine && machine->getFilledType() == wanted) return animAPOrderedDragPopcornToCup(machine->getPosition());
+            if (machine && machine->getFilledType() == wanted)
+                return animAPOrderedDragPopcornToCup(machine->getPosition());
         }
         return;
     }

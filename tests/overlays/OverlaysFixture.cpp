@@ -52,12 +52,12 @@ void setContainers(int32_t count) {
 }
 
 void OverlaysTest::SetUp() {
-    harness = std::make_unique<engine::testing::Harness>();
+    harness = std::make_unique<engine::testing::Harness>(Size(426 * scale, 320 * scale), scale);
     resetStatics();
     FileSystem& files = FileSystem::getInstance();
     files.setDataRoot(gameDataRoot());
     files.setSearchPaths({"Resources"});
-    files.setSearchResolutionsOrder({"audio", "language", "Scale1"});
+    files.setSearchResolutionsOrder({"audio", "language", scale > 1 ? "Scale2" : "Scale1"});
     SpriteFrameCache::getInstance().removeAll();
     if (!SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist"))
         GTEST_SKIP() << "the game's generated art is not there yet";

@@ -17,6 +17,8 @@ namespace overlaytest {
 
 class OverlaysTest : public ::testing::Test {
 protected:
+    // A frame of the design size times the content scale, with that scale's art.
+    explicit OverlaysTest(float contentScale = 1) : scale(contentScale) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -37,6 +39,7 @@ protected:
     static engine::Vec2 worldCentre(const engine::Node* node);
 
     std::unique_ptr<engine::testing::Harness> harness;
+    float scale = 1;
 
 private:
     engine::Scene* _scene = nullptr;

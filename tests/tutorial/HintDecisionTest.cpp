@@ -24,14 +24,17 @@ ActivityPopcorn* popcorn() { return ActivityPopcorn::_instance; }
 ActivityCottonCandy* cottonCandy() { return ActivityCottonCandy::_instance; }
 
 void addScoops(const std::vector<int>& balls) {
-    for (int t : balls) scoops()->getStandProduct()->addScoop(ProductScoopScoop::createWithProductType(PRODUCT_TYPE(t), false));
+    for (int t : balls)
+        scoops()->getStandProduct()->addScoop(ProductScoopScoop::createWithProductType(PRODUCT_TYPE(t), false));
 }
 void addCandys(const std::vector<int>& candys) {
-    for (int t : candys) candy()->getStandProduct()->addCandy(ProductCandyCandy::createWithProductType(PRODUCT_TYPE(t), false));
+    for (int t : candys)
+        candy()->getStandProduct()->addCandy(ProductCandyCandy::createWithProductType(PRODUCT_TYPE(t), false));
 }
 void addFloss(const std::vector<int>& floss) {
     for (int t : floss)
-        cottonCandy()->getStandProduct()->addCottonCandy(ProductCottonCandyCandy::createWithProductType(PRODUCT_TYPE(t), false));
+        cottonCandy()->getStandProduct()->addCottonCandy(
+            ProductCottonCandyCandy::createWithProductType(PRODUCT_TYPE(t), false));
 }
 // Each pour runs to its end before the next.
 void pour(engine::testing::Harness& harness, const std::vector<int>& flavours) {
@@ -306,7 +309,8 @@ TEST_F(HintDecision, PopcornStation) {
          [&] {
              order703with602();
              popcorn()->getStandProduct()->fillPopcorn(PRODUCT_TYPE(703));
-             popcorn()->getStandProduct()->addTopping(ProductPopcornTopping::createWithProductType(PRODUCT_TYPE(602), false, 0));
+             popcorn()->getStandProduct()->addTopping(
+                 ProductPopcornTopping::createWithProductType(PRODUCT_TYPE(602), false, 0));
          },
          [&] { return dragFrom(cup(), customerPoint()); }, {"Move popcorn to customer"}},
         {"locked, no order: nothing", [this] { show(ACTIVITY_POPCORN); }, [] { return noHint(); }, {}},

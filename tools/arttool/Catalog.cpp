@@ -59,6 +59,7 @@ std::vector<FrameSpec> allFrames() {
     addHeroFrames(out);
     addSceneFrames(out);
     addTrashFrames(out);
+    addOverlayFrames(out);
     return out;
 }
 

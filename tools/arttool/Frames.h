@@ -43,6 +43,7 @@ void addPeopleFrames(std::vector<FrameSpec>& out);
 void addHeroFrames(std::vector<FrameSpec>& out);
 void addSceneFrames(std::vector<FrameSpec>& out);
 void addTrashFrames(std::vector<FrameSpec>& out);
+void addOverlayFrames(std::vector<FrameSpec>& out);
 
 std::vector<FrameSpec> allFrames();
 std::vector<FileSpec> allFiles();
