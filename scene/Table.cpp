@@ -5,12 +5,6 @@
 #include "engine/base/Random.h"
 #include "framework/managers/VQColorManager.h"
 #include "scene/ScenePictures.h"
-#include "stations/candy/ActivityCandy.h"
-#include "stations/cottoncandy/ActivityCottonCandy.h"
-#include "stations/froyo/ActivityFroyo.h"
-#include "stations/icecream/ActivityIceCream.h"
-#include "stations/popcorn/ActivityPopcorn.h"
-#include "stations/scoops/ActivityScoops.h"
 #include "stations/StationList.h"
 
 namespace {
@@ -62,7 +56,7 @@ const Decoration kDecorations[] = {
 
 Table* Table::_instance = nullptr;
 
-Table* Table::getInstance() { return makeMachineInstance(_instance); }
+Table* Table::getInstance() { return makeSingleton(_instance); }
 
 Table::~Table() {
     if (_instance == this) _instance = nullptr;

@@ -62,3 +62,8 @@ void Activity::saveUnlocked(const char* lockKey) {
 }
 
 void Activity::showEquipment(bool) {}
+
+engine::Vec2 Activity::gridSpot(int k, float left, const engine::Size& piece, float rowGap) {
+    float column = float(k / 3), line = float(k % 3);
+    return {left + column * (piece.width + 2.f), kHeight / 2.f + piece.height - line * (piece.height + rowGap)};
+}

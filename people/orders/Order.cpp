@@ -4,6 +4,7 @@
 #include "engine/scene/SheetSprite.h"
 #include "framework/managers/VQColorManager.h"
 #include "people/orders/OrderManager.h"
+#include "framework/Singleton.h"
 
 Order* Order::_instance = nullptr;
 int Order::_status = ORDER_STATUS_5;
@@ -23,8 +24,7 @@ constexpr float kProductScale = 0.7f;
 
 Order* Order::getInstance() {
     if (_instance) return _instance;
-    _instance = engine::createWithInit<Order>();
-    if (_instance) dropLeftoverOrder();
+    if (makeSingleton(_instance)) dropLeftoverOrder();
     return _instance;
 }
 

@@ -20,6 +20,7 @@
 #include "stations/icecream/ActivityIceCream.h"
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
+#include "framework/Singleton.h"
 
 OrderManager* OrderManager::_instance = nullptr;
 
@@ -226,8 +227,7 @@ void ifOrderIs(Product* order, Product* p, ProductList& missing, void (*branch)(
 }  // namespace
 
 OrderManager* OrderManager::getInstance() {
-    if (!_instance) _instance = new (std::nothrow) OrderManager();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 OrderManager::~OrderManager() {

@@ -15,16 +15,7 @@ constexpr int kCupZ = 60;
 constexpr int kSpoutZ = 100;
 constexpr float kCupBelowMachine = 50.f;
 constexpr float kSpoutBelowMachine = 34.f;
-
-// Box k = 3 x column + row; the grid's top left box stands 1.57 box widths
-// left of the centre, rows and columns 2 points apart.
-engine::Vec2 boxPosition(int k, float stationWidth, const engine::Size& box) {
-    int column = k / 3, line = k % 3;
-    const float rowY[3] = {Activity::kHeight / 2.f + box.height, Activity::kHeight / 2.f - 2.f,
-                           Activity::kHeight / 2.f - box.height - 4.f};
-    float x = stationWidth / 2.f - 1.57f * box.width + float(column) * (box.width + 2.f);
-    return {x, rowY[line]};
-}
+constexpr float kBoxRowGap = 2.f;
 
 }  // namespace
 
@@ -57,17 +48,12 @@ bool ActivityFroyo::init() {
     return true;
 }
 
+// The grid's top left box stands 1.57 box widths left of the centre.
 bool ActivityFroyo::addTopTrays() {
-    for (int k = 0; k < kTopTrays; ++k) {
-        FroyoTopTray* box = FroyoTopTray::createWithFroyoTopTrayName(k);
-        if (!box) return false;
-        box->setPosition(boxPosition(k, width(), box->getContentSize()));
-        addChild(box, kBoxZ);
-        froyoTopTrays[size_t(k)] = box;
-        row.add(box, "Tray" + std::to_string(k));
-        if (k == 0) row.markFirstUnlocked();
-    }
-    return true;
+    return addTrays(froyoTopTrays.data(), kTopTrays, row, kBoxZ, FroyoTopTray::createWithFroyoTopTrayName,
+                    [this](int k, const engine::Size& box) {
+                        return gridSpot(k, width() / 2.f - 1.57f * box.width, box, kBoxRowGap);
+                    });
 }
 
 void ActivityFroyo::showEquipment(bool shown) {

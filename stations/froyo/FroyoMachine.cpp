@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "products/froyo/ProductFroyoYogurt.h"
-#include "stations/MachineInstance.h"
+#include "framework/Singleton.h"
 #include "stations/StationDrawing.h"
 
 FroyoMachine* FroyoMachine::_instance = nullptr;
@@ -50,7 +50,7 @@ FroyoMachine::~FroyoMachine() {
     if (_instance == this) _instance = nullptr;
 }
 
-FroyoMachine* FroyoMachine::getInstance() { return makeMachineInstance(_instance); }
+FroyoMachine* FroyoMachine::getInstance() { return makeSingleton(_instance); }
 
 bool FroyoMachine::init() {
     if (!Layer::init()) return false;

@@ -61,16 +61,8 @@ bool ActivityPopcorn::addMachines() {
 }
 
 bool ActivityPopcorn::addBowls() {
-    for (int k = 0; k < kBowls; ++k) {
-        PopcornBowl* bowl = PopcornBowl::createWithPopcornBowlName(k);
-        if (!bowl) return false;
-        bowl->setPosition(bowlPosition(k, width(), bowl->getContentSize()));
-        addChild(bowl, kPieceZ);
-        popcornBowls[size_t(k)] = bowl;
-        bowlRow.add(bowl, "Tray" + std::to_string(k));
-        if (k == 0) bowlRow.markFirstUnlocked();
-    }
-    return true;
+    return addTrays(popcornBowls.data(), kBowls, bowlRow, kPieceZ, PopcornBowl::createWithPopcornBowlName,
+                    [this](int k, const engine::Size& bowl) { return bowlPosition(k, width(), bowl); });
 }
 
 void ActivityPopcorn::showEquipment(bool shown) {
