@@ -57,7 +57,7 @@ bool parseEntry(const std::string& entry, std::vector<ScriptedTouch>& out) {
     }
     static const std::pair<const char*, ScriptedTouch::Kind> kinds[] = {
         {"press", ScriptedTouch::Kind::Press}, {"move", ScriptedTouch::Kind::Move},
-        {"release", ScriptedTouch::Kind::Release}};
+        {"release", ScriptedTouch::Kind::Release}, {"cancel", ScriptedTouch::Kind::Cancel}};
     for (const auto& [name, kind] : kinds) {
         if (parts[1] == name) {
             touch.kind = kind;
@@ -91,7 +91,7 @@ bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& touch
             entry = trim(entry);
             if (entry.empty()) continue;
             if (!parseEntry(entry, parsed)) {
-                error = "bad touch \"" + entry + "\" (expected FRAME:X,Y or FRAME:press|move|release:X,Y)";
+                error = "bad touch \"" + entry + "\" (expected FRAME:X,Y or FRAME:press|move|release|cancel:X,Y)";
                 return false;
             }
         }
@@ -175,6 +175,7 @@ std::string usageText() {
            "  --touch \"SCRIPT\"       scripted touches in design points, frames from 1:\n"
            "                           F:X,Y          tap (press on F, release on F+1)\n"
            "                           F:press:X,Y  F:move:X,Y  F:release:X,Y   drags\n"
+           "                           F:cancel:X,Y   the touch is cancelled (focus lost)\n"
            "                         entries separated by ';'\n"
            "  --touch-script FILE    the same, from a file (';' or lines, '#' comments)\n"
            "  --help                 this text\n";
