@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GameStatics.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SpriteFrame.h"
@@ -22,6 +23,7 @@ namespace {
 void resetStatics() {
     OrderManager* orders = OrderManager::getInstance();
     if (orders && orders->isOrderPlaced()) orders->removeOrder();
+    resetGameStatics();
     Order::_status = ORDER_STATUS_5;
     Order::statusNeedShow = Order::statusNeedHide = false;
     Order::_timerStarted = Order::_orderFailed = false;
