@@ -24,13 +24,13 @@
 #include "scene/OpenCloseBadge.h"
 #include "scene/PopUpBox.h"
 #include "scene/TruckWindow.h"
+#include "stations/StationList.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"
 #include "stations/icecream/ActivityIceCream.h"
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
-#include "stations/StationList.h"
 #include "tutorial/TutorialManager.h"
 
 using namespace engine;

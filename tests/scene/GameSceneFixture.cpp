@@ -24,21 +24,10 @@ void resetStatics() {
     OrderManager* orders = OrderManager::getInstance();
     if (orders && orders->isOrderPlaced()) orders->removeOrder();
     resetGameStatics();
-    Order::_status = ORDER_STATUS_5;
-    Order::statusNeedShow = Order::statusNeedHide = false;
-    Order::_timerStarted = Order::_orderFailed = false;
-    CustomerManager::_IS_OPENED = false;
-    ManagerHeroes::_CURRENT = HERO_G;
-    Product::savedDataInited = false;
-    platform::GameServices::reset();
 }
 
 // Services cache what they read from the store: a new store needs new ones.
-void dropServices() {
-    delete VQCoinManager::_instance;
-    delete VQLevelManager::_instance;
-    delete VQSoundManager::_instance;
-}
+void dropServices() { dropGameManagers(); }
 
 }  // namespace
 

@@ -39,7 +39,10 @@ void resetProcessState() {
     VQSoundManager::getInstance()->setMusicOff(false);
     VQSoundManager::getInstance()->setSoundOff(false);
     openedLinks().clear();
-    Links::setOpener([](const std::string& url) { openedLinks().push_back(url); });
+    Links::setOpener([](const std::string& url) {
+        openedLinks().push_back(url);
+        return true;
+    });
 }
 
 std::vector<std::string>& openedLinks() {
