@@ -22,7 +22,7 @@ command -v sqlite3 >/dev/null || { echo "run-session.sh: the sqlite3 command is 
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 # The same seed gives the same gift, customers and orders on every run.
-"$game" --headless --frames "$frames" --size 426x320 --seed 1 --data-dir "$dir/store" "${args[@]}" >"$dir/log" 2>&1 ||
+"$game" --headless --verbose --frames "$frames" --size 426x320 --seed 1 --data-dir "$dir/store" "${args[@]}" >"$dir/log" 2>&1 ||
   { tail -20 "$dir/log"; echo "the game ended with an error" >&2; exit 1; }
 
 failed=0
