@@ -350,6 +350,8 @@ void SceneStart::startGame(int hero) {
     gameChosen = true;
     // The game scene is built for the hero chosen just before.
     ManagerHeroes::setHero(HERO(hero));
+    // The game's home button comes back here.
+    SceneGame::setHomeScene(&SceneStart::createScene);
     Scene* game = SceneGame::createScene();
     if (!game) {
         engine::log("GAME SCENE FAILED");
