@@ -35,7 +35,7 @@ bool CookieEUBox::init() {
 
     titleLabel = boxText(kTitle, Color3B::BLACK, 0.8f);
     addToContainer(titleLabel, centre + Vec2(0, 85), 14);
-    bodyLabel = boxText(kNotice, Color3B(166, 166, 166), 0.6f);
+    bodyLabel = boxText(kNotice, kBodyText, 0.6f);
     addToContainer(bodyLabel, centre + Vec2(0, 40), 14);
 
     startClosed();

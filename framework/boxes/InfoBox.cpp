@@ -4,7 +4,6 @@ using namespace engine;
 
 namespace {
 
-const Color3B kGrey(166, 166, 166);
 const char* const kEngineLogo = "engine_logo.png";
 
 }  // namespace
@@ -44,9 +43,9 @@ bool InfoBox::init() {
     // Decorations: a missing picture or font leaves a gap, not a broken box.
     headerPicture = Sprite::createWithSpriteFrameName("ss_info.png");
     addToContainer(headerPicture, panelTop() - Vec2(0, 15), 16);
-    creditsLabel = boxText(kCredits, kGrey, 0.6f);
+    creditsLabel = boxText(kCredits, kBodyText, 0.6f);
     addToContainer(creditsLabel, centre + Vec2(0, 40), 14);
-    poweredByLabel = boxText("Powered by", kGrey, 0.6f);
+    poweredByLabel = boxText("Powered by", kBodyText, 0.6f);
     addToContainer(poweredByLabel, centre + Vec2(0, -6), 14);
     engineLogo = Sprite::createWithSpriteFrameName(kEngineLogo);
     addToContainer(engineLogo, centre + Vec2(0, -25), 15);

@@ -13,16 +13,24 @@ const float kClosedScale = 0.5f;
 
 }  // namespace
 
+const Color3B ModalBox::kBodyText(70, 62, 60);
+
 ModalBox::~ModalBox() = default;
 
-bool ModalBox::initBox() {
+bool ModalBox::initVeil() {
     if (!initWithColor(Color4B(0, 0, 0, kDimmed))) return false;
     visibleSize = Director::getInstance().getVisibleSize();
     container = Layer::create();
-    panel = NineSliceSprite::createWithSpriteFrameName("9slicebg.png");
-    if (!container || !panel) return false;
+    if (!container) return false;
     container->setPosition(Vec2::ZERO);
     addChild(container, 10);
+    return true;
+}
+
+bool ModalBox::initBox() {
+    if (!initVeil()) return false;
+    panel = NineSliceSprite::createWithSpriteFrameName("9slicebg.png");
+    if (!panel) return false;
     panel->setContentSize(Size(220, 200));
     panel->setColor(Color3B::WHITE);
     panel->setOpacity(250);

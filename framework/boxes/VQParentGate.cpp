@@ -38,7 +38,7 @@ bool VQParentGate::init() {
     questionLabel = Label::createWithBMFont("default_comic.fnt", "42 + 43 = ?", TextHAlignment::LEFT);
     if (!addToContainer(questionLabel, Vec2(centre.x, centre.y + panel->getContentSize().height * 0.25f), 50))
         return false;
-    questionLabel->setColor(kGrey);
+    questionLabel->setColor(kBodyText);
 
     if (!addAnswerButtons()) return false;
 

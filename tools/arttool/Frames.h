@@ -42,6 +42,8 @@ void addStationFrames(std::vector<FrameSpec>& out);
 void addPeopleFrames(std::vector<FrameSpec>& out);
 void addHeroFrames(std::vector<FrameSpec>& out);
 void addSceneFrames(std::vector<FrameSpec>& out);
+void addTrashFrames(std::vector<FrameSpec>& out);
+void addOverlayFrames(std::vector<FrameSpec>& out);
 
 std::vector<FrameSpec> allFrames();
 std::vector<FileSpec> allFiles();
