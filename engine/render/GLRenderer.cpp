@@ -62,7 +62,7 @@ GLuint compile(GLenum kind, const char* source) {
     if (!ok) {
         char text[512] = {0};
         glGetShaderInfoLog(shader, sizeof text - 1, nullptr, text);
-        log("GLRenderer: shader does not compile: %s", text);
+        logError("GLRenderer: shader does not compile: %s", text);
         glDeleteShader(shader);
         return 0;
     }
@@ -104,7 +104,7 @@ bool GLRenderer::init() {
     GLint linked = 0;
     glGetProgramiv(_program, GL_LINK_STATUS, &linked);
     if (!linked) {
-        log("GLRenderer: shader does not link");
+        logError("GLRenderer: shader does not link");
         return false;
     }
     _scaleUniform = glGetUniformLocation(_program, "u_scale");

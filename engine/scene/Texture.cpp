@@ -27,11 +27,11 @@ Image* Image::createWithBytes(const unsigned char* data, size_t length) {
 bool Image::initWithImageFile(const std::string& fullPath) {
     std::vector<unsigned char> bytes = FileSystem::getInstance().getDataFromFile(fullPath);
     if (bytes.empty()) {
-        log("Image: cannot read %s", fullPath.c_str());
+        logWarning("Image: cannot read %s", fullPath.c_str());
         return false;
     }
     if (!initWithImageData(bytes.data(), bytes.size())) {
-        log("Image: cannot decode %s", fullPath.c_str());
+        logWarning("Image: cannot decode %s", fullPath.c_str());
         return false;
     }
     return true;
@@ -43,19 +43,19 @@ bool Image::initWithImageData(const unsigned char* data, size_t length) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, length)) {
-        log("Image: not a PNG picture (%s)", image.message);
+        logWarning("Image: not a PNG picture (%s)", image.message);
         return false;
     }
     if (image.width == 0 || image.height == 0 || image.width > unsigned(kMaxSide) ||
         image.height > unsigned(kMaxSide)) {
-        log("Image: picture of %ux%u refused", image.width, image.height);
+        logWarning("Image: picture of %ux%u refused", image.width, image.height);
         png_image_free(&image);
         return false;
     }
     image.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        log("Image: corrupt PNG picture (%s)", image.message);
+        logWarning("Image: corrupt PNG picture (%s)", image.message);
         png_image_free(&image);
         return false;
     }
@@ -82,7 +82,7 @@ bool Image::saveToPNG(const std::string& fullPath) const {
     image.height = unsigned(_height);
     image.format = PNG_FORMAT_RGBA;
     if (!png_image_write_to_file(&image, fullPath.c_str(), 0, _rgba.data(), 0, nullptr)) {
-        log("Image: cannot write %s (%s)", fullPath.c_str(), image.message);
+        logWarning("Image: cannot write %s (%s)", fullPath.c_str(), image.message);
         return false;
     }
     return true;
@@ -130,7 +130,7 @@ TextureCache& TextureCache::getInstance() {
 Texture2D* TextureCache::addImage(const std::string& fileName) {
     std::string path = FileSystem::getInstance().fullPathForFilename(fileName);
     if (path.empty()) {
-        log("TextureCache: cannot find %s", fileName.c_str());
+        logWarning("TextureCache: cannot find %s", fileName.c_str());
         return nullptr;
     }
     if (Texture2D* cached = getTextureForKey(path)) return cached;

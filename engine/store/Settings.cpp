@@ -107,9 +107,9 @@ void Settings::openOrReset(const std::string& path) {
     std::filesystem::rename(path, aside, ec);
     std::filesystem::remove(path + "-wal", ec);
     std::filesystem::remove(path + "-shm", ec);
-    log("Settings: the store %s could not be read; set aside as %s and started afresh", path.c_str(), aside.c_str());
+    logWarning("Settings: the store %s could not be read; set aside as %s and started afresh", path.c_str(), aside.c_str());
     if (open(path)) return;
-    log("Settings: cannot create %s; settings last only until exit", path.c_str());
+    logWarning("Settings: cannot create %s; settings last only until exit", path.c_str());
     open(":memory:");
 }
 
@@ -140,7 +140,7 @@ bool Settings::write(const std::string& key, int32_t value) {
         openOrReset(_path);
         return false;
     }
-    log("Settings: cannot save %s", key.c_str());
+    logWarning("Settings: cannot save %s", key.c_str());
     return false;
 }
 

@@ -17,6 +17,7 @@
 #include "framework/managers/VQLevelManager.h"
 #include "framework/managers/VQSoundManager.h"
 #include "platform/ads/AdKit.h"
+#include "platform/links/DesktopLinks.h"
 #include "platform/services/Deployment.h"
 #include "platform/services/GameServices.h"
 
@@ -47,6 +48,8 @@ void resetStatics() {
     platform::GameServices::reset();
     platform::Deployment::reset();
     engine::Links::clearOpener();
+    // The game's language comes from the locale, as on the desktop.
+    engine::setLanguageSource(&platform::DesktopLinks::language);
     resetHouseAd();
 }
 

@@ -45,7 +45,10 @@ void resetProcessState() {
     platform::GameServices::reset();
     platform::Deployment::reset();
     openedLinks().clear();
-    Links::setOpener([](const std::string& url) { openedLinks().push_back(url); });
+    Links::setOpener([](const std::string& url) {
+        openedLinks().push_back(url);
+        return true;
+    });
 }
 
 std::vector<std::string>& openedLinks() {
