@@ -5,6 +5,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/SheetSprite.h"
 #include "engine/net/Links.h"
 #include "engine/store/Settings.h"
 #include "framework/managers/ManagerHeroes.h"
@@ -112,7 +113,7 @@ bool SceneStart::init() {
 }
 
 Sprite* SceneStart::addPicture(const char* frame, const Vec2& position, int zOrder) {
-    Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
+    Sprite* sprite = createSheetSprite(frame, MissingFrame::Null);
     if (!sprite) return nullptr;
     sprite->setPosition(position);
     addChild(sprite, zOrder);
@@ -350,6 +351,8 @@ void SceneStart::startGame(int hero) {
     gameChosen = true;
     // The game scene is built for the hero chosen just before.
     ManagerHeroes::setHero(HERO(hero));
+    // The game's home button comes back here.
+    SceneGame::setHomeScene(&SceneStart::createScene);
     Scene* game = SceneGame::createScene();
     if (!game) {
         engine::log("GAME SCENE FAILED");

@@ -16,6 +16,7 @@
 #include "products/popcorn/ProductPopcornPopcorn.h"
 #include "products/popcorn/ProductPopcornTopping.h"
 #include "products/scoops/ProductScoopScoop.h"
+#include "framework/Singleton.h"
 
 using namespace engine;
 
@@ -63,8 +64,7 @@ Animate* play(std::initializer_list<int> numbers, float delay = kFrame) {
 Catalogue* Catalogue::_instance = nullptr;
 
 Catalogue* Catalogue::getInstance() {
-    if (!_instance) _instance = createWithInit<Catalogue>();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 Catalogue::~Catalogue() {

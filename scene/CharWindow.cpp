@@ -8,6 +8,7 @@
 #include "framework/managers/VQCoinManager.h"
 #include "framework/managers/VQColorManager.h"
 #include "framework/managers/VQLevelManager.h"
+#include "framework/Singleton.h"
 
 using namespace engine;
 
@@ -37,8 +38,7 @@ Sequence* bump(FiniteTimeAction* last) {
 CharWindow* CharWindow::_instance = nullptr;
 
 CharWindow* CharWindow::getInstance() {
-    if (!_instance) _instance = createWithInit<CharWindow>();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 CharWindow::~CharWindow() {

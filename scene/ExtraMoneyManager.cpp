@@ -4,6 +4,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Random.h"
 #include "framework/managers/VQCoinManager.h"
+#include "framework/Singleton.h"
 
 using namespace engine;
 
@@ -28,8 +29,7 @@ const Gift kGifts[] = {
 ExtraMoneyManager* ExtraMoneyManager::_instance = nullptr;
 
 ExtraMoneyManager* ExtraMoneyManager::getInstance() {
-    if (!_instance) _instance = createWithInit<ExtraMoneyManager>();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 ExtraMoneyManager::~ExtraMoneyManager() {

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "framework/Singleton.h"
 
 using namespace engine;
 
 FlyingInfoManager* FlyingInfoManager::_instance = nullptr;
 
 FlyingInfoManager* FlyingInfoManager::getInstance() {
-    if (!_instance) _instance = createWithInit<FlyingInfoManager>();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 FlyingInfoManager::~FlyingInfoManager() {

@@ -9,6 +9,7 @@
 #include "framework/managers/VQColorManager.h"
 #include "framework/managers/VQLevelManager.h"
 #include "scene/Catalogue.h"
+#include "framework/Singleton.h"
 
 using namespace engine;
 
@@ -86,8 +87,7 @@ std::string plus(int64_t n) { return "+" + std::to_string(n); }
 PopUpBox* PopUpBox::_instance = nullptr;
 
 PopUpBox* PopUpBox::getInstance() {
-    if (!_instance) _instance = createWithInit<PopUpBox>();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 PopUpBox::~PopUpBox() {

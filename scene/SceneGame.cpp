@@ -30,6 +30,7 @@
 #include "stations/icecream/ActivityIceCream.h"
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
+#include "stations/StationList.h"
 #include "tutorial/TutorialManager.h"
 
 using namespace engine;
@@ -183,24 +184,17 @@ void SceneGame::addOverlays() {
     popUpBox = place(PopUpBox::getInstance(), "pop-up dialog", Vec2(0.f, 0.f), 6000);
 }
 
-// The cancelled callback stays unset: a cancelled touch reaches no handler.
+// A cancelled touch (focus lost, the mouse gone while pressed) ends a drag
+// as a drop on nothing would.
 void SceneGame::bindTouches() {
     TouchListener* listener = TouchListener::create();
     if (!listener) return;
     listener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
+    listener->onTouchCancelled = [this](Touch* touch) { onTouchCancelled(touch); };
     EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, this);
 }
-
-bool SceneGame::onTouchBegan(Touch* touch) {
-    touchStart = touch->getLocation();
-    return true;
-}
-
-void SceneGame::onTouchMoved(Touch*) {}
-
-void SceneGame::onTouchEnded(Touch*) {}
 
 void SceneGame::update(float dt) {
     copyContainerCounts();
@@ -220,17 +214,7 @@ void SceneGame::update(float dt) {
 // Read through the live stations only: a station that is missing counts as
 // owning nothing rather than being built here every frame.
 void SceneGame::copyContainerCounts() {
-    Product::_A_ICECREAM_CONTAINERS = ActivityIceCream::_instance ? ActivityIceCream::_instance->getCurrentContainers() : 0;
-    Product::_A_SCOOPS_CONTAINERS = ActivityScoops::_instance ? ActivityScoops::_instance->getCurrentTrays() : 0;
-    Product::_A_CANDY_CONTAINERS = ActivityCandy::_instance ? ActivityCandy::_instance->getCurrentTrays() : 0;
-    ActivityFroyo* froyo = ActivityFroyo::_instance;
-    Product::_A_FROYO_MACHINE_CONTAINERS = froyo && froyo->getMachine() ? froyo->getMachine()->getCurrentTrays() : 0;
-    Product::_A_FROYO_TOPPING_CONTAINERS = froyo ? froyo->getCurrentTrays() : 0;
-    ActivityPopcorn* popcorn = ActivityPopcorn::_instance;
-    Product::_A_POPCORN_MACHINE_CONTAINERS = popcorn ? popcorn->getCurrentMachines() : 0;
-    Product::_A_POPCORN_TOPPING_CONTAINERS = popcorn ? popcorn->getCurrentTrays() : 0;
-    Product::_A_COTTONCANDY_CONTAINERS =
-        ActivityCottonCandy::_instance ? ActivityCottonCandy::_instance->getCurrentTrays() : 0;
+    for (const StationEntry& entry : stationList()) entry.copyContainerCounts();
 }
 
 // The coins are a count: a balance past the signed range is not "below 10".

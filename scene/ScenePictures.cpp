@@ -1,6 +1,7 @@
 #include "scene/ScenePictures.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/SheetSprite.h"
 #include "framework/VQSpriteRepeat.h"
 #include "framework/managers/ManagerHeroes.h"
 #include "framework/managers/VQColorManager.h"
@@ -10,8 +11,7 @@ std::string ScenePictures::heroName(const std::string& prefix, const std::string
 }
 
 engine::Sprite* ScenePictures::sprite(const std::string& frameName) {
-    engine::Sprite* made = engine::Sprite::createWithSpriteFrameName(frameName);
-    return made ? made : engine::Sprite::create();
+    return engine::createSheetSprite(frameName, engine::MissingFrame::Blank);
 }
 
 engine::Sprite* ScenePictures::repeat(const std::string& fileName, float width, float height) {
@@ -22,9 +22,7 @@ engine::Sprite* ScenePictures::repeat(const std::string& fileName, float width, 
 }
 
 engine::Sprite* ScenePictures::addSprite(engine::Node* parent, const std::string& frameName, int z) {
-    engine::Sprite* made = sprite(frameName);
-    if (made) parent->addChild(made, z);
-    return made;
+    return engine::addSheetSprite(parent, frameName, z, engine::MissingFrame::Blank);
 }
 
 engine::Sprite* ScenePictures::addRepeat(engine::Node* parent, const std::string& fileName, float width,

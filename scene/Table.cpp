@@ -5,12 +5,7 @@
 #include "engine/base/Random.h"
 #include "framework/managers/VQColorManager.h"
 #include "scene/ScenePictures.h"
-#include "stations/candy/ActivityCandy.h"
-#include "stations/cottoncandy/ActivityCottonCandy.h"
-#include "stations/froyo/ActivityFroyo.h"
-#include "stations/icecream/ActivityIceCream.h"
-#include "stations/popcorn/ActivityPopcorn.h"
-#include "stations/scoops/ActivityScoops.h"
+#include "stations/StationList.h"
 
 namespace {
 
@@ -61,7 +56,7 @@ const Decoration kDecorations[] = {
 
 Table* Table::_instance = nullptr;
 
-Table* Table::getInstance() { return makeMachineInstance(_instance); }
+Table* Table::getInstance() { return makeSingleton(_instance); }
 
 Table::~Table() {
     if (_instance == this) _instance = nullptr;
@@ -143,18 +138,9 @@ void Table::addDecorations() {
 }
 
 void Table::addCarousel() {
-    // Carousel order.
-    Activity* stations[] = {
-        ActivityIceCream::getInstance(),
-        ActivityScoops::getInstance(),
-        ActivityCandy::getInstance(),
-        ActivityFroyo::getInstance(),
-        ActivityPopcorn::getInstance(),
-        ActivityCottonCandy::getInstance(),
-    };
     engine::RefVector<Activity> list;
-    for (Activity* station : stations) {
-        if (station) list.pushBack(station);
+    for (const StationEntry& entry : stationList()) {
+        if (Activity* station = entry.getInstance()) list.pushBack(station);
         else engine::log("Table: a station could not be built");
     }
     activityContainer = ActivityContainer::createWithActivities(list);

@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "scene/Napkin.h"
 #include "stations/ActivityContainer.h"
-#include "stations/MachineInstance.h"
+#include "framework/Singleton.h"
 
 class Table : public engine::Layer {
 public:
@@ -28,7 +28,7 @@ public:
     Napkin* getNapkin() const { return napkin; }
 
 private:
-    friend Table* makeMachineInstance<Table>(Table*&);
+    friend Table* makeSingleton<Table>(Table*&);
     Table() = default;
     void addScrews(float width);
     void addGlare();

@@ -4,6 +4,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "framework/ads/AdService.h"
+#include "framework/Singleton.h"
 
 namespace {
 const int kVeilOpacity = 225;
@@ -15,8 +16,7 @@ AdsManager* AdsManager::_instance = nullptr;
 bool AdsManager::_adInter = false;
 
 AdsManager* AdsManager::getInstance() {
-    if (!_instance) _instance = engine::createWithInit<AdsManager>();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 AdsManager::~AdsManager() {

@@ -1,4 +1,5 @@
 #include "framework/boxes/CookieEUBox.h"
+#include "framework/Singleton.h"
 
 using namespace engine;
 
@@ -13,8 +14,7 @@ const char* const CookieEUBox::kNotice =
 CookieEUBox* CookieEUBox::_instance = nullptr;
 
 CookieEUBox* CookieEUBox::getInstance() {
-    if (!_instance) _instance = createWithInit<CookieEUBox>();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 CookieEUBox::~CookieEUBox() {

@@ -1,4 +1,5 @@
 #include "framework/boxes/InfoBox.h"
+#include "framework/Singleton.h"
 
 using namespace engine;
 
@@ -19,8 +20,7 @@ const char* const InfoBox::kCredits =
 InfoBox* InfoBox::_instance = nullptr;
 
 InfoBox* InfoBox::getInstance() {
-    if (!_instance) _instance = createWithInit<InfoBox>();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 InfoBox::~InfoBox() {

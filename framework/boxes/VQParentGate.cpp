@@ -6,6 +6,7 @@
 #include "engine/net/Links.h"
 #include "framework/ads/VQAdsHome.h"
 #include "platform/services/Deployment.h"
+#include "framework/Singleton.h"
 
 using namespace engine;
 using platform::Deployment;
@@ -21,8 +22,7 @@ const int kRowGap = 15;
 VQParentGate* VQParentGate::_instance = nullptr;
 
 VQParentGate* VQParentGate::getInstance() {
-    if (!_instance) _instance = createWithInit<VQParentGate>();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 VQParentGate::~VQParentGate() {

@@ -7,6 +7,7 @@
 #include "framework/managers/VQLevelManager.h"
 #include "framework/managers/VQSoundManager.h"
 #include "framework/managers/StoredCount.h"
+#include "framework/Singleton.h"
 
 namespace {
 const char* const kCoinsKey = "VQCoinManager_Coins";
@@ -15,8 +16,7 @@ const char* const kCoinsKey = "VQCoinManager_Coins";
 VQCoinManager* VQCoinManager::_instance = nullptr;
 
 VQCoinManager* VQCoinManager::getInstance() {
-    if (!_instance) _instance = new (std::nothrow) VQCoinManager();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 VQCoinManager::VQCoinManager() { coins = StoredCount::load(kCoinsKey); }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "framework/Singleton.h"
+
 class VQCoinManager {
 public:
     // Created on the first call and kept for the life of the process.
@@ -21,6 +23,7 @@ public:
     void saveCoins();
 
 private:
+    friend VQCoinManager* makeSingleton<VQCoinManager>(VQCoinManager*&);
     VQCoinManager();
 
     uint32_t coins = 0;

@@ -6,12 +6,12 @@
 #include "engine/base/Log.h"
 #include "engine/net/Links.h"
 #include "engine/store/FileSystem.h"
+#include "framework/Singleton.h"
 
 VQLanguageManager* VQLanguageManager::_instance = nullptr;
 
 VQLanguageManager* VQLanguageManager::getInstance() {
-    if (!_instance) _instance = new (std::nothrow) VQLanguageManager();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 VQLanguageManager::VQLanguageManager() {

@@ -9,6 +9,8 @@
 
 #include <rapidjson/document.h>
 
+#include "framework/Singleton.h"
+
 class VQLanguageManager {
 public:
     // Created on the first call and kept for the life of the process; the
@@ -36,6 +38,7 @@ public:
     static constexpr size_t kMaxFormattedBytes = 64 * 1024;
 
 private:
+    friend VQLanguageManager* makeSingleton<VQLanguageManager>(VQLanguageManager*&);
     VQLanguageManager();
 
     template <class T>

@@ -4,6 +4,7 @@
 
 #include "engine/store/Settings.h"
 #include "framework/managers/StoredCount.h"
+#include "framework/Singleton.h"
 
 namespace {
 const char* const kPointsKey = "VQLevelManager_Points";
@@ -12,8 +13,7 @@ const char* const kPointsKey = "VQLevelManager_Points";
 VQLevelManager* VQLevelManager::_instance = nullptr;
 
 VQLevelManager* VQLevelManager::getInstance() {
-    if (!_instance) _instance = new (std::nothrow) VQLevelManager();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 VQLevelManager::VQLevelManager() { points = int32_t(StoredCount::load(kPointsKey)); }

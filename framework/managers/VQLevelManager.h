@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "framework/Singleton.h"
+
 class VQLevelManager {
 public:
     // Created on the first call and kept for the life of the process.
@@ -27,6 +29,7 @@ public:
     int32_t getPoints() const { return points; }
 
 private:
+    friend VQLevelManager* makeSingleton<VQLevelManager>(VQLevelManager*&);
     VQLevelManager();
     // Level and points earned inside it, for the current points.
     void compute(int32_t& levelOut, int32_t& earnedOut) const;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/store/Settings.h"
+#include "framework/Singleton.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ std::string variantFile(const EffectFile& effect, int k) {
 VQSoundManager* VQSoundManager::_instance = nullptr;
 
 VQSoundManager* VQSoundManager::getInstance() {
-    if (!_instance) _instance = new (std::nothrow) VQSoundManager();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 VQSoundManager::VQSoundManager() : audio(engine::AudioEngine::getInstance()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "framework/Singleton.h"
 
 // Integer ids; an effect id outside 0..18 plays nothing.
 using VQSOUNDFX = int;
@@ -56,6 +57,7 @@ public:
     void preloadFiles();
 
 private:
+    friend VQSoundManager* makeSingleton<VQSoundManager>(VQSoundManager*&);
     VQSoundManager();
     // "" outside the table; the random variants are drawn here.
     static std::string fileForSoundFX(VQSOUNDFX id);

@@ -1,6 +1,7 @@
 #include "people/orders/Pin.h"
 
 #include "engine/base/Random.h"
+#include "engine/scene/SheetSprite.h"
 #include "framework/managers/VQColorManager.h"
 
 namespace {
@@ -23,8 +24,7 @@ bool Pin::init() {
 
 // A missing frame gives an empty sprite, so the pin keeps its four parts.
 engine::Sprite* Pin::addPart(const char* frameName, float angle, int tint, int zOrder) {
-    engine::Sprite* part = engine::Sprite::createWithSpriteFrameName(frameName);
-    if (!part) part = engine::Sprite::create();
+    engine::Sprite* part = engine::createSheetSprite(frameName, engine::MissingFrame::Blank);
     if (!part) return nullptr;
     part->setAnchorPoint(engine::Vec2(0.f, 1.f));
     part->setPosition(0.f, 0.f);

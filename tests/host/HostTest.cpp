@@ -52,6 +52,7 @@ public:
         listener->onTouchBegan = [this](Touch* t) { return note("began", t); };
         listener->onTouchMoved = [this](Touch* t) { note("moved", t); };
         listener->onTouchEnded = [this](Touch* t) { note("ended", t); };
+        listener->onTouchCancelled = [this](Touch* t) { note("cancelled", t); };
         EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, scene);
         director.runWithScene(scene);
         return launches;
@@ -158,7 +159,8 @@ TEST(HostCommandLine, TouchScriptFilesAreCappedAndMustBeFiles) {
 TEST(HostCommandLine, TouchScriptsGiveTapsAndDragsInFrameOrder) {
     std::vector<ScriptedTouch> touches;
     std::string error;
-    ASSERT_TRUE(parseTouchScript("5:10,20; 2:press:1.5,2 ;3:move:4,5\n# a comment\n4:release:6,7", touches, error))
+    ASSERT_TRUE(parseTouchScript("5:10,20; 2:press:1.5,2 ;3:move:4,5\n# a comment\n4:release:6,7;7:press:1,1;8:cancel:2,3",
+                                 touches, error))
         << error;
     struct Expected {
         unsigned frame;
@@ -166,14 +168,16 @@ TEST(HostCommandLine, TouchScriptsGiveTapsAndDragsInFrameOrder) {
         Vec2 point;
     };
     const Expected expected[] = {{2, Kind::Press, {1.5f, 2}}, {3, Kind::Move, {4, 5}}, {4, Kind::Release, {6, 7}},
-                                 {5, Kind::Press, {10, 20}},  {6, Kind::Release, {10, 20}}};
+                                 {5, Kind::Press, {10, 20}},  {6, Kind::Release, {10, 20}}, {7, Kind::Press, {1, 1}},
+                                 {8, Kind::Cancel, {2, 3}}};
     ASSERT_EQ(touches.size(), std::size(expected));
     for (size_t i = 0; i < touches.size(); ++i) {
         EXPECT_EQ(touches[i].frame, expected[i].frame) << i;
         EXPECT_EQ(touches[i].kind, expected[i].kind) << i;
         EXPECT_EQ(touches[i].point, expected[i].point) << i;
     }
-    for (const char* bad : {"0:1,2", "x:1,2", "1:1", "1:hold:1,2", "1:1,2,3", "1:press:1,2:9", "-1:1,2", "1:nan,2"}) {
+    for (const char* bad :
+         {"0:1,2", "x:1,2", "1:1", "1:hold:1,2", "1:1,2,3", "1:press:1,2:9", "-1:1,2", "1:nan,2", "1:cancelled:1,2"}) {
         std::vector<ScriptedTouch> none;
         EXPECT_FALSE(parseTouchScript(bad, none, error)) << bad;
         EXPECT_TRUE(none.empty()) << bad;
@@ -242,9 +246,9 @@ TEST(HostRun, HeadlessFramesTouchesSeedAndScreenshot) {
     ASSERT_FALSE(dir.empty());
     std::string shot = dir + "/shot.png";
     RecordingApp app;
-    ASSERT_EQ(run(app, {"--headless", "--frames", "6", "--size", "426x320", "--seed", "7", "--data-dir",
+    ASSERT_EQ(run(app, {"--headless", "--frames", "8", "--size", "426x320", "--seed", "7", "--data-dir",
                         dir + "/data", "--screenshot", shot, "--touch",
-                        "2:100,50;4:press:10,10;5:move:20,15;6:release:30,20"}),
+                        "2:100,50;4:press:10,10;5:move:20,15;6:release:30,20;7:press:5,6;8:cancel:7,8"}),
               0);
     EXPECT_EQ(app.frameAtLaunch, Size(426, 320));
 
@@ -254,7 +258,8 @@ TEST(HostRun, HeadlessFramesTouchesSeedAndScreenshot) {
         Vec2 point;
     };
     const Expected expected[] = {{"began", 2, {100, 50}}, {"ended", 3, {100, 50}}, {"began", 4, {10, 10}},
-                                 {"moved", 5, {20, 15}},  {"ended", 6, {30, 20}}};
+                                 {"moved", 5, {20, 15}},  {"ended", 6, {30, 20}}, {"began", 7, {5, 6}},
+                                 {"cancelled", 8, {7, 8}}};
     ASSERT_EQ(app.seen.size(), std::size(expected));
     for (size_t i = 0; i < app.seen.size(); ++i) {
         EXPECT_EQ(app.seen[i].what, expected[i].what) << i;

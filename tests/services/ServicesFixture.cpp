@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/GameApplication.h"
+#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/net/Links.h"
 #include "engine/store/FileSystem.h"
@@ -31,50 +32,25 @@ const char* const kSoundFiles[] = {
     "garbage_open.mp3", "garbage_close.mp3", "customer_goes_away_0.mp3", "customer_goes_away_1.mp3",
     "theme_start.mp3", "theme_gameplay.mp3"};
 
-void resetHouseAd() {
-    if (VQAdsHome::_adTexture) VQAdsHome::_adTexture->release();
-    VQAdsHome::_adTexture = nullptr;
-    VQAdsHome::_adId.clear();
-    VQAdsHome::AD_READY = false;
-}
-
-void resetStatics() {
-    GameApplication::adCount = 0;
-    GameApplication::adShowed = false;
-    GameApplication::EU_COOKIE = false;
-    AdsManager::_adInter = false;
-    ManagerHeroes::_CURRENT = HERO_G;
-    platform::AdKit::reset();
-    platform::GameServices::reset();
-    platform::Deployment::reset();
-    engine::Links::clearOpener();
-    // The game's language comes from the locale, as on the desktop.
-    engine::setLanguageSource(&platform::DesktopLinks::language);
-    resetHouseAd();
-}
-
 }  // namespace
 
-void ServicesTest::dropServices() {
-    delete VQCoinManager::_instance;
-    delete VQLevelManager::_instance;
-    delete VQSoundManager::_instance;
-    delete VQLanguageManager::_instance;
-}
+void ServicesTest::dropServices() { dropGameManagers(); }
 
 void ServicesTest::SetUp() {
     char pattern[] = "/tmp/puddlemoor-services-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     _root = pattern;
     _harness.emplace();
-    resetStatics();
+    resetGameStatics();
+    // The game's language comes from the locale, as on the desktop.
+    engine::setLanguageSource(&platform::DesktopLinks::language);
     engine::Log::clearCaptured();
     engine::Log::startCapture();
 }
 
 void ServicesTest::TearDown() {
     dropServices();
-    resetStatics();
+    resetGameStatics();
     engine::Log::stopCapture();
     engine::Log::clearCaptured();
     _harness.reset();

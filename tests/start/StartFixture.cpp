@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/GameApplication.h"
+#include "app/GameStatics.h"
 #include "app/SceneStart.h"
 #include "engine/net/Links.h"
 #include "engine/scene/Scene.h"
@@ -33,17 +34,10 @@ void useGameData(const std::string& scaleFolder) {
 }
 
 void resetProcessState() {
-    SceneStart::justLaunched = true;
-    SceneStart::appInfoCountdown = 2.0f;
-    GameApplication::EU_COOKIE = false;
-    GameApplication::adCount = 0;
-    GameApplication::adShowed = false;
+    resetGameStatics();
     ManagerHeroes::setHero(HERO_G);
     VQSoundManager::getInstance()->setMusicOff(false);
     VQSoundManager::getInstance()->setSoundOff(false);
-    platform::AdKit::reset();
-    platform::GameServices::reset();
-    platform::Deployment::reset();
     openedLinks().clear();
     Links::setOpener([](const std::string& url) {
         openedLinks().push_back(url);

@@ -1,20 +1,11 @@
 #include "people/hero/idle/HeroIdleFXLayer.h"
 
-#include <new>
+#include "framework/Singleton.h"
 
 HeroIdleFXLayer* HeroIdleFXLayer::_instance = nullptr;
 
 HeroIdleFXLayer* HeroIdleFXLayer::getInstance() {
-    if (_instance) return _instance;
-    _instance = new (std::nothrow) HeroIdleFXLayer();
-    if (!_instance) return nullptr;
-    if (!_instance->init()) {
-        delete _instance;
-        _instance = nullptr;
-        return nullptr;
-    }
-    _instance->autorelease();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 HeroIdleFXLayer::~HeroIdleFXLayer() {
