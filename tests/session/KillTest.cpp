@@ -5,92 +5,32 @@
 // whole unkilled session left. 100 kills in four shards of 25.
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
+
 #include <signal.h>
-#include <spawn.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "tests/session/Program.h"
 
 namespace fs = std::filesystem;
+using namespace session;
 
 namespace {
 
-const std::string kProgram = std::string(PUDDLEMOOR_BINARY_DIR) + "/puddlemoor";
 const std::string kScript = std::string(PUDDLEMOOR_SOURCE_DIR) + "/tests/session/scripts/first-launch.touch";
 const int kSessionFrames = 900;
 const int kShards = 4;
 const int kKillsPerShard = 25;
 
-using Store = std::map<std::string, int64_t>;
-
-// Starts the program headless on the store in dir; its output goes to log.
-pid_t launch(const fs::path& dir, const std::vector<std::string>& extra, const fs::path& log) {
-    std::vector<std::string> args = {kProgram, "--headless", "--data-dir", dir.string(), "--seed", "7"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, kProgram.c_str(), &files, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&files);
-    return pid;
-}
-
-int waitFor(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::vector<std::string> session() {
+std::vector<std::string> firstLaunch() {
     return {"--frames", std::to_string(kSessionFrames), "--touch-script", kScript};
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// "ok" when SQLite finds the file sound; the rows go to store.
-std::string inspect(const fs::path& file, Store& store) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return "cannot open";
-    }
-    std::string verdict;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK)
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            verdict += std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
-    stmt = nullptr;
-    // A store killed before its first table exists is empty, not broken.
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &stmt, nullptr) == SQLITE_OK)
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            store[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] = sqlite3_column_int64(stmt, 1);
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return verdict.empty() ? "no answer" : verdict;
 }
 
 // What may not be lost: every key stays, flags once set stay set, and the
@@ -142,7 +82,7 @@ TEST_P(Kills, TheStoreSurvivesAKillAtAnyMoment) {
     const fs::path base = root / "base";
     fs::create_directories(base);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(waitFor(launch(base, session(), root / "base.log")), 0) << readFile(root / "base.log");
+    ASSERT_EQ(waitFor(launch(base, firstLaunch(), root / "base.log")), 0) << readFile(root / "base.log");
     const auto length = std::chrono::steady_clock::now() - start;
     Store baseStore;
     ASSERT_EQ(inspect(base / "settings.sqlite", baseStore), "ok");
@@ -161,7 +101,7 @@ TEST_P(Kills, TheStoreSurvivesAKillAtAnyMoment) {
         SCOPED_TRACE("kill " + std::to_string(k) + (fresh ? " on a fresh store" : " on a played store") +
                      " after " + std::to_string(delay.count() / 1000) + " ms of " + std::to_string(micros / 1000));
 
-        const pid_t pid = launch(dir, session(), dir / "killed.log");
+        const pid_t pid = launch(dir, firstLaunch(), dir / "killed.log");
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(delay);
         kill(pid, SIGKILL);
