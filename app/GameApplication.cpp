@@ -62,6 +62,11 @@ void chooseScaleFolder(float frameWidth, std::vector<std::string>& order) {
 
 }  // namespace
 
+void GameApplication::configureEngine() {
+    engine::GLView::setDefaultDesignSize(designSize);
+    engine::Settings::setStoreFolder("puddlemoor");
+}
+
 void GameApplication::initGLContextAttrs() {
     engine::GLView::setContextAttributes({8, 8, 8, 8, 24, 8});
 }

@@ -10,6 +10,9 @@ public:
     ~GameApplication() override;
 
     // --- launch and lifecycle ---------------------------------------------
+    // What the engine takes from the game before anything else runs: the
+    // design size and the store's folder. The init entry calls it.
+    static void configureEngine();
     void initGLContextAttrs() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -24,6 +24,7 @@
 #include "scene/OpenCloseBadge.h"
 #include "scene/PopUpBox.h"
 #include "scene/TruckWindow.h"
+#include "stations/StationList.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"

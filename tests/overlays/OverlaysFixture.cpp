@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/GameStatics.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SpriteFrame.h"
@@ -28,14 +29,8 @@ std::string gameDataRoot() {
 }
 
 void resetStatics() {
-    ManagerHeroes::_CURRENT = HERO_G;
-    AdsManager::_adInter = false;
-    platform::AdKit::reset();
-    Product::savedDataInited = false;
-    setContainers(0);
-    delete VQCoinManager::_instance;
-    delete VQLevelManager::_instance;
-    delete VQSoundManager::_instance;
+    resetGameStatics();
+    dropGameManagers();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GameStatics.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SpriteFrame.h"
@@ -22,21 +23,11 @@ namespace {
 void resetStatics() {
     OrderManager* orders = OrderManager::getInstance();
     if (orders && orders->isOrderPlaced()) orders->removeOrder();
-    Order::_status = ORDER_STATUS_5;
-    Order::statusNeedShow = Order::statusNeedHide = false;
-    Order::_timerStarted = Order::_orderFailed = false;
-    CustomerManager::_IS_OPENED = false;
-    ManagerHeroes::_CURRENT = HERO_G;
-    Product::savedDataInited = false;
-    platform::GameServices::reset();
+    resetGameStatics();
 }
 
 // Services cache what they read from the store: a new store needs new ones.
-void dropServices() {
-    delete VQCoinManager::_instance;
-    delete VQLevelManager::_instance;
-    delete VQSoundManager::_instance;
-}
+void dropServices() { dropGameManagers(); }
 
 }  // namespace
 

@@ -32,6 +32,12 @@ const char* const kSoundFiles[] = {
     "garbage_open.mp3", "garbage_close.mp3", "customer_goes_away_0.mp3", "customer_goes_away_1.mp3",
     "theme_start.mp3", "theme_gameplay.mp3"};
 
+void resetStatics() {
+    resetGameStatics();
+    // The game's language comes from the locale, as on the desktop.
+    engine::setLanguageSource(&platform::DesktopLinks::language);
+}
+
 }  // namespace
 
 void ServicesTest::dropServices() { dropGameManagers(); }
@@ -41,16 +47,14 @@ void ServicesTest::SetUp() {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     _root = pattern;
     _harness.emplace();
-    resetGameStatics();
-    // The game's language comes from the locale, as on the desktop.
-    engine::setLanguageSource(&platform::DesktopLinks::language);
+    resetStatics();
     engine::Log::clearCaptured();
     engine::Log::startCapture();
 }
 
 void ServicesTest::TearDown() {
     dropServices();
-    resetGameStatics();
+    resetStatics();
     engine::Log::stopCapture();
     engine::Log::clearCaptured();
     _harness.reset();

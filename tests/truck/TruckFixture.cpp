@@ -1,5 +1,6 @@
 #include "tests/truck/TruckFixture.h"
 
+#include "app/GameStatics.h"
 #include "engine/scene/SpriteFrame.h"
 #include "framework/managers/ManagerHeroes.h"
 #include "products/Product.h"
@@ -7,8 +8,7 @@
 
 void TruckTest::SetUp() {
     harness = std::make_unique<engine::testing::Harness>(frameSize());
-    ManagerHeroes::_CURRENT = HERO_G;
-    Product::savedDataInited = false;
+    resetGameStatics();
     ASSERT_TRUE(testframes::loadGameSheet()) << "the built sprite sheet is missing: build the assets target";
     _scene = engine::Scene::create();
     harness->runScene(_scene);

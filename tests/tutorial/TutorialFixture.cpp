@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "app/GameStatics.h"
 #include "engine/app/Director.h"
 #include "engine/base/Random.h"
 #include "engine/scene/SpriteFrame.h"
@@ -104,11 +105,8 @@ engine::Vec2 at(const engine::Node* node) { return node ? node->getPosition() : 
 
 void TutorialTest::SetUp() {
     harness = std::make_unique<engine::testing::Harness>();
-    Product::savedDataInited = false;
+    resetGameStatics();
     ASSERT_TRUE(testframes::loadGameSheet()) << "the built sprite sheet is missing: build the assets target";
-    Order::_status = ORDER_STATUS_5;
-    Order::statusNeedShow = Order::statusNeedHide = false;
-    Order::_timerStarted = Order::_orderFailed = false;
 
     _scene = engine::Scene::create();
     harness->runScene(_scene);
