@@ -31,7 +31,6 @@
 #include "stations/icecream/ActivityIceCream.h"
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
-#include "stations/StationList.h"
 #include "tutorial/TutorialManager.h"
 
 using namespace engine;

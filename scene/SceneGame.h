@@ -191,16 +191,6 @@ private:
     TutorialManager* tutorialManager = nullptr;
     ExtraMoneyManager* extraMoneyManager = nullptr;
     AdsManager* adsManager = nullptr;
-    Cage* pickedCage = nullptr;
-    ScoopTray* pickedScoopTray = nullptr;
-    CandyTray* pickedCandyTray = nullptr;
-    FroyoMachineTray* pickedFroyoMachineTray = nullptr;
-    FroyoTopTray* pickedFroyoTopTray = nullptr;
-    PopcornMachine* pickedPopcornMachine = nullptr;
-    PopcornBowl* pickedPopcornBowl = nullptr;
-    CottonCandyTray* pickedCottonCandyTray = nullptr;
-    int pendingPrice = 0;
-    PRODUCT_TYPE pendingProductType{};
     Product* draggedProduct = nullptr;
     bool isDragging = false;
     float heroIdleTimer = 0.f;

@@ -246,9 +246,9 @@ TEST(HostRun, HeadlessFramesTouchesSeedAndScreenshot) {
     ASSERT_FALSE(dir.empty());
     std::string shot = dir + "/shot.png";
     RecordingApp app;
-    ASSERT_EQ(run(app, {"--headless", "--frames", "8", "--size", "426x320", "--seed", "7", "--data-dir",
+    ASSERT_EQ(run(app, {"--headless", "--frames", "6", "--size", "426x320", "--seed", "7", "--data-dir",
                         dir + "/data", "--screenshot", shot, "--touch",
-                        "2:100,50;4:press:10,10;5:move:20,15;6:release:30,20;7:press:5,6;8:cancel:7,8"}),
+                        "2:100,50;4:press:10,10;5:move:20,15;6:release:30,20"}),
               0);
     EXPECT_EQ(app.frameAtLaunch, Size(426, 320));
 
@@ -258,8 +258,7 @@ TEST(HostRun, HeadlessFramesTouchesSeedAndScreenshot) {
         Vec2 point;
     };
     const Expected expected[] = {{"began", 2, {100, 50}}, {"ended", 3, {100, 50}}, {"began", 4, {10, 10}},
-                                 {"moved", 5, {20, 15}},  {"ended", 6, {30, 20}}, {"began", 7, {5, 6}},
-                                 {"cancelled", 8, {7, 8}}};
+                                 {"moved", 5, {20, 15}},  {"ended", 6, {30, 20}}};
     ASSERT_EQ(app.seen.size(), std::size(expected));
     for (size_t i = 0; i < app.seen.size(); ++i) {
         EXPECT_EQ(app.seen[i].what, expected[i].what) << i;
@@ -284,6 +283,15 @@ TEST(HostRun, HeadlessFramesTouchesSeedAndScreenshot) {
     ASSERT_EQ(run(again, {"--headless", "--frames", "1", "--seed", "7"}), 0);
     EXPECT_EQ(again.randomAtLaunch, app.randomAtLaunch);
     std::filesystem::remove_all(dir);
+}
+
+TEST(HostRun, AScriptedCancelReachesTheGameAsACancel) {
+    RecordingApp app;
+    ASSERT_EQ(run(app, {"--headless", "--frames", "3", "--touch", "2:press:5,6;3:cancel:7,8"}), 0);
+    ASSERT_EQ(app.seen.size(), 2u);
+    EXPECT_EQ(app.seen[1].what, std::string("cancelled"));
+    EXPECT_EQ(app.seen[1].frame, 3u);
+    EXPECT_EQ(app.seen[1].point, Vec2(7, 8));
 }
 
 TEST(HostRun, AGameThatDoesNotStartEndsWithAnError) {

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/SpriteFrame.h"
+#include "framework/ads/AdsManager.h"
 #include "people/hero/HeroMouth.h"
 #include "framework/managers/VQCoinManager.h"
 #include "framework/managers/VQLevelManager.h"
@@ -29,6 +30,7 @@
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
 #include "tests/scene/PlayFixture.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -174,6 +176,32 @@ TEST_F(PlayRouting, WhileADialogIsOpenOnlyItsButtonsAnswerAndTheTouchIsClaimed) 
     EXPECT_FALSE(popUp()->isOpened());
 }
 
+// While the ad overlay announces an interstitial nothing is touched and the
+// hint engine keeps counting.
+TEST_F(PlayRouting, TheAdAnnouncementTakesNoTouch) {
+    ASSERT_NE(play(), nullptr);
+    ActivityIceCream* station = ActivityIceCream::getInstance();
+    Cage* cage = station->getCage(CAGE_0);
+    station->fillCage(cage, PRODUCT_TYPE(100), 10);
+    advance(1.f);
+    const float idle = TutorialManager::getInstance()->getIdleTimer();
+    ASSERT_GT(idle, 0.f);
+    AdsManager::_adInter = true;
+    AdsManager::getInstance()->show();
+    ASSERT_TRUE(AdsManager::getInstance()->isShowing());
+    const Vec2 on = centreOf(cage->getBadgeFlipped());
+    harness->press(on);
+    EXPECT_FALSE(game->isDraggingProduct());
+    EXPECT_NE(game->getTouchStart(), on);
+    EXPECT_GT(TutorialManager::getInstance()->getIdleTimer(), idle);
+    harness->release(on);
+    advance(2.5f);
+    ASSERT_FALSE(AdsManager::getInstance()->isShowing());
+    harness->press(on);
+    EXPECT_TRUE(game->isDraggingProduct());
+    harness->release(on);
+}
+
 TEST_F(PlayRouting, TheCatalogueCornersCountWhateverTheirOpacity) {
     ASSERT_NE(play(), nullptr);
     ASSERT_TRUE(goTo(ACTIVITY_SCOOPS));
@@ -310,6 +338,61 @@ TEST_F(PlayPurchase, AProductUnlockedInTheCataloguePoursTenIntoItsTray) {
     EXPECT_EQ(VQCoinManager::getInstance()->getCoinsAvailable(), 1000u - 140u);
 }
 
+// The item of the open page that shows `type`, or -1.
+int slotOf(Catalogue* book, PRODUCT_TYPE type) {
+    for (int slot = 0; slot < 6; ++slot) {
+        CatalogueItem* item = book->getItem(slot);
+        if (item && item->isVisible() && item->getProduct() && item->getProduct()->getProductType() == type) return slot;
+    }
+    return -1;
+}
+
+TEST_F(PlayPurchase, AKindUnlockedInTheCatalogueIsPouredTenForTheUnlockPriceAlone) {
+    ASSERT_NE(play(), nullptr);
+    ActivityIceCream* station = ActivityIceCream::getInstance();
+    Cage* cage = station->getCage(CAGE_0);
+    // The third ice cream asks for two cages.
+    station->unlockCage(station->getCage(CAGE_1));
+    advance(0.1f);
+    coins(100);
+    harness->tap(centreOf(cage->getBadgeFlipped()));
+    settle();
+    ASSERT_TRUE(book()->isOpened());
+    const int slot = slotOf(book(), PRODUCT_TYPE(102));
+    ASSERT_GE(slot, 0);
+    ASSERT_FALSE(Product::isProductUnlocked(PRODUCT_TYPE(102)));
+    const unsigned price = unsigned(book()->getItem(slot)->getProduct()->getPriceUnlock());
+    pressSlot(slot);
+    ASSERT_EQ(popUp()->getKind(), POPUP_PRODUCT_UNLOCK);
+    yes();
+    advance(1.5f);
+    EXPECT_FALSE(book()->isOpened());
+    EXPECT_TRUE(Product::isProductUnlocked(PRODUCT_TYPE(102)));
+    EXPECT_EQ(cage->getFilledType(), PRODUCT_TYPE(102));
+    EXPECT_EQ(cage->getFilledAmount(), 10);
+    EXPECT_EQ(VQCoinManager::getInstance()->getCoinsAvailable(), 100u - price);
+}
+
+// The slot's action runs 0.25 s after the press; a book closed by then
+// leaves the purchase without a container.
+TEST_F(PlayPurchase, YesOnAPurchaseAskedAfterTheBookClosedBuysNothing) {
+    ASSERT_NE(play(), nullptr);
+    Cage* cage = ActivityIceCream::getInstance()->getCage(CAGE_0);
+    coins(100);
+    harness->tap(centreOf(cage->getBadgeFlipped()));
+    settle();
+    ASSERT_TRUE(book()->isOpened());
+    harness->tap(centreOf(slotButton(0)->getButtonShadow()));
+    book()->hide();
+    settle();
+    ASSERT_TRUE(popUp()->isOpened());
+    EXPECT_EQ(game->getPurchase().family, FAMILY_NONE);
+    yes();
+    EXPECT_FALSE(popUp()->isOpened());
+    EXPECT_FALSE(cage->isFilled());
+    EXPECT_EQ(VQCoinManager::getInstance()->getCoinsAvailable(), 100u);
+}
+
 TEST_F(PlayPurchase, YesOnARefusalOrAGiftOnlyCloses) {
     ASSERT_NE(play(), nullptr);
     coins(500);
@@ -425,9 +508,15 @@ TEST_F(PlayPortions, TwoPullsPourTheFirstThenTheSecondFlavour) {
     ASSERT_TRUE(goTo(ACTIVITY_FROYO));
     ProductFroyo* cup = froyo->getStandProduct();
     const Vec2 handle = centreOf(machine->getHandle(FROYOMACHINETRAY_RIGHT));
+    // The display on the pulled tray's side plays the first pour, then the second.
+    engine::Sprite* display = machine->getLCD(FROYOMACHINETRAY_RIGHT)->getIconMain();
+    auto shows = [display](const char* frame) {
+        return display->getSpriteFrame() == engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frame);
+    };
     harness->tap(handle);
     EXPECT_FALSE(game->isDraggingProduct());
     EXPECT_EQ(right->getFilledAmount(), 9);
+    EXPECT_TRUE(shows("fm_lcd_empty.png"));
     // The right hand pulls down beside the machine, then goes home.
     const Vec2 m = machine->getPosition();
     advance(0.05f);
@@ -437,9 +526,45 @@ TEST_F(PlayPortions, TwoPullsPourTheFirstThenTheSecondFlavour) {
     EXPECT_TRUE(cup->isYogurtOneFilled());
     EXPECT_FALSE(cup->yogurtFullyLoaded());
     harness->tap(handle);
+    EXPECT_TRUE(shows("fm_lcd_an_2_6.png"));
     advance(1.f);
     EXPECT_TRUE(cup->yogurtFullyLoaded());
     EXPECT_EQ(right->getFilledAmount(), 8);
+}
+
+// The sugar grows a floss on the machine; the floss goes onto the stick and
+// frees the machine.
+TEST_F(PlayPortions, SugarOnTheMachineGrowsAFlossThatGoesOntoTheStick) {
+    ASSERT_NE(play(), nullptr);
+    ActivityCottonCandy* cotton = ActivityCottonCandy::getInstance();
+    cotton->unlockActivity();
+    CottonCandyTray* tray = cotton->getCottonCandyTray(COTTONCANDYTRAY_NAME(0));
+    cotton->fillCottonCandyTray(tray, PRODUCT_TYPE(803), 10);
+    ASSERT_TRUE(goTo(ACTIVITY_COTTONCANDY));
+    CottonCandyMachine* machine = cotton->getMachine();
+    ASSERT_FALSE(machine->isFarOnMachine());
+    // The stand tests compare station points with scene points as they are;
+    // the held product hangs 50 above the finger.
+    const Vec2 raise(0.f, 50.f);
+    dragTo(centreOf(tray->getTraySprite()), machine->getPosition() - raise);
+    EXPECT_EQ(tray->getFilledAmount(), 9);
+    EXPECT_TRUE(machine->isFarOnMachine());
+    EXPECT_EQ(machine->getFar()->getProductType(), PRODUCT_TYPE(803));
+    advance(2.5f);
+
+    // Sugar while a floss sits on the machine goes back to its tray.
+    dragTo(centreOf(tray->getTraySprite()), machine->getPosition() - raise);
+    EXPECT_EQ(tray->getFilledAmount(), 9);
+
+    ProductCottonCandy* stick = cotton->getStandProduct();
+    ASSERT_TRUE(stick->getCottonCandys().empty());
+    harness->press(centreOf(machine->getFar()->getPicture()));
+    ASSERT_TRUE(game->isDraggingProduct());
+    EXPECT_EQ(game->getDraggedProduct()->getProductCategory(), PRODUCT_CATEGORY(14));
+    harness->moveTo(stick->getPosition() - raise);
+    harness->release(stick->getPosition() - raise);
+    EXPECT_EQ(stick->getCottonCandys().size(), 1u);
+    EXPECT_FALSE(machine->isFarOnMachine());
 }
 
 class PlayServing : public PlayTest {
