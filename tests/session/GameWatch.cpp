@@ -25,6 +25,8 @@ void visit(Node* node, GameLook& out) {
     if (auto* piece = dynamic_cast<Equipment*>(node))
         out.pieces.push_back({int(piece->getFilledType()), int(piece->getFilledAmount()), piece->isLocked()});
     if (auto* station = dynamic_cast<Activity*>(node)) out.stationsLocked.push_back(station->isLocked());
+    if (auto* game = dynamic_cast<SceneGame*>(node))
+        out.holding = game->getDraggedProduct() != nullptr || game->isDraggingProduct();
     for (Node* child : node->getChildren()) visit(child, out);
 }
 
