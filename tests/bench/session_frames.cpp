@@ -1,0 +1,159 @@
+// Frame costs over a whole scripted session as the desktop program plays it
+// at 852 x 640: launch, splash, EU notice, hero, the game scene, home to the
+// start menu and back into the game (three scene switches after the splash).
+// One iteration is the whole session; the counters give the longest frame,
+// the frames over budget (1 ms for the logic step alone, 16.7 ms for a drawn
+// frame) and the frame number and screen of the longest one.
+//
+//   build/release/tests/bench_session_frames
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/GameApplication.h"
+#include "app/SceneStart.h"
+#include "engine/app/Director.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/scene/Renderer.h"
+#include "engine/store/FileSystem.h"
+#include "engine/testing/Harness.h"
+#include "platform/host/CommandLine.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kScript = PUDDLEMOOR_BENCH_SOURCE_DIR "/tests/session/scripts/first-launch.touch";
+// The script chooses a hero at frame 400; home at 700, back in at 760.
+const unsigned kHomeFrame = 700;
+const unsigned kFrames = 1000;
+const Vec2 kPlayButton(370, 28);
+
+std::vector<platform::ScriptedTouch> sessionTouches() {
+    std::ifstream file(kScript);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<platform::ScriptedTouch> touches;
+    std::string error;
+    platform::parseTouchScript(text.str(), touches, error);
+    using Kind = platform::ScriptedTouch::Kind;
+    touches.push_back({kHomeFrame + 60, Kind::Press, kPlayButton});
+    touches.push_back({kHomeFrame + 61, Kind::Release, kPlayButton});
+    return touches;
+}
+
+const char* screenOf(Scene* scene) {
+    if (!scene || scene->getChildren().empty()) return "none";
+    Node* top = scene->getChildren().front();
+    if (dynamic_cast<SceneStart*>(top)) return "start menu";
+    return typeid(*top).name();
+}
+
+struct FrameTimes {
+    std::vector<double> ms;
+    std::vector<const char*> screens;
+};
+
+// One whole session; frame k's time, in ms, and the screen it ended on.
+FrameTimes playSession(Renderer* renderer, OffscreenContext* context) {
+    engine::testing::Harness harness(Size(852, 640));
+    FileSystem::getInstance().setDataRoot(PUDDLEMOOR_BENCH_BINARY_DIR);
+    GameApplication app;
+    Director& director = Director::getInstance();
+    app.applicationDidFinishLaunching();
+    director.setRenderer(renderer);
+    const std::vector<platform::ScriptedTouch> touches = sessionTouches();
+    size_t next = 0;
+    FrameTimes times;
+    for (unsigned frame = 1; frame <= kFrames; ++frame) {
+        for (; next < touches.size() && touches[next].frame == frame; ++next) {
+            const auto& t = touches[next];
+            using Kind = platform::ScriptedTouch::Kind;
+            if (t.kind == Kind::Press) director.queueTouchBegan(0, t.point);
+            if (t.kind == Kind::Move) director.queueTouchMoved(0, t.point);
+            if (t.kind == Kind::Release) director.queueTouchEnded(0, t.point);
+        }
+        // What the home button does, until the game scene has one to tap.
+        if (frame == kHomeFrame) director.replaceScene(SceneStart::createScene());
+        const auto start = std::chrono::steady_clock::now();
+        if (context) context->getRenderer().beginFrame();
+        director.drawFrame(1.f / 60.f);
+        if (context) context->getRenderer().finish();
+        times.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.screens.push_back(screenOf(director.getRunningScene()));
+    }
+    director.setRenderer(nullptr);
+    return times;
+}
+
+void report(benchmark::State& state, const char* name, const std::vector<FrameTimes>& runs, double budgetMs) {
+    double worst = 0, sum = 0;
+    size_t worstFrame = 0, over = 0, count = 0;
+    const char* worstScreen = "";
+    std::vector<double> all;
+    for (const FrameTimes& run : runs)
+        for (size_t k = 0; k < run.ms.size(); ++k) {
+            const double ms = run.ms[k];
+            all.push_back(ms);
+            sum += ms;
+            ++count;
+            // The first frame runs the launch's own first scene; count it
+            // with the rest, it is a frame the player waits for.
+            if (ms > budgetMs) ++over;
+            if (ms > worst) {
+                worst = ms;
+                worstFrame = k + 1;
+                worstScreen = run.screens[k];
+            }
+        }
+    std::sort(all.begin(), all.end());
+    state.counters["max_ms"] = worst;
+    state.counters["mean_ms"] = count ? sum / double(count) : 0;
+    state.counters["p99_ms"] = all.empty() ? 0 : all[all.size() * 99 / 100];
+    state.counters["over_budget_per_session"] = runs.empty() ? 0 : double(over) / double(runs.size());
+    state.counters["worst_frame"] = double(worstFrame);
+    state.SetLabel(std::string("worst on ") + worstScreen);
+    // The few frames over budget, for the reader: frame number and cost.
+    std::string slow;
+    if (!runs.empty())
+        for (size_t k = 0; k < runs.front().ms.size(); ++k)
+            if (runs.front().ms[k] > budgetMs) {
+                char line[64];
+                std::snprintf(line, sizeof line, " f%zu:%.1fms", k + 1, runs.front().ms[k]);
+                if (slow.size() < 400) slow += line;
+            }
+    if (!slow.empty()) std::fprintf(stderr, "%s frames over %.1f ms:%s\n", name, budgetMs, slow.c_str());
+}
+
+// The logic step: input, actions, updates, timers, physics, scene switch,
+// with the drawing walked but not rasterised.
+void BM_SessionLogicStep(benchmark::State& state) {
+    NullRenderer renderer;
+    std::vector<FrameTimes> runs;
+    for (auto _ : state) runs.push_back(playSession(&renderer, nullptr));
+    report(state, "logic step", runs, 1.0);
+}
+
+// The whole frame drawn offscreen with GL (llvmpipe here: software).
+void BM_SessionWholeFrame(benchmark::State& state) {
+    auto context = OffscreenContext::create(852, 640);
+    if (!context) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    std::vector<FrameTimes> runs;
+    for (auto _ : state) runs.push_back(playSession(&context->getRenderer(), context.get()));
+    report(state, "whole frame", runs, 1000.0 / 60.0);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SessionLogicStep)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SessionWholeFrame)->Unit(benchmark::kMillisecond)->Iterations(2);
