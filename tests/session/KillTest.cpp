@@ -1,6 +1,8 @@
-// Kills: the desktop program plays the first-launch session and is killed
-// with SIGKILL at a random moment; then the store passes SQLite's integrity
-// check, nothing it held before is gone, and the next launch is clean.
+// Kills: the desktop program plays the first session (first-session.touch:
+// launch, EU notice, hero, cheque, refill, the first order served) and is
+// killed with SIGKILL at a moment drawn evenly over a whole run's length;
+// then the store passes SQLite's integrity check, nothing it held before is
+// gone, and the next launch is clean.
 // Every other kill starts from a fresh store, the rest from the store a
 // whole unkilled session left. 100 kills in four shards of 25.
 
@@ -24,12 +26,12 @@ using namespace session;
 
 namespace {
 
-const std::string kScript = std::string(PUDDLEMOOR_SOURCE_DIR) + "/tests/session/scripts/first-launch.touch";
-const int kSessionFrames = 900;
+const std::string kScript = std::string(PUDDLEMOOR_SOURCE_DIR) + "/tests/scripts/first-session.touch";
+const int kSessionFrames = 1100;
 const int kShards = 4;
 const int kKillsPerShard = 25;
 
-std::vector<std::string> firstLaunch() {
+std::vector<std::string> firstSession() {
     return {"--frames", std::to_string(kSessionFrames), "--touch-script", kScript};
 }
 
@@ -82,7 +84,7 @@ TEST_P(Kills, TheStoreSurvivesAKillAtAnyMoment) {
     const fs::path base = root / "base";
     fs::create_directories(base);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(waitFor(launch(base, firstLaunch(), root / "base.log")), 0) << readFile(root / "base.log");
+    ASSERT_EQ(waitFor(launch(base, firstSession(), root / "base.log")), 0) << readFile(root / "base.log");
     const auto length = std::chrono::steady_clock::now() - start;
     Store baseStore;
     ASSERT_EQ(inspect(base / "settings.sqlite", baseStore), "ok");
@@ -101,7 +103,7 @@ TEST_P(Kills, TheStoreSurvivesAKillAtAnyMoment) {
         SCOPED_TRACE("kill " + std::to_string(k) + (fresh ? " on a fresh store" : " on a played store") +
                      " after " + std::to_string(delay.count() / 1000) + " ms of " + std::to_string(micros / 1000));
 
-        const pid_t pid = launch(dir, firstLaunch(), dir / "killed.log");
+        const pid_t pid = launch(dir, firstSession(), dir / "killed.log");
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(delay);
         kill(pid, SIGKILL);
@@ -121,8 +123,10 @@ TEST_P(Kills, TheStoreSurvivesAKillAtAnyMoment) {
         Store next;
         EXPECT_EQ(inspect(dir / "settings.sqlite", next), "ok");
         EXPECT_EQ(lost(killed, next), "");
-        for (const auto& [key, value] : killed)
-            if (next.count(key)) EXPECT_EQ(next.at(key), value) << key << " changed on a launch with no touch";
+        for (const auto& [key, value] : killed) {
+            if (!next.count(key)) continue;
+            EXPECT_EQ(next.at(key), value) << key << " changed on a launch with no touch";
+        }
         fs::remove_all(dir);
     }
 }

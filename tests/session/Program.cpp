@@ -17,7 +17,7 @@ namespace session {
 const std::string kProgram = std::string(PUDDLEMOOR_BINARY_DIR) + "/puddlemoor";
 
 pid_t launch(const fs::path& dir, const std::vector<std::string>& extra, const fs::path& log) {
-    std::vector<std::string> args = {kProgram, "--headless", "--data-dir", dir.string(), "--seed", "7"};
+    std::vector<std::string> args = {kProgram, "--headless", "--data-dir", dir.string(), "--seed", "1"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

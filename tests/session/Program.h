@@ -15,8 +15,9 @@ namespace session {
 extern const std::string kProgram;
 using Store = std::map<std::string, int64_t>;
 
-// Starts the program headless with --seed 7 on the store in dir, its output
-// in log; -1 when it cannot be started.
+// Starts the program headless with --seed 1 (the seed the touch scripts
+// were written for) on the store in dir, its output in log; -1 when it
+// cannot be started.
 pid_t launch(const std::filesystem::path& dir, const std::vector<std::string>& extra,
              const std::filesystem::path& log);
 // Its exit code, or 128 + the signal that ended it.

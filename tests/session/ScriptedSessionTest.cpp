@@ -1,6 +1,7 @@
-// Scripted sessions: the touch scripts in tests/session/scripts played by the
-// desktop program on a fresh store with a fixed seed, then the store checked
-// and screenshots at the session's key moments held to a few pixel rules.
+// Scripted sessions: the touch scripts in tests/scripts played by the desktop
+// program on a fresh store with a fixed seed, then the store and the log
+// checked and screenshots at the session's key moments held to a few pixel
+// rules.
 
 #include <gtest/gtest.h>
 
@@ -35,35 +36,100 @@ struct Shot {
 };
 
 struct Session {
-    const char* script;
+    const char* name;
+    // Played together, from tests/scripts.
+    std::vector<const char*> scripts;
     unsigned frames;
     // Keys and the values they must hold when the session ends.
     std::vector<std::pair<const char*, int64_t>> store;
+    // Lines the game's log must hold, and lines it must not.
+    std::vector<const char*> logs, noLogs;
     std::vector<Shot> shots;
+    // When set, the next launch on the store the session left plays
+    // relaunch.touch this many frames: every key keeps its value.
+    unsigned relaunchFrames = 0;
+    std::vector<Shot> relaunchShots = {};
 };
 
 bool nearWhite(Rgb c) { return c.r > 235 && c.g > 235 && c.b > 235; }
 bool dimmed(Rgb c) { return c.r < 150 && c.g < 150 && c.b < 150; }
 bool brightSky(Rgb c) { return c.b > 200 && c.g > 200 && c.r < c.b; }
 bool lightCounter(Rgb c) { return c.b > 200 && c.g > 190 && c.b >= c.r; }
+bool pink(Rgb c) { return c.r > 220 && c.g < 190 && c.b > 150; }
+
+// Pixels of the 852 x 640 frame: the first ice cream in cage 0, an empty
+// spot of the counter left of the cages, the start menu's sky.
+constexpr int kCageX = 310, kCageY = 290;
+constexpr int kCounterX = 195, kCounterY = 270;
+const PixelRule kCageStocked{kCageX, kCageY, "an ice cream in cage 0", pink};
+const PixelRule kSky{700, 100, "the start menu's sky", brightSky};
+
+// With seed 1 the rescue cheque gives 49 coins, the ice-cream refill costs 10
+// and the first order, served at once, pays its price of 2 untipped.
+const std::vector<std::pair<const char*, int64_t>> kAfterFirstOrder = {
+    {"PuddlemoorEuCookie", 1},
+    {"VQCoinManager_Coins", 41},
+    {"VQLevelManager_Points", 51},
+    {"ActivityIceCream_Cage0u_Unlocked", 1},
+    {"ActivityIceCream_Cage0u_Type", 100},
+    {"ActivityIceCream_Cage0u_Num", 9}};
 
 const Session kSessions[] = {
-    {"first-launch.touch",
-     900,
-     {{"PuddlemoorEuCookie", 1},
-      {"VQCoinManager_Coins", 0},
-      {"VQLevelManager_Points", 0},
-      {"ActivityIceCream_Cage0u_Unlocked", 1},
-      {"ActivityScoops_Tray0u_Unlocked", 1}},
+    {"FirstSession",
+     {"first-session.touch"},
+     1100,
+     kAfterFirstOrder,
+     {"Transaction successful. Coins left: 39", "Product OK, price = 2, TIP? = 1, price tipped = 2"},
+     {},
      {
          // The EU notice's card over the dimmed menu.
          {339, {{426, 300, "the notice's card", nearWhite}, {700, 100, "the dimmed sky", dimmed}}},
          // The notice closed: the menu's sky, the truck where the card was.
-         {380, {{700, 100, "the sky", brightSky}, {426, 300, "no card", [](Rgb c) { return !nearWhite(c); }}}},
-         // The play screen: the counter across the lower half.
-         {900, {{426, 450, "the counter", lightCounter}}},
+         {440, {kSky, {426, 340, "the truck's window, no card", [](Rgb c) { return !nearWhite(c); }}}},
+         // The cheque paid: the gift dialog's card and its green tick.
+         {700,
+          {{600, 400, "the gift dialog's card", nearWhite},
+           {426, 410, "the dialog's tick", [](Rgb c) { return c.g > 200 && c.r < 80 && c.b < 80; }}}},
+         // Served: the cage still holds nine.
+         {1100, {kCageStocked}},
+     }},
+    // The empty cone is refused, nothing thrown away pays or changes the
+    // level, and a cancelled drag puts its ice cream back.
+    {"WrongProductTrashAndCancelledDrag",
+     {"first-session.touch", "wrong-product.touch", "cancelled-drag.touch"},
+     1500,
+     {{"VQCoinManager_Coins", 41},
+      {"VQLevelManager_Points", 51},
+      {"ActivityIceCream_Cage0u_Type", 100},
+      {"ActivityIceCream_Cage0u_Num", 8}},
+     {"WRONG PRODUCT"},
+     {"Product OK, price = 0"},
+     {
+         // The ice cream in the hand, off its cage.
+         {1447, {{kCounterX, kCounterY, "the ice cream in the hand", pink}}},
+         // Cancelled: the hand is empty, the cage still stocked.
+         {1500, {{kCounterX, kCounterY, "the counter, the hand gone", lightCounter}, kCageStocked}},
+     }},
+    // Home to the start menu and back, then the next launch keeps it all.
+    {"HomeAndBackThenRelaunch",
+     {"first-session.touch", "home-and-back.touch"},
+     1300,
+     kAfterFirstOrder,
+     {},
+     {},
+     {
+         {1160, {kSky}},
+         {1300, {kCageStocked}},
+     },
+     500,
+     {
+         // The relaunched game scene shows the cage as it was left.
+         {500, {kCageStocked}},
      }},
 };
+
+// gtest names the session rather than dumping its bytes.
+void PrintTo(const Session& s, std::ostream* os) { *os << s.name; }
 
 Rgb pixelAt(const engine::Image& image, int x, int y) {
     const size_t at = (size_t(y) * size_t(image.getWidth()) + size_t(x)) * 4;
@@ -83,16 +149,44 @@ protected:
         std::error_code ec;
         if (!root.empty()) fs::remove_all(root, ec);
     }
-    // The session's first `frames` frames on a fresh store of its own.
-    fs::path play(const Session& s, unsigned frames, const std::string& name, const fs::path& shot = {}) {
+    // The scripts' first `frames` frames on the store in root/name (fresh
+    // unless a run left one there).
+    fs::path play(const std::vector<const char*>& scripts, unsigned frames, const std::string& name,
+                  const fs::path& shot = {}) {
         const fs::path dir = root / name;
         fs::create_directories(dir);
-        std::vector<std::string> args = {"--frames", std::to_string(frames), "--touch-script",
-                                         std::string(PUDDLEMOOR_SOURCE_DIR) + "/tests/session/scripts/" + s.script};
+        std::vector<std::string> args = {"--verbose", "--frames", std::to_string(frames)};
+        for (const char* script : scripts)
+            args.insert(args.end(), {"--touch-script", std::string(PUDDLEMOOR_SOURCE_DIR) + "/tests/scripts/" + script});
         if (!shot.empty()) args.insert(args.end(), {"--screenshot", shot.string()});
         const int code = waitFor(launch(dir, args, dir / "log"));
         EXPECT_EQ(code, 0) << readFile(dir / "log");
         return dir;
+    }
+    // Each shot is the session played again up to its frame, drawn.
+    void checkShots(const std::vector<const char*>& scripts, const std::vector<Shot>& shots, const std::string& prefix,
+                    const fs::path& storeToCopy = {}) {
+        for (const Shot& shot : shots) {
+            SCOPED_TRACE(prefix + "frame " + std::to_string(shot.frame));
+            const std::string name = prefix + "shot" + std::to_string(shot.frame);
+            const fs::path png = root / (name + ".png");
+            if (!storeToCopy.empty()) {
+                fs::create_directories(root / name);
+                fs::copy_file(storeToCopy, root / name / "settings.sqlite");
+            }
+            play(scripts, shot.frame, name, png);
+            std::unique_ptr<engine::Image, void (*)(engine::Image*)> held(new engine::Image(),
+                                                                          [](engine::Image* i) { i->release(); });
+            engine::Image& image = *held;
+            ASSERT_TRUE(image.initWithImageFile(png.string()));
+            ASSERT_EQ(image.getWidth(), 852);
+            ASSERT_EQ(image.getHeight(), 640);
+            for (const PixelRule& rule : shot.rules) {
+                const Rgb c = pixelAt(image, rule.x, rule.y);
+                EXPECT_TRUE(rule.holds(c)) << rule.what << " at " << rule.x << "," << rule.y << " is " << c.r << ","
+                                           << c.g << "," << c.b;
+            }
+        }
     }
     fs::path root;
 };
@@ -101,36 +195,33 @@ protected:
 
 TEST_P(ScriptedSession, EndsWithTheStoreItShouldAndLooksRightOnTheWay) {
     const Session& s = GetParam();
-    const fs::path dir = play(s, s.frames, "whole");
+    const fs::path dir = play(s.scripts, s.frames, "whole");
     Store store;
     ASSERT_EQ(inspect(dir / "settings.sqlite", store), "ok");
     for (const auto& [key, value] : s.store) {
         ASSERT_TRUE(store.count(key)) << key;
         EXPECT_EQ(store.at(key), value) << key;
     }
-    for (const Shot& shot : s.shots) {
-        SCOPED_TRACE("frame " + std::to_string(shot.frame));
-        const fs::path png = root / ("frame" + std::to_string(shot.frame) + ".png");
-        play(s, shot.frame, "shot" + std::to_string(shot.frame), png);
-        std::unique_ptr<engine::Image, void (*)(engine::Image*)> held(new engine::Image(),
-                                                                      [](engine::Image* i) { i->release(); });
-        engine::Image& image = *held;
-        ASSERT_TRUE(image.initWithImageFile(png.string()));
-        ASSERT_EQ(image.getWidth(), 852);
-        ASSERT_EQ(image.getHeight(), 640);
-        for (const PixelRule& rule : shot.rules) {
-            const Rgb c = pixelAt(image, rule.x, rule.y);
-            EXPECT_TRUE(rule.holds(c)) << rule.what << " at " << rule.x << "," << rule.y << " is " << c.r << ","
-                                       << c.g << "," << c.b;
-        }
+    const std::string log = readFile(dir / "log");
+    for (const char* line : s.logs) EXPECT_NE(log.find(line), std::string::npos) << "no log line " << line;
+    for (const char* line : s.noLogs) EXPECT_EQ(log.find(line), std::string::npos) << "log line " << line;
+    checkShots(s.scripts, s.shots, "");
+    if (!s.relaunchFrames) return;
+
+    // The next launch: what the session left is all there, unchanged.
+    const fs::path saved = root / "saved.sqlite";
+    fs::copy_file(dir / "settings.sqlite", saved);
+    play({"relaunch.touch"}, s.relaunchFrames, "whole");
+    Store next;
+    ASSERT_EQ(inspect(dir / "settings.sqlite", next), "ok");
+    for (const auto& [key, value] : store) {
+        ASSERT_TRUE(next.count(key)) << key << " is gone after the relaunch";
+        EXPECT_EQ(next.at(key), value) << key << " changed on the relaunch";
     }
+    checkShots({"relaunch.touch"}, s.relaunchShots, "relaunch", saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptedSession, ::testing::ValuesIn(kSessions),
                          [](const ::testing::TestParamInfo<Session>& info) {
-                             std::string name = info.param.script;
-                             name = name.substr(0, name.find('.'));
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
+                             return std::string(info.param.name);
                          });
