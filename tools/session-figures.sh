@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The figures in the README's last section, measured on a Release build:
 # start-up (program start to the end of the first frame, headless),
-# frame costs over the scripted first-launch session, and peak memory.
+# frame costs over the scripted first session (home and back included),
+# and peak memory.
 # Usage: tools/session-figures.sh [BUILD_DIR]   (default build/release)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,7 +12,7 @@ if [[ ! -x "$build/puddlemoor" || ! -x "$build/tests/bench_session_frames" ]]; t
   cmake --build "$build" -j"$(nproc)" --target puddlemoor bench_session_frames
 fi
 game="$build/puddlemoor"
-script="$root/tests/session/scripts/first-launch.touch"
+scripts=(--touch-script "$root/tests/scripts/first-session.touch" --touch-script "$root/tests/scripts/home-and-back.touch")
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export SDL_AUDIODRIVER=dummy
@@ -23,7 +24,7 @@ runs_ms() {
     rm -rf "$scratch/store"; mkdir -p "$scratch/store"
     local t0 t1
     t0=$(date +%s%N)
-    "$game" --headless --data-dir "$scratch/store" "$@" >/dev/null 2>&1
+    "$game" --headless --seed 1 --data-dir "$scratch/store" "$@" >/dev/null 2>&1
     t1=$(date +%s%N)
     times+=($(( (t1 - t0) / 1000000 )))
   done
@@ -32,10 +33,10 @@ runs_ms() {
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 echo "start-up, program start to the end of the first frame: $(runs_ms --frames 1) ms (median of 5)"
-echo "first-launch session, 900 frames headless: $(runs_ms --frames 900 --touch-script "$script") ms (median of 5)"
+echo "first session, home and back, 1300 frames headless: $(runs_ms --frames 1300 "${scripts[@]}") ms (median of 5)"
 rm -rf "$scratch/store"; mkdir -p "$scratch/store"
-/usr/bin/time -o "$scratch/peak" -f %M "$game" --headless --data-dir "$scratch/store" --frames 900 \
-  --touch-script "$script" --screenshot "$scratch/end.png" >/dev/null 2>&1
+/usr/bin/time -o "$scratch/peak" -f %M "$game" --headless --data-dir "$scratch/store" --frames 1300 --seed 1 \
+  "${scripts[@]}" --screenshot "$scratch/end.png" >/dev/null 2>&1
 peak=$(tail -1 "$scratch/peak")
 echo "peak memory (RSS) of the session with a screenshot drawn: $(( peak / 1024 )) MiB"
 "$build/tests/bench_session_frames" --benchmark_counters_tabular=true

@@ -1,6 +1,7 @@
 // Frame costs over a whole scripted session as the desktop program plays it
-// at 852 x 640: launch, splash, EU notice, hero, the game scene, home to the
-// start menu and back into the game (three scene switches after the splash).
+// at 852 x 640: launch, splash, EU notice, hero, the rescue cheque, a refill,
+// the first order served, then the home button to the start menu and back
+// into the game (three scene switches after the splash).
 // One iteration is the whole session; the counters give the longest frame,
 // the frames over budget (1 ms for the logic step alone, 16.7 ms for a drawn
 // frame) and the frame number and screen of the longest one.
@@ -20,6 +21,7 @@
 #include "app/GameApplication.h"
 #include "app/SceneStart.h"
 #include "engine/app/Director.h"
+#include "engine/base/Random.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Renderer.h"
 #include "engine/store/FileSystem.h"
@@ -30,22 +32,21 @@ using namespace engine;
 
 namespace {
 
-const char* const kScript = PUDDLEMOOR_BENCH_SOURCE_DIR "/tests/session/scripts/first-launch.touch";
-// The script chooses a hero at frame 400; home at 700, back in at 760.
-const unsigned kHomeFrame = 700;
-const unsigned kFrames = 1000;
-const Vec2 kPlayButton(370, 28);
+// The first session (launch, EU notice, hero, cheque, refill, the first
+// order served), then the home button and back into the game.
+const char* const kScripts[] = {PUDDLEMOOR_BENCH_SOURCE_DIR "/tests/scripts/first-session.touch",
+                                PUDDLEMOOR_BENCH_SOURCE_DIR "/tests/scripts/home-and-back.touch"};
+const unsigned kFrames = 1300;
 
 std::vector<platform::ScriptedTouch> sessionTouches() {
-    std::ifstream file(kScript);
-    std::stringstream text;
-    text << file.rdbuf();
     std::vector<platform::ScriptedTouch> touches;
-    std::string error;
-    platform::parseTouchScript(text.str(), touches, error);
-    using Kind = platform::ScriptedTouch::Kind;
-    touches.push_back({kHomeFrame + 60, Kind::Press, kPlayButton});
-    touches.push_back({kHomeFrame + 61, Kind::Release, kPlayButton});
+    for (const char* script : kScripts) {
+        std::ifstream file(script);
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        if (!platform::parseTouchScript(text.str(), touches, error)) std::fprintf(stderr, "%s: %s\n", script, error.c_str());
+    }
     return touches;
 }
 
@@ -65,6 +66,8 @@ struct FrameTimes {
 FrameTimes playSession(Renderer* renderer, OffscreenContext* context) {
     engine::testing::Harness harness(Size(852, 640));
     FileSystem::getInstance().setDataRoot(PUDDLEMOOR_BENCH_BINARY_DIR);
+    // The seed the scripts were written for: the same customers and orders.
+    Random::seed(1);
     GameApplication app;
     Director& director = Director::getInstance();
     app.applicationDidFinishLaunching();
@@ -79,9 +82,8 @@ FrameTimes playSession(Renderer* renderer, OffscreenContext* context) {
             if (t.kind == Kind::Press) director.queueTouchBegan(0, t.point);
             if (t.kind == Kind::Move) director.queueTouchMoved(0, t.point);
             if (t.kind == Kind::Release) director.queueTouchEnded(0, t.point);
+            if (t.kind == Kind::Cancel) director.queueTouchCancelled(0, t.point);
         }
-        // What the home button does, until the game scene has one to tap.
-        if (frame == kHomeFrame) director.replaceScene(SceneStart::createScene());
         const auto start = std::chrono::steady_clock::now();
         if (context) context->getRenderer().beginFrame();
         director.drawFrame(1.f / 60.f);

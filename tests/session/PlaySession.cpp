@@ -4,12 +4,12 @@
 
 #include <sstream>
 
-#include "app/SceneStart.h"
 #include "engine/app/Director.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/Settings.h"
+#include "framework/buttons/ButtonBase.h"
 #include "framework/managers/VQCoinManager.h"
 #include "framework/managers/VQLevelManager.h"
 #include "scene/SceneGame.h"
@@ -206,16 +206,32 @@ std::string RandomPlayer::trail() const {
     return out;
 }
 
+// The game scene's own home button, where it is drawn; null off the game.
+ButtonBase* homeButton() {
+    Scene* scene = Director::getInstance().getRunningScene();
+    if (!scene) return nullptr;
+    for (Node* child : scene->getChildren())
+        if (auto* game = dynamic_cast<SceneGame*>(child)) return game->getButtonHome();
+    return nullptr;
+}
+
 void RandomPlayer::goHomeWhenDue(PlaySession& play) {
     if (play.screen() != lastScreen) {
         lastScreen = play.screen();
         gesturesOnScreen = 0;
     }
     if (play.screen() != Screen::Game || ++gesturesOnScreen < 400) return;
-    gesturesOnScreen = 0;
-    note("home");
-    Director::getInstance().replaceScene(SceneStart::createScene());
+    ButtonBase* home = homeButton();
+    if (!home) return;
+    // A tap on the button, then the press's delayed switch. A dialog or a
+    // held product can keep it from answering: then the next gesture tries again.
+    const Vec2 at = home->getParent() ? home->getParent()->convertToWorldSpace(home->getPosition()) : home->getPosition();
+    note("home " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
+    play.press(at);
     play.frame();
+    play.release(at);
+    play.frames(20);
+    if (play.screen() != Screen::Game) gesturesOnScreen = 0;
 }
 
 int RandomPlayer::playOne(PlaySession& play) {
