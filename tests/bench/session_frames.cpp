@@ -26,6 +26,7 @@
 #include "engine/scene/Renderer.h"
 #include "engine/store/FileSystem.h"
 #include "engine/testing/Harness.h"
+#include "framework/managers/VQCoinManager.h"
 #include "platform/host/CommandLine.h"
 
 using namespace engine;
@@ -91,6 +92,9 @@ FrameTimes playSession(Renderer* renderer, OffscreenContext* context) {
         times.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         times.screens.push_back(screenOf(director.getRunningScene()));
     }
+    // The session played as written: the cheque, the refill, the order paid.
+    const uint32_t coins = VQCoinManager::getInstance()->getCoinsAvailable();
+    if (coins != 41) std::fprintf(stderr, "the session went astray: %u coins at its end, not 41\n", coins);
     director.setRenderer(nullptr);
     return times;
 }
