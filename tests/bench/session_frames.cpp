@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/GameApplication.h"
+#include "app/GameStatics.h"
 #include "app/SceneStart.h"
 #include "engine/app/Director.h"
 #include "engine/base/Random.h"
@@ -66,6 +67,10 @@ struct FrameTimes {
 // One whole session; frame k's time, in ms, and the screen it ended on.
 FrameTimes playSession(Renderer* renderer, OffscreenContext* context) {
     engine::testing::Harness harness(Size(852, 640));
+    // Each session starts as a fresh launch does: no coins or levels held
+    // over from the last iteration's managers.
+    dropGameManagers();
+    resetGameStatics();
     FileSystem::getInstance().setDataRoot(PUDDLEMOOR_BENCH_BINARY_DIR);
     // The seed the scripts were written for: the same customers and orders.
     Random::seed(1);
