@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionBase.h"
 
 namespace engine {
 

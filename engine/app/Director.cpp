@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
+#include "engine/scene/TextureCache.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/scene/TextureCache.h"
 
 #include <utility>
 

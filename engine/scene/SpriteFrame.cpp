@@ -7,6 +7,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/store/FileSystem.h"
 
 namespace engine {

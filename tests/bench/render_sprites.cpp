@@ -9,6 +9,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/testing/Harness.h"
 
 namespace {

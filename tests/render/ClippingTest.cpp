@@ -6,6 +6,7 @@
 #include "engine/app/Director.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"

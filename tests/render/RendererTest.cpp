@@ -7,6 +7,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
 #include "tests/render/RenderSupport.h"

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/store/FileSystem.h"
 #include "engine/testing/Harness.h"
 #include "tests/render/RenderSupport.h"
