@@ -29,7 +29,7 @@ Animation* Animation::createWithFrameNames(const std::vector<std::string>& names
 Animate* Animate::create(Animation* animation) {
     if (!animation) return nullptr;
     return createWithSetup<Animate>([&](Animate& a) {
-        a._animation = animation;
+        a._animation.reset(animation);
         a.initWithDuration(animation->getDuration());
     });
 }

@@ -24,16 +24,11 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
         float duration = 0.f;
         for (FiniteTimeAction* action : actions) {
             if (!action) continue;
-            action->retain();
-            a._actions.push_back(action);
+            a._actions.emplace_back(action);
             duration += action->getDuration();
         }
         a.initWithDuration(duration);
     });
-}
-
-Sequence::~Sequence() {
-    for (FiniteTimeAction* action : _actions) action->release();
 }
 
 bool Sequence::startCurrent() {
@@ -44,7 +39,7 @@ bool Sequence::startCurrent() {
 }
 
 void Sequence::finishCurrent() {
-    FiniteTimeAction* action = _actions[_current];
+    FiniteTimeAction* action = _actions[_current].get();
     action->stop();
     _currentStart += action->getDuration();
     ++_current;
@@ -60,7 +55,7 @@ void Sequence::startWithTarget(Node* target) {
     // Leading instants happen at time 0; the first interval only starts.
     while (_current < _actions.size()) {
         if (!startCurrent()) return;
-        if (!overAtStart(_actions[_current])) break;
+        if (!overAtStart(_actions[_current].get())) break;
         finishCurrent();
     }
     _finished = _current >= _actions.size();
@@ -74,11 +69,11 @@ void Sequence::step(float dt) {
     float remaining = dt;
     while (_current < _actions.size()) {
         if (!_currentStarted && !startCurrent()) return;
-        if (overAtStart(_actions[_current])) {
+        if (overAtStart(_actions[_current].get())) {
             finishCurrent();
             continue;
         }
-        auto* interval = static_cast<ActionInterval*>(_actions[_current]);
+        auto* interval = static_cast<ActionInterval*>(_actions[_current].get());
         if (remaining <= 0.f && interval->getDuration() > 0.f) break;
         interval->step(remaining);
         if (interrupted(starts)) return;
@@ -96,7 +91,7 @@ void Sequence::update(float t) {
     const unsigned starts = _starts;
     while (_current < _actions.size()) {
         if (!_currentStarted && !startCurrent()) return;
-        FiniteTimeAction* action = _actions[_current];
+        FiniteTimeAction* action = _actions[_current].get();
         if (overAtStart(action)) {
             finishCurrent();
             continue;
@@ -125,21 +120,17 @@ bool Sequence::isDone() const { return _finished; }
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* action : _actions) copies.push_back(action->clone());
+    for (const auto& action : _actions) copies.push_back(action->clone());
     return create(copies);
 }
 
 bool Sequence::movesTarget() const {
-    return std::any_of(_actions.begin(), _actions.end(), [](const Action* a) { return a->movesTarget(); });
+    return std::any_of(_actions.begin(), _actions.end(), [](const RefPtr<FiniteTimeAction>& a) { return a->movesTarget(); });
 }
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     if (!action) return nullptr;
-    return createWithSetup<RepeatForever>([&](RepeatForever& a) { action->retain(); a._inner = action; });
-}
-
-RepeatForever::~RepeatForever() {
-    if (_inner) _inner->release();
+    return createWithSetup<RepeatForever>([&](RepeatForever& a) { a._inner.reset(action); });
 }
 
 void RepeatForever::startWithTarget(Node* target) {

@@ -13,7 +13,6 @@ public:
     // Null entries are skipped; an empty list makes a zero-length sequence.
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
-    ~Sequence() override;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     void update(float t) override;
@@ -25,7 +24,7 @@ public:
 private:
     bool startCurrent();
     void finishCurrent();
-    std::vector<FiniteTimeAction*> _actions;
+    std::vector<RefPtr<FiniteTimeAction>> _actions;
     size_t _current = 0;
     bool _currentStarted = false;
     float _currentStart = 0.f;
@@ -35,7 +34,6 @@ private:
 class RepeatForever : public Action {
 public:
     static RepeatForever* create(ActionInterval* action);
-    ~RepeatForever() override;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     void stop() override;
@@ -44,7 +42,7 @@ public:
     bool movesTarget() const override;
 
 private:
-    ActionInterval* _inner = nullptr;
+    RefPtr<ActionInterval> _inner;
 };
 
 }  // namespace engine

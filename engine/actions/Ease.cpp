@@ -8,14 +8,9 @@ namespace {
 constexpr float kBackOvershoot = 1.70158f;
 }
 
-EaseAction::~EaseAction() {
-    if (_inner) _inner->release();
-}
-
 bool EaseAction::initWithAction(ActionInterval* action) {
     if (!action) return false;
-    action->retain();
-    _inner = action;
+    _inner.reset(action);
     initWithDuration(action->getDuration());
     return true;
 }

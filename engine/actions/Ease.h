@@ -7,15 +7,14 @@ namespace engine {
 
 class EaseAction : public ActionInterval {
 public:
-    ~EaseAction() override;
     void startWithTarget(Node* target) override;
     void stop() override;
     bool movesTarget() const override;
-    ActionInterval* getInner() const { return _inner; }
+    ActionInterval* getInner() const { return _inner.get(); }
 
 protected:
     bool initWithAction(ActionInterval* action);
-    ActionInterval* _inner = nullptr;
+    RefPtr<ActionInterval> _inner;
 };
 
 class EaseBackIn : public EaseAction {

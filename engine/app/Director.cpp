@@ -25,7 +25,7 @@ Director& Director::getInstance() {
     return director;
 }
 
-void Director::setOpenGLView(GLView* view) { _view = view; }
+void Director::setOpenGLView(GLView* view) { _view.reset(view); }
 
 Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : Size(426, 320); }
 

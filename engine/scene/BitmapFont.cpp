@@ -80,7 +80,7 @@ BitmapFont* BitmapFont::getOrLoad(const std::string& fntName) {
         log("BitmapFont: cannot load %s", fntName.c_str());
         return nullptr;
     }
-    fontCache()[path] = font;
+    fontCache()[path].reset(font);
     return font;
 }
 
@@ -152,7 +152,7 @@ bool BitmapFont::loadPageTextures(const std::vector<std::string>& files, int pag
                                        : TextureCache::getInstance().addImage(directory.empty() ? file
                                                                                                 : directory + "/" + file);
         if (!page) return false;
-        _pages.push_back(page);
+        _pages.emplace_back(page);
     }
     // Every glyph must lie inside its page.
     for (const auto& [code, glyph] : _glyphs) {

@@ -23,7 +23,7 @@ Label* Label::createWithBMFont(const std::string& fntName, const std::string& te
 bool Label::initWithBMFont(const std::string& fntName, const std::string& text, TextHAlignment alignment) {
     BitmapFont* font = BitmapFont::getOrLoad(fntName);
     if (!font || !Node::init()) return false;
-    _font = font;
+    _font.reset(font);
     _alignment = alignment;
     _text = text;
     layout();

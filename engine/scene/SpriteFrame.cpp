@@ -94,7 +94,7 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rectInPixels, c
     if (!texture) return nullptr;
     auto* frame = new (std::nothrow) SpriteFrame();
     if (!frame) return nullptr;
-    frame->_texture = texture;
+    frame->_texture.reset(texture);
     frame->_rectInPixels = rectInPixels;
     frame->_offsetInPixels = offsetInPixels;
     frame->_originalSizeInPixels = originalSizeInPixels;
@@ -181,7 +181,7 @@ bool SpriteFrameCache::addSpriteFramesWithString(const std::string& plistText, T
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame) _frames[name] = frame;
+    if (frame) _frames[name].reset(frame);
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {

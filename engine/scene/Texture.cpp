@@ -21,7 +21,7 @@ Texture2D* Texture2D::createWithImage(Image* image) {
 
 bool Texture2D::initWithImage(Image* image) {
     if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) return false;
-    _image = image;
+    _image.reset(image);
     _pixelsWide = image->getWidth();
     _pixelsHigh = image->getHeight();
     return true;

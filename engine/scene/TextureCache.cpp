@@ -26,7 +26,7 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
     if (Texture2D* cached = getTextureForKey(key)) return cached;
     Texture2D* texture = Texture2D::createWithImage(image);
     if (!texture) return nullptr;
-    _textures[key] = texture;
+    _textures[key].reset(texture);
     return texture;
 }
 
