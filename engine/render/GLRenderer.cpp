@@ -8,6 +8,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/Texture.h"
 
 namespace engine {
@@ -233,6 +234,31 @@ void GLRenderer::applyParameters(const Texture2D* texture, UploadedTexture& uplo
     uploaded.parameterVersion = texture->getParameterVersion();
 }
 
+void GLRenderer::upload(const Image& image) {
+    const std::vector<uint8_t>& data = image.getData();
+    if (data.empty()) {
+        // Broken past its header, or freed by another renderer: blank.
+        if (!_missingPixelsLogged) log("GLRenderer: a texture has no pixels to upload");
+        _missingPixelsLogged = true;
+        const std::vector<uint8_t> clear(size_t(image.getWidth()) * size_t(image.getHeight()) * 4, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     clear.data());
+        return;
+    }
+    if (image.isPremultiplied()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     data.data());
+        return;
+    }
+    std::vector<uint8_t> pixels = data;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const unsigned a = pixels[i + 3];
+        for (size_t c = 0; c < 3; ++c) pixels[i + c] = uint8_t((pixels[i + c] * a + 127) / 255);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+}
+
 unsigned GLRenderer::textureFor(const Texture2D* texture) {
     if (!texture || !texture->getImage()) return _whiteTexture;
     auto it = _textures.find(texture);
@@ -241,14 +267,8 @@ unsigned GLRenderer::textureFor(const Texture2D* texture) {
         glGenTextures(1, &uploaded.id);
         glBindTexture(GL_TEXTURE_2D, uploaded.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const Image* image = texture->getImage();
-        std::vector<uint8_t> pixels = image->getData();
-        for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-            const unsigned a = pixels[i + 3];
-            for (size_t c = 0; c < 3; ++c) pixels[i + c] = uint8_t((pixels[i + c] * a + 127) / 255);
-        }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->getWidth(), image->getHeight(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, pixels.data());
+        upload(*texture->getImage());
+        if (_releasePixels) texture->releasePixels();
         it = _textures.emplace(texture, uploaded).first;
     }
     if (it->second.parameterVersion != texture->getParameterVersion()) {

@@ -38,6 +38,11 @@ public:
     // Waits until the GL has drawn everything (timing).
     void finish();
 
+    // The only renderer of the process frees each picture's pixels once it
+    // has uploaded them (the texture lives on in the GL). Off by default:
+    // a second renderer would find no pixels to upload.
+    void setReleasesPixelsAfterUpload(bool release) { _releasePixels = release; }
+
     // Draw calls and quads since the last beginFrame.
     unsigned getDrawCalls() const { return _drawCalls; }
     unsigned getQuadCount() const { return _quadCount; }
@@ -73,6 +78,7 @@ private:
     };
 
     unsigned textureFor(const Texture2D* texture);
+    void upload(const Image& image);
     void applyParameters(const Texture2D* texture, UploadedTexture& uploaded);
     void flush();
     void setAlphaThreshold(float threshold);
@@ -94,6 +100,8 @@ private:
     std::vector<unsigned> _forgotten;
     std::vector<Clip> _clips;
     bool _overDeepLogged = false;
+    bool _releasePixels = false;
+    bool _missingPixelsLogged = false;
     unsigned _drawCalls = 0;
     unsigned _quadCount = 0;
 };

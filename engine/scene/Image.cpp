@@ -9,6 +9,97 @@
 
 namespace engine {
 
+namespace {
+
+// Reads the header; false with a log line when it is no picture we accept.
+bool beginRead(png_image& image, const unsigned char* data, size_t length) {
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, length)) {
+        log("Image: not a PNG picture (%s)", image.message);
+        return false;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > unsigned(Image::kMaxSide) ||
+        image.height > unsigned(Image::kMaxSide)) {
+        log("Image: picture of %ux%u refused", image.width, image.height);
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    return true;
+}
+
+// Empty with a log line when the data past the header is broken.
+std::vector<uint8_t> finishRead(png_image& image) {
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        log("Image: corrupt PNG picture (%s)", image.message);
+        png_image_free(&image);
+        return {};
+    }
+    return pixels;
+}
+
+void premultiply(std::vector<uint8_t>& pixels) {
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const unsigned a = pixels[i + 3];
+        if (a == 255) continue;
+        for (size_t c = 0; c < 3; ++c) pixels[i + c] = uint8_t((pixels[i + c] * a + 127) / 255);
+    }
+}
+
+}  // namespace
+
+Image::~Image() = default;
+
+Image* Image::createWithFileInBackground(const std::string& fullPath) {
+    return createWith<Image>(&Image::initInBackground, fullPath);
+}
+
+bool Image::initInBackground(const std::string& fullPath) {
+    std::vector<unsigned char> bytes = FileSystem::getInstance().getDataFromFile(fullPath);
+    png_image header;
+    if (bytes.empty() || !beginRead(header, bytes.data(), bytes.size())) {
+        log("Image: cannot read %s", fullPath.c_str());
+        return false;
+    }
+    _width = int(header.width);
+    _height = int(header.height);
+    png_image_free(&header);
+    _premultiplied = true;
+    // The worker owns its bytes and its result; nothing of the engine.
+    _decoding = std::async(std::launch::async, [bytes = std::move(bytes), fullPath] {
+        png_image image;
+        std::vector<uint8_t> pixels;
+        if (beginRead(image, bytes.data(), bytes.size())) pixels = finishRead(image);
+        if (pixels.empty()) log("Image: cannot decode %s", fullPath.c_str());
+        premultiply(pixels);
+        return pixels;
+    });
+    return true;
+}
+
+void Image::waitForPixels() const {
+    if (_decoding.valid()) _rgba = _decoding.get();
+}
+
+const std::vector<uint8_t>& Image::getData() const {
+    waitForPixels();
+    return _rgba;
+}
+
+void Image::premultiplyAlpha() {
+    waitForPixels();
+    if (_premultiplied) return;
+    premultiply(_rgba);
+    _premultiplied = true;
+}
+
+void Image::releasePixels() {
+    waitForPixels();
+    std::vector<uint8_t>().swap(_rgba);
+}
+
 Image* Image::createWithFile(const std::string& fullPath) {
     return createWith<Image>(&Image::initWithImageFile, fullPath);
 }
@@ -33,25 +124,9 @@ bool Image::initWithImageFile(const std::string& fullPath) {
 bool Image::initWithImageData(const unsigned char* data, size_t length) {
     if (!data || length == 0) return false;
     png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data, length)) {
-        log("Image: not a PNG picture (%s)", image.message);
-        return false;
-    }
-    if (image.width == 0 || image.height == 0 || image.width > unsigned(kMaxSide) ||
-        image.height > unsigned(kMaxSide)) {
-        log("Image: picture of %ux%u refused", image.width, image.height);
-        png_image_free(&image);
-        return false;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        log("Image: corrupt PNG picture (%s)", image.message);
-        png_image_free(&image);
-        return false;
-    }
+    if (!beginRead(image, data, length)) return false;
+    std::vector<uint8_t> pixels = finishRead(image);
+    if (pixels.empty()) return false;
     _width = int(image.width);
     _height = int(image.height);
     _rgba = std::move(pixels);
@@ -67,7 +142,7 @@ bool Image::initWithRawData(const unsigned char* rgba, int width, int height) {
 }
 
 bool Image::saveToPNG(const std::string& fullPath) const {
-    if (_rgba.empty()) return false;
+    if (getData().empty()) return false;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,13 @@ namespace engine {
 class Image : public Ref {
 public:
     Image() = default;
+    ~Image() override;
     static Image* createWithFile(const std::string& fullPath);
+    // Reads the size at once and decodes the pixels, premultiplied by their
+    // alpha, on a worker thread; they are waited for when first asked for.
+    // Only a picture that is broken past its header decodes to no pixels
+    // (with a log line); a bad header fails here as with createWithFile.
+    static Image* createWithFileInBackground(const std::string& fullPath);
     static Image* createWithBytes(const unsigned char* data, size_t length);
     // A corrupt, truncated or oversized picture fails with a log line.
     bool initWithImageFile(const std::string& fullPath);
@@ -26,15 +33,25 @@ public:
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
-    const std::vector<uint8_t>& getData() const { return _rgba; }
+    // Waits for a decode still running; empty once the pixels were released.
+    const std::vector<uint8_t>& getData() const;
+    // True when the colour channels are already multiplied by alpha.
+    bool isPremultiplied() const { return _premultiplied; }
+    void premultiplyAlpha();
+    // Frees the pixels (the texture made from them lives on in the GL).
+    void releasePixels();
 
     // Largest side accepted from outside data.
     static constexpr int kMaxSide = 4096;
 
 private:
+    bool initInBackground(const std::string& fullPath);
+    void waitForPixels() const;
     int _width = 0;
     int _height = 0;
-    std::vector<uint8_t> _rgba;
+    bool _premultiplied = false;
+    mutable std::vector<uint8_t> _rgba;
+    mutable std::future<std::vector<uint8_t>> _decoding;
 };
 
 }  // namespace engine

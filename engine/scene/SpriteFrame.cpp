@@ -139,7 +139,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     std::string pictureName = textureName && *textureName ? textureName
                                                           : plistName.substr(0, plistName.rfind('.')) + ".png";
     std::string picturePath = files.fullPathFromRelativeFile(pictureName, path);
-    Texture2D* texture = picturePath.empty() ? nullptr : TextureCache::getInstance().addImage(picturePath);
+    Texture2D* texture = picturePath.empty() ? nullptr : TextureCache::getInstance().addImageInBackground(picturePath);
     if (!texture) {
         log("SpriteFrameCache: no texture for sheet %s", plistName.c_str());
         return false;

@@ -27,6 +27,10 @@ bool Texture2D::initWithImage(Image* image) {
     return true;
 }
 
+void Texture2D::releasePixels() const {
+    if (_image) _image->releasePixels();
+}
+
 Size Texture2D::getContentSize() const {
     float factor = Director::getInstance().getContentScaleFactor();
     return getContentSizeInPixels() / factor;

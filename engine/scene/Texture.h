@@ -31,6 +31,8 @@ public:
     unsigned getParameterVersion() const { return _parameterVersion; }
 
     const Image* getImage() const { return _image.get(); }
+    // Frees the decoded pixels once the renderer holds its own copy.
+    void releasePixels() const;
 
     // The renderer keeps the uploaded copies and hears of each texture's end
     // so it can free its copy.

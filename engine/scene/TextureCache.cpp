@@ -10,14 +10,18 @@ TextureCache& TextureCache::getInstance() {
     return cache;
 }
 
-Texture2D* TextureCache::addImage(const std::string& fileName) {
+Texture2D* TextureCache::addImage(const std::string& fileName) { return add(fileName, false); }
+
+Texture2D* TextureCache::addImageInBackground(const std::string& fileName) { return add(fileName, true); }
+
+Texture2D* TextureCache::add(const std::string& fileName, bool inBackground) {
     std::string path = FileSystem::getInstance().fullPathForFilename(fileName);
     if (path.empty()) {
         log("TextureCache: cannot find %s", fileName.c_str());
         return nullptr;
     }
     if (Texture2D* cached = getTextureForKey(path)) return cached;
-    Image* image = Image::createWithFile(path);
+    Image* image = inBackground ? Image::createWithFileInBackground(path) : Image::createWithFile(path);
     if (!image) return nullptr;
     return addImage(image, path);
 }

@@ -16,6 +16,9 @@ public:
     // Looks the name up through the file search paths; null with a log line
     // when it cannot be found or decoded.
     Texture2D* addImage(const std::string& fileName);
+    // The same, with the pixels decoded on a worker thread while the caller
+    // goes on (the game's sheets): see Image::createWithFileInBackground.
+    Texture2D* addImageInBackground(const std::string& fileName);
     // Caches a texture made from a decoded picture under a key of our own.
     Texture2D* addImage(Image* image, const std::string& key);
     Texture2D* getTextureForKey(const std::string& key) const;
@@ -23,6 +26,7 @@ public:
     void removeAllTextures();
 
 private:
+    Texture2D* add(const std::string& fileName, bool inBackground);
     std::map<std::string, RefPtr<Texture2D>> _textures;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
@@ -125,6 +126,8 @@ int runHeadless(const HostOptions& options, engine::Application& app) {
         }
         director.drawFrame(dt);
         if (draw) offscreen->getRenderer().endFrame();
+        if (f == 1) engine::log("Host: first frame done");
+        if (f == 1) engine::log("Host: first frame done");
     }
     int code = 0;
     if (offscreen) {
@@ -273,19 +276,27 @@ private:
 
 int runWindow(const HostOptions& options, engine::Application& app) {
     app.initGLContextAttrs();
+    // The frame size of the launch stays; a window of another size (or
+    // resized) letterboxes it.
+    const Size frame(float(options.width), float(options.height));
+    // The game launches, which needs no GL, while the window and its GL
+    // context are made; the engine is the launch's alone until the join.
+    engine::GLView* view = nullptr;
+    std::thread launcher([&] { view = launch(app, frame); });
     Window window;
-    if (!window.open(options)) return 1;
+    bool ready = window.open(options);
     auto renderer = std::make_unique<engine::GLRenderer>();
-    if (!renderer->init()) return 1;
-    // The frame size read at launch stays; a resized window letterboxes it.
-    const Size frame = window.drawableSize();
-    // Sound first: the launch may start the music.
-    engine::installMixerAudio();
-    engine::GLView* view = launch(app, frame);
-    if (!view) {
-        engine::shutdownMixerAudio();
+    ready = ready && renderer->init();
+    launcher.join();
+    if (!ready || !view) {
+        if (view) shutDown();
         return 1;
     }
+    // The device opens on a thread of its own (a missing one takes SDL a
+    // tenth of a second to give up); music asked for before plays once it
+    // is open.
+    engine::openMixerAudioInBackground();
+    renderer->setReleasesPixelsAfterUpload(true);
     SDL_SetWindowTitle(window.handle(), view->getTitle().c_str());
     Director& director = Director::getInstance();
     director.setRenderer(renderer.get());
@@ -303,6 +314,8 @@ int runWindow(const HostOptions& options, engine::Application& app) {
         director.mainLoopTick(double(start) / 1000.0);
         renderer->endFrame();
         SDL_GL_SwapWindow(window.handle());
+        if (f == 2) engine::log("Host: first frame on screen");
+        if (f == 2) engine::log("Host: first frame on screen");
         // Where there is no vertical sync, keep to the frame interval.
         const double interval = director.getAnimationInterval() * 1000.0;
         const double spent = double(SDL_GetTicks64() - start);

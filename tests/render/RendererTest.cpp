@@ -158,3 +158,28 @@ TEST(RendererTextures, ATextureFreedAfterDrawingCanBeReplacedSafely) {
         AutoreleasePool::current().drain();
     }
 }
+
+// The host's only renderer frees each picture's pixels once the GL holds
+// them: the texture keeps drawing, frame after frame.
+TEST(RendererTextures, PixelsFreedAfterUploadKeepDrawing) {
+    Harness harness(Size(4, 4));
+    GLView* view = Director::getInstance().getOpenGLView();
+    view->setDesignResolutionSize(4, 4, GLView::Policy::FIXED_HEIGHT);
+    ASSERT_NE(offscreen(4, 4), nullptr);
+    GLRenderer renderer;
+    ASSERT_TRUE(renderer.init());
+    renderer.setReleasesPixelsAfterUpload(true);
+    RefPtr<Layer> root(Layer::create());
+    Texture2D* texture = solidTexture(4, 4, kBlue);
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint(Vec2::ZERO);
+    root->addChild(sprite);
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.beginFrame(*view);
+        root->visit(renderer, AffineTransform::IDENTITY);
+        renderer.endFrame();
+        EXPECT_EQ(comparePicture(renderer.readPixels(0, 0, 4, 4), std::vector<std::string>(4, "cccc"), {{'c', kBlue}}),
+                  "") << frame;
+        EXPECT_TRUE(texture->getImage()->getData().empty());
+    }
+}

@@ -71,6 +71,45 @@ TEST(ImageDecoding, BrokenPicturesFailCleanlyWithALogLine) {
     EXPECT_EQ(Sprite::create(dir.file("broken.png")), nullptr);
 }
 
+// The game's sheets decode on a worker while the launch goes on: the same
+// pixels, premultiplied by their alpha as the renderer uploads them; a file
+// broken past its header gives a texture of its size with no pixels.
+TEST(ImageDecoding, InTheBackgroundTheSamePixelsPremultiplied) {
+    Harness harness;
+    TempDir dir;
+    auto pixel = [](int x, int y) { return Color4B(uint8_t(200 + x), uint8_t(y * 30), 90, uint8_t(x * 50)); };
+    ASSERT_TRUE(writePng(dir.file("p.png"), 6, 4, pixel));
+    Image* now = Image::createWithFile(dir.file("p.png"));
+    Image* later = Image::createWithFileInBackground(dir.file("p.png"));
+    ASSERT_NE(now, nullptr);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->getWidth(), 6);
+    EXPECT_EQ(later->getHeight(), 4);
+    EXPECT_FALSE(now->isPremultiplied());
+    EXPECT_TRUE(later->isPremultiplied());
+    now->premultiplyAlpha();
+    EXPECT_EQ(later->getData(), now->getData());
+    later->releasePixels();
+    EXPECT_TRUE(later->getData().empty());
+
+    // The header and the start of the pixel data, not the end of it.
+    ASSERT_TRUE(writePng(dir.file("noise.png"), 6, 64, [](int x, int y) {
+        return Color4B(uint8_t(x * 97 + y * 31), uint8_t(x * y * 13), uint8_t(y * 7), 255);
+    }));
+    std::vector<unsigned char> good = readFile(dir.file("noise.png"));
+    std::vector<unsigned char> truncated(good.begin(), good.end() - 60);
+    std::ofstream(dir.file("broken.png"), std::ios::binary).write(reinterpret_cast<const char*>(truncated.data()),
+                                                                   long(truncated.size()));
+    std::ofstream(dir.file("garbage.png"), std::ios::binary) << "not a picture at all";
+    Log::clearCaptured();
+    Texture2D* broken = TextureCache::getInstance().addImageInBackground(dir.file("broken.png"));
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->getPixelsWide(), 6);
+    EXPECT_TRUE(broken->getImage()->getData().empty());
+    EXPECT_TRUE(Log::captured("Image: cannot decode " + dir.file("broken.png")));
+    EXPECT_EQ(TextureCache::getInstance().addImageInBackground(dir.file("garbage.png")), nullptr);
+}
+
 TEST(SheetLoading, FramesWithRectanglesOffsetsAndOriginalSizes) {
     Harness harness;
     Texture2D* texture = solidTexture(64, 64, kRed);
