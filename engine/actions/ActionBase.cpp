@@ -23,14 +23,6 @@ void ActionInterval::startWithTarget(Node* target) {
     _firstTick = true;
 }
 
-void ActionInterval::step(float dt) {
-    _firstTick = false;
-    _elapsed += dt;
-    update(_duration > 0.f ? std::clamp(_elapsed / _duration, 0.f, 1.f) : 1.f);
-}
-
-bool ActionInterval::isDone() const { return !_firstTick && _elapsed >= _duration; }
-
 void ActionInstant::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     _done = false;

@@ -3,6 +3,8 @@
 // Moves are additive: each running move adds its own displacement on top of
 // whatever else moves the node.
 
+#include <algorithm>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -27,6 +29,11 @@ public:
     void setTag(int tag) { _tag = tag; }
     int getTag() const { return _tag; }
 
+    // step() and isDone() as the frame loop calls them: without a virtual
+    // call for the plain intervals that most actions are.
+    inline void advance(float dt);
+    inline bool finished() const;
+
 protected:
     // True when the action stopped or restarted since `starts` was read:
     // a callback inside it did so, and the caller must not go on.
@@ -35,6 +42,8 @@ protected:
     Node* _target = nullptr;
     int _tag = -1;
     unsigned _starts = 0;
+    // Set by intervals whose step and end are ActionInterval's own.
+    bool _plainInterval = false;
 
 private:
     friend class ActionManager;
@@ -58,10 +67,18 @@ protected:
 
 class ActionInterval : public FiniteTimeAction {
 public:
+    ActionInterval() { _plainInterval = true; }
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
-    bool isDone() const override;
+    void step(float dt) override { stepInterval(dt); }
+    bool isDone() const override { return intervalDone(); }
     float getElapsed() const { return _elapsed; }
+
+    void stepInterval(float dt) {
+        _firstTick = false;
+        _elapsed += dt;
+        update(_duration > 0.f ? std::clamp(_elapsed / _duration, 0.f, 1.f) : 1.f);
+    }
+    bool intervalDone() const { return !_firstTick && _elapsed >= _duration; }
 
 protected:
     void initWithDuration(float duration);
@@ -80,5 +97,14 @@ public:
 protected:
     bool _done = false;
 };
+
+void Action::advance(float dt) {
+    if (_plainInterval) static_cast<ActionInterval*>(this)->stepInterval(dt);
+    else step(dt);
+}
+
+bool Action::finished() const {
+    return _plainInterval ? static_cast<const ActionInterval*>(this)->intervalDone() : isDone();
+}
 
 }  // namespace engine

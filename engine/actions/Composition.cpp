@@ -10,7 +10,8 @@ namespace {
 
 // Instants, and zero-length wholes of instants, are over as they start.
 bool overAtStart(const FiniteTimeAction* action) {
-    return action->isInstant() || (action->getDuration() <= 0.f && action->isDone());
+    if (action->getDuration() > 0.f) return false;
+    return action->isInstant() || action->finished();
 }
 
 }  // namespace
@@ -75,9 +76,9 @@ void Sequence::step(float dt) {
         }
         auto* interval = static_cast<ActionInterval*>(_actions[_current].get());
         if (remaining <= 0.f && interval->getDuration() > 0.f) break;
-        interval->step(remaining);
+        interval->advance(remaining);
         if (interrupted(starts)) return;
-        if (!interval->isDone()) break;
+        if (!interval->finished()) break;
         remaining = std::max(0.f, interval->getElapsed() - interval->getDuration());
         finishCurrent();
     }
@@ -141,17 +142,17 @@ void RepeatForever::startWithTarget(Node* target) {
 void RepeatForever::step(float dt) {
     if (!_target) return;
     const unsigned starts = _starts;
-    _inner->step(dt);
+    _inner->advance(dt);
     if (interrupted(starts)) return;
     // Time past the end of one round goes into the next, so the loop keeps
     // its rhythm; a zero-length round runs once per frame.
-    for (int rounds = 0; _inner->isDone() && rounds < 1000; ++rounds) {
+    for (int rounds = 0; _inner->finished() && rounds < 1000; ++rounds) {
         const float over = std::max(0.f, _inner->getElapsed() - _inner->getDuration());
         _inner->stop();
         _inner->startWithTarget(_target);
         if (interrupted(starts)) return;
         if (over <= 0.f || _inner->getDuration() <= 0.f) break;
-        _inner->step(over);
+        _inner->advance(over);
         if (interrupted(starts)) return;
     }
 }

@@ -10,6 +10,8 @@ namespace engine {
 
 class Sequence : public ActionInterval {
 public:
+    // Its own step and end: not a plain interval.
+    Sequence() { _plainInterval = false; }
     // Null entries are skipped; an empty list makes a zero-length sequence.
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
