@@ -13,6 +13,11 @@ game playing from the splash into the game scene: in a window for about 600
 frames (10 s at 60 frames a second, then closed as a player would), and
 headless for exactly 600 frames with the same taps.
 
+With --sprites: SDL2's own batched GL renderer drawing 2,000 rotated,
+tinted sprites in a window (--peer-dir/sdl_sprites.c, 300 frames), beside
+our renderer drawing the same scene offscreen (tests/bench_render_sprites,
+BM_PeerSpriteScene), alternating; prints both frame times and the ratio.
+
 Windows open on an Xvfb display of its own. Prints the medians. Use a
 Release build: tools/measure_startup.py --build build/release; give --build
 twice (before, after) to compare two builds in the same rounds.
@@ -79,12 +84,45 @@ def time_to_line(command, marker, env, keep_running=0.0):
     return elapsed, usage.ru_maxrss
 
 
+def compare_sprites(args, builds, work):
+    source = os.path.join(args.peer_dir, "sdl_sprites.c")
+    if not os.path.exists(source):
+        sys.exit(f"measure_startup: no {source}")
+    peer = os.path.join(work, "sdl_sprites")
+    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "sdl2"], capture_output=True, text=True,
+                           check=True).stdout.split()
+    subprocess.run(["cc", source, *flags, "-lGL", "-o", peer], check=True)
+    xvfb, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
+    theirs, ours = [], [[] for _ in builds]
+    try:
+        for _ in range(args.runs):
+            out = subprocess.run([peer, "2000", "300"], capture_output=True, text=True, env=env).stdout
+            theirs.append(float(out.split(",")[-1].split()[0]))
+            for build, times in zip(builds, ours):
+                bench = os.path.join(build, "tests", "bench_render_sprites")
+                out = subprocess.run([bench, "--benchmark_filter=BM_PeerSpriteScene", "--benchmark_format=csv"],
+                                     capture_output=True, text=True).stdout
+                row = [line for line in out.splitlines() if line.startswith('"BM_PeerSpriteScene')][0]
+                times.append(float(row.split(",")[2]))
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
+    median = statistics.median
+    print(f"medians of {args.runs} rounds, 2,000 rotated tinted sprites at 852 x 640")
+    print(f"  SDL2's batched GL renderer, window: {median(theirs):6.2f} ms a frame")
+    for build, times in zip(builds, ours):
+        print(f"  {build}: {median(times):6.2f} ms a frame, {median(times) / median(theirs):.2f} x SDL2's")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser.add_argument("--build", action="append", help="a build folder (default build/release); may repeat")
     parser.add_argument("--runs", type=int, default=7, help="rounds of first-frame runs (default 7)")
     parser.add_argument("--memory-runs", type=int, default=3, help="rounds of memory runs (default 3)")
+    parser.add_argument("--sprites", action="store_true", help="only the 2,000-sprite comparison")
     peer_dir = next((d for d in (os.path.join(root, "..", "shared", "peer"),
                                   os.path.join(root, "..", "..", "shared", "peer")) if os.path.isdir(d)), "")
     parser.add_argument("--peer-dir", default=peer_dir,
@@ -107,6 +145,9 @@ def main():
     else:
         print(f"(no {source}: the SDL2 floor is left out)")
 
+    if args.sprites:
+        compare_sprites(args, builds, work)
+        return
     xvfb, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
     headless_env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}

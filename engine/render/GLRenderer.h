@@ -55,6 +55,13 @@ public:
     void beginStencil(bool inverted, float alphaThreshold) override;
     void beginClippedContent() override;
     void endClip() override;
+    // Masks ride in the vertex data (GLSL 1.30 and later), so a masked run of
+    // quads stays in the batch; one mask at a time.
+    bool beginMask(const QuadMask& mask) override;
+    void endMask() override;
+    bool supportsMasks() const { return _masks; }
+    // Off: every clipper uses the stencil buffer (to compare the two).
+    void setUsesMasks(bool use) { _useMasks = use; }
 
     // Stencil bits available for nested clippers.
     static constexpr int kMaxClipDepth = 8;
@@ -63,6 +70,20 @@ private:
     struct Vertex {
         float x, y, u, v;
         uint8_t r, g, b, a;
+        // The mask's texture coordinates here, its area, its threshold
+        // (below -1.5: no mask) and opacity.
+        float maskU, maskV;
+        float maskLeft, maskTop, maskRight, maskBottom;
+        float maskThreshold;
+        uint8_t maskOpacity, pad[3];
+    };
+    struct ActiveMask {
+        unsigned texture = 0;
+        // World point -> mask texture coordinates: uv = origin + x * du + y * dv.
+        float originU = 0, originV = 0, duX = 0, duY = 0, dvX = 0, dvY = 0;
+        float left = 0, top = 0, right = 0, bottom = 0;
+        float threshold = -2.f;
+        uint8_t opacity = 255;
     };
     struct UploadedTexture {
         unsigned id = 0;
@@ -77,6 +98,7 @@ private:
         bool drawingContent = false;
     };
 
+    unsigned link(const char* vertexSource, const char* fragmentSource, bool quiet);
     unsigned textureFor(const Texture2D* texture);
     void upload(const Image& image);
     void applyParameters(const Texture2D* texture, UploadedTexture& uploaded);
@@ -89,11 +111,22 @@ private:
     void deleteForgottenTextures();
 
     bool _ready = false;
-    unsigned _program = 0;
+    bool _masks = false;
+    bool _useMasks = true;
+    bool _masking = false;
+    ActiveMask _mask;
+    unsigned _batchMaskTexture = 0;
+    struct Program {
+        unsigned id = 0;
+        int scale = -1, offset = -1, threshold = -1, sampler = -1, maskSampler = -1;
+    };
+    // With threshold and masks; and without, for the batches that need neither.
+    Program _full, _plain;
+    const Program* _current = nullptr;
+    float _threshold = -1.f, _fullThreshold = -1.f;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     unsigned _whiteTexture = 0;
-    int _scaleUniform = -1, _offsetUniform = -1, _thresholdUniform = -1, _samplerUniform = -1;
     std::vector<Vertex> _batch;
     unsigned _batchTexture = 0;
     std::unordered_map<const Texture2D*, UploadedTexture> _textures;

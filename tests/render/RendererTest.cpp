@@ -74,8 +74,15 @@ TEST(RendererBatching, ATextureChangeOrAClipperStartsANewDrawCall) {
     clipper->addChild(Sprite::createWithTexture(red));
     clipped->addChild(clipper);
     clipped->addChild(Sprite::createWithTexture(red));
+    // A one-quad stencil rides in the batch as a mask; through the stencil
+    // buffer the clipper takes draw calls of its own.
+    GLRenderer& renderer = context->getRenderer();
     context->renderNode(clipped);
-    EXPECT_EQ(context->getRenderer().getDrawCalls(), 4u);
+    EXPECT_EQ(renderer.getDrawCalls(), renderer.supportsMasks() ? 1u : 4u);
+    renderer.setUsesMasks(false);
+    context->renderNode(clipped);
+    renderer.setUsesMasks(true);
+    EXPECT_EQ(renderer.getDrawCalls(), 4u);
 }
 
 TEST(RendererView, DesignPointsMapOntoTheFrameByThePolicy) {
