@@ -9,5 +9,6 @@
 
 engine::Application* createGameApplication() {
     engine::log("main: %s", __func__);
+    GameApplication::configureEngine();
     return new (std::nothrow) GameApplication;
 }

@@ -9,19 +9,17 @@
 #include "engine/base/Log.h"
 #include "engine/store/FileSystem.h"
 #include "engine/store/Settings.h"
-#include "framework/VQAdsHome.h"
+#include "framework/ads/AdService.h"
+#include "framework/ads/VQAdsHome.h"
 #include "platform/ads/AdKit.h"
 
 using platform::AdKit;
 
-namespace {
-const char* const kBannerUnit = "banner";
-const char* const kInterstitialUnit = "inter";
-const char* const kChartboostLocation = "Default";
-}  // namespace
+using AdService::kBannerUnit;
+using AdService::kInterstitialUnit;
 
-int GameApplication::adCount = 0;
-bool GameApplication::adShowed = false;
+int& GameApplication::adCount = AdService::adCount;
+bool& GameApplication::adShowed = AdService::adShowed;
 bool GameApplication::EU_COOKIE = false;
 
 GameApplication::GameApplication() = default;
@@ -63,6 +61,11 @@ void chooseScaleFolder(float frameWidth, std::vector<std::string>& order) {
 }
 
 }  // namespace
+
+void GameApplication::configureEngine() {
+    engine::GLView::setDefaultDesignSize(designSize);
+    engine::Settings::setStoreFolder("puddlemoor");
+}
 
 void GameApplication::initGLContextAttrs() {
     engine::GLView::setContextAttributes({8, 8, 8, 8, 24, 8});
@@ -117,28 +120,6 @@ void GameApplication::applicationWillEnterForeground() {
 
 // --- ads ------------------------------------------------------------------
 
-void GameApplication::showAdBanner() {
-    engine::log("GameApplication::showAdBanner()");
-    engine::log("GameApplication::showAdBanner() inside");
-    if (AdKit::admobIsAvailable(kBannerUnit)) AdKit::admobShow(kBannerUnit);
-    AdKit::admobCache(kBannerUnit);
-}
-
-void GameApplication::hideAdBanner() {
-    AdKit::admobHide(kBannerUnit);
-    adShowed = false;
-}
-
-void GameApplication::showAdFullscreen() {
-    engine::log("GameApplication::showAdFullscreen()");
-    engine::log("GameApplication::showAdFullscreen() inside");
-    if (adShowed) return;
-    if (adCount % 2 == 0) {
-        if (AdKit::admobIsAvailable(kInterstitialUnit)) AdKit::admobShow(kInterstitialUnit);
-        AdKit::admobCache(kInterstitialUnit);
-    } else {
-        AdKit::chartboostShow(kChartboostLocation);
-    }
-    adShowed = true;
-    ++adCount;
-}
+void GameApplication::showAdBanner() { AdService::showAdBanner(); }
+void GameApplication::hideAdBanner() { AdService::hideAdBanner(); }
+void GameApplication::showAdFullscreen() { AdService::showAdFullscreen(); }

@@ -10,16 +10,18 @@ public:
     ~GameApplication() override;
 
     // --- launch and lifecycle ---------------------------------------------
+    // What the engine takes from the game before anything else runs: the
+    // design size and the store's folder. The init entry calls it.
+    static void configureEngine();
     void initGLContextAttrs() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
     // --- ads --------------------------------------------------------------
-    // Interstitial requests so far: even picks AdMob, odd Chartboost.
-    static int adCount;
-    // An interstitial was requested since the banner was last hidden.
-    static bool adShowed;
+    // Forwarders to the process's ad service (framework/ads/AdService.h).
+    static int& adCount;
+    static bool& adShowed;
     static void showAdBanner();
     static void hideAdBanner();
     static void showAdFullscreen();

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/SpriteFrame.h"
-#include "framework/VQSoundManager.h"
+#include "framework/managers/VQSoundManager.h"
 
 using namespace engine;
 

@@ -5,12 +5,13 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/SheetSprite.h"
 #include "engine/net/Links.h"
 #include "engine/store/Settings.h"
-#include "framework/ManagerHeroes.h"
-#include "framework/VQColorManager.h"
-#include "framework/VQNewAppInfo.h"
-#include "framework/VQSoundManager.h"
+#include "framework/managers/ManagerHeroes.h"
+#include "framework/managers/VQColorManager.h"
+#include "framework/ads/VQNewAppInfo.h"
+#include "framework/managers/VQSoundManager.h"
 #include "people/hero/HeroBody.h"
 #include "platform/services/Deployment.h"
 #include "platform/services/GameServices.h"
@@ -112,7 +113,7 @@ bool SceneStart::init() {
 }
 
 Sprite* SceneStart::addPicture(const char* frame, const Vec2& position, int zOrder) {
-    Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
+    Sprite* sprite = createSheetSprite(frame, MissingFrame::Null);
     if (!sprite) return nullptr;
     sprite->setPosition(position);
     addChild(sprite, zOrder);

@@ -8,11 +8,11 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "framework/ButtonPlay.h"
-#include "framework/ButtonSoundMusic.h"
-#include "framework/CookieEUBox.h"
-#include "framework/InfoBox.h"
-#include "framework/VQParentGate.h"
+#include "framework/buttons/ButtonPlay.h"
+#include "framework/buttons/ButtonSoundMusic.h"
+#include "framework/boxes/CookieEUBox.h"
+#include "framework/boxes/InfoBox.h"
+#include "framework/boxes/VQParentGate.h"
 #include "framework/VQSpriteRepeat.h"
 
 class VQNewAppInfo;

@@ -1,11 +1,10 @@
 #include "products/ProductDrawing.h"
 
 #include "engine/base/Random.h"
+#include "engine/scene/SheetSprite.h"
 
 engine::Sprite* addPicture(engine::Node* parent, const std::string& frameName, int zOrder) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
-    if (sprite) parent->addChild(sprite, zOrder);
-    return sprite;
+    return engine::addSheetSprite(parent, frameName, zOrder, engine::MissingFrame::Null);
 }
 
 void addPieceHeap(engine::Node* parent, engine::RefVector<engine::Sprite>& pieces, const std::string& prefix,

@@ -1,24 +1,155 @@
 #pragma once
-// The game scene's layer, in a scene with the physics world that the
-// popcorn machines use.
+// The play screen: it builds the truck interior from the singleton views,
+// binds the one touch listener and, every frame, reconciles what no single
+// view owns (counters, cheque, level-up, idle hero, arrows, hand tilt, the
+// order note's trips, the closed truck, a failed order, the customer's mood
+// and the full yoghurt cup).
 
+#include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "framework/VQSpriteRepeat.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/buttons/ButtonBase.h"
+#include "people/customers/CustomerManager.h"
+#include "people/hero/Hero.h"
+#include "people/hero/idle/HeroIdleFXLayer.h"
+#include "people/orders/Order.h"
+#include "products/Product.h"
 #include "scene/Table.h"
+#include "scene/TrashCan.h"
+#include "stations/candy/CandyTray.h"
+#include "stations/cottoncandy/CottonCandyTray.h"
+#include "stations/froyo/FroyoMachineTray.h"
+#include "stations/froyo/FroyoTopTray.h"
+#include "stations/icecream/Cage.h"
+#include "stations/popcorn/PopcornBowl.h"
+#include "stations/popcorn/PopcornMachine.h"
+#include "stations/scoops/ScoopTray.h"
 
-class SceneGame : public engine::Layer {
+class TruckWindow;
+class CorkBoard;
+class Marqueese;
+class CharWindow;
+class PopUpBox;
+class Catalogue;
+class FlyingInfoManager;
+class Hand;
+class TutorialManager;
+class ExtraMoneyManager;
+
+class SceneGame : public engine::LayerColor {
 public:
     // A new scene with a physics world (engine defaults) holding a new game
     // layer as its only child; null when either cannot be made.
     static engine::Scene* createScene();
     static SceneGame* create();
     ~SceneGame() override;
-    bool init() override;
-    // First of all, the containers owned per station into Product's counters.
     void update(float dt) override;
+    bool init() override;
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
+
+    // Slide the trash can to one of its three places (a TRASHCAN_STATUS).
+    void trashcanHide();
+    void trashcanShowAll();
+    void trashcanShowIcon();
+
+    Table* getTable() const { return table; }
+    VQSpriteRepeat* getWallRight() const { return wallRight; }
+    VQSpriteRepeat* getWallLeft() const { return wallLeft; }
+    VQSpriteRepeat* getWallBaseStrip() const { return wallBaseStrip; }
+    VQSpriteRepeat* getFloorStrip() const { return floorStrip; }
+    ButtonBase* getButtonHome() const { return buttonHome; }
+    ButtonBase* getButtonLeft() const { return buttonLeft; }
+    ButtonBase* getButtonRight() const { return buttonRight; }
+    TrashCan* getTrashCan() const { return trashCan; }
+    const engine::Vec2& getTrashCanHiddenPos() const { return trashCanHiddenPos; }
+    const engine::Vec2& getTrashCanIconPos() const { return trashCanIconPos; }
+    const engine::Vec2& getTrashCanShownPos() const { return trashCanShownPos; }
+    const engine::Vec2& getHandLeftRest() const { return handLeftRest; }
+    const engine::Vec2& getHandRightRest() const { return handRightRest; }
+    const engine::Vec2& getNoteShownPos() const { return noteShownPos; }
+    const engine::Vec2& getNoteHiddenPos() const { return noteHiddenPos; }
+    const engine::Vec2& getTouchStart() const { return touchStart; }
+    float getHeroIdleTimer() const { return heroIdleTimer; }
+    int getLevelNumber() const { return levelNumber; }
+    bool isNoteOnBoard() const { return noteOnBoard; }
 
 private:
+    // Set-up, in the order the views are added.
+    void addTruck();
+    void addOverlays();
+    void bindTouches();
+    // Adds a view made by its factory; a missing one is logged and left out.
+    template <class T>
+    T* place(T* view, const char* what, const engine::Vec2& position, int zOrder);
+
+    // The per-frame step, one behaviour each, in the order they run.
     void copyContainerCounts();
+    void offerCheque();
+    void celebrateLevelUp();
+    void countHeroIdle(float dt);
+    void enableArrows();
+    void tiltHands();
+    void carryNoteIn();
+    void carryNoteOut();
+    void sendCustomersAwayWhileClosed();
+    void handleFailedOrder();
+    void showCustomerMood();
+    void carryCupToNapkin();
+
+    Hero* hero() const;
+    void slideTrashCan(int status, const engine::Vec2& to, float seconds);
 
     Table* table = nullptr;
+    VQSpriteRepeat* wallRight = nullptr;
+    VQSpriteRepeat* wallLeft = nullptr;
+    VQSpriteRepeat* wallBaseStrip = nullptr;
+    VQSpriteRepeat* floorStrip = nullptr;
+    TruckWindow* truckWindow = nullptr;
+    CorkBoard* corkBoard = nullptr;
+    Marqueese* marqueese = nullptr;
+    CharWindow* charWindow = nullptr;
+    HeroIdleFXLayer* heroIdleFXLayer = nullptr;
+    ButtonBase* buttonHome = nullptr;
+    ButtonBase* buttonLeft = nullptr;
+    ButtonBase* buttonRight = nullptr;
+    PopUpBox* popUpBox = nullptr;
+    Catalogue* catalogue = nullptr;
+    CustomerManager* customerManager = nullptr;
+    FlyingInfoManager* flyingInfoManager = nullptr;
+    Order* order = nullptr;
+    Hand* handRight = nullptr;
+    Hand* handLeft = nullptr;
+    TrashCan* trashCan = nullptr;
+    TutorialManager* tutorialManager = nullptr;
+    ExtraMoneyManager* extraMoneyManager = nullptr;
+    AdsManager* adsManager = nullptr;
+    Cage* pickedCage = nullptr;
+    ScoopTray* pickedScoopTray = nullptr;
+    CandyTray* pickedCandyTray = nullptr;
+    FroyoMachineTray* pickedFroyoMachineTray = nullptr;
+    FroyoTopTray* pickedFroyoTopTray = nullptr;
+    PopcornMachine* pickedPopcornMachine = nullptr;
+    PopcornBowl* pickedPopcornBowl = nullptr;
+    CottonCandyTray* pickedCottonCandyTray = nullptr;
+    int pendingPrice = 0;
+    PRODUCT_TYPE pendingProductType{};
+    Product* draggedProduct = nullptr;
+    bool isDragging = false;
+    float heroIdleTimer = 0.f;
+    engine::Size visibleSize;
+    engine::Vec2 touchStart;
+    float fingerOffset = 50.f;
+    engine::Vec2 handLeftRest;
+    engine::Vec2 handRightRest;
+    engine::Vec2 noteShownPos;
+    engine::Vec2 noteHiddenPos;
+    engine::Vec2 trashCanHiddenPos;
+    engine::Vec2 trashCanIconPos;
+    engine::Vec2 trashCanShownPos;
+    int levelNumber = 0;
+    bool noteOnBoard = false;
 };

@@ -35,6 +35,10 @@ ProductList Activity::getAvailableProducts() {
 
 void Activity::unlockActivity() {}
 
+Product* Activity::getProduct() { return nullptr; }
+void Activity::giveProductBack() {}
+void Activity::useProduct() {}
+
 void Activity::badgeTap() { bounceBadges(badgeFlipped, {badge, lockBadge}, badgeTapEnabled); }
 
 void Activity::showStationBadges(bool shown) {
@@ -58,3 +62,8 @@ void Activity::saveUnlocked(const char* lockKey) {
 }
 
 void Activity::showEquipment(bool) {}
+
+engine::Vec2 Activity::gridSpot(int k, float left, const engine::Size& piece, float rowGap) {
+    float column = float(k / 3), line = float(k % 3);
+    return {left + column * (piece.width + 2.f), kHeight / 2.f + piece.height - line * (piece.height + rowGap)};
+}

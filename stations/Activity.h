@@ -10,15 +10,20 @@
 //    restoreLock(key) and opens in unlockActivity with saveUnlocked(key),
 //    its showEquipment() showing or hiding its own pictures;
 //  - overrides getAvailableProducts() (one product per portion held in its
-//    unlocked, filled pieces, in its own order) and unlockActivity().
-// Its pieces derive from Equipment and their stock is saved by an EquipmentRow.
+//    unlocked, filled pieces, in its own order) and unlockActivity();
+//  - a station with a stand keeps it in a Stand<P> and overrides the stand
+//    trio with it.
+// Its pieces derive from Equipment; an EquipmentRow saves their stock and
+// carries the station's unlock / fill / use of them.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "products/Product.h"
-#include "stations/MachineInstance.h"
+#include "stations/EquipmentRow.h"
+#include "framework/Singleton.h"
 
 enum ACTIVITY_TYPE : int32_t {
     ACTIVITY_NONE = 0,
@@ -47,6 +52,13 @@ public:
     // Opens a locked station; the base does nothing.
     virtual void unlockActivity();
 
+    // The stand trio: a grab hides the stand product and hands out its copy,
+    // a cancelled drag shows it again, a served or binned one gives way to a
+    // fresh one. A station without a stand hands out null and does nothing.
+    virtual Product* getProduct();
+    virtual void giveProductBack();
+    virtual void useProduct();
+
     // Bounces the station badges and clicks; ignored while a bounce runs.
     void badgeTap();
     // The touch area of a locked station, in the station's space.
@@ -68,6 +80,15 @@ protected:
     virtual void showEquipment(bool shown);
     // The visible width: a station's content width.
     float width() const { return getContentSize().width; }
+    // Piece k of a grid of three rows (k = 3 x column + row, row 0 on top):
+    // columns a piece width + 2 apart from x = left, rows a piece height +
+    // rowGap apart, the top one a piece height above the middle.
+    static engine::Vec2 gridSpot(int k, float left, const engine::Size& piece, float rowGap);
+    // n pieces made by make(k) (Piece*), each placed at spot(k, its size),
+    // added at z and to the row under "Tray<k>"; the first is marked bought.
+    // False when a piece cannot be made.
+    template <class Piece, class Make, class Spot>
+    bool addTrays(Piece** pieces, int n, EquipmentRow& row, int z, Make make, Spot spot);
 
     engine::Sprite* badgeFlipped = nullptr;
     engine::Sprite* badge = nullptr;
@@ -77,7 +98,21 @@ protected:
     bool badgeTapEnabled = true;
 };
 
+template <class Piece, class Make, class Spot>
+bool Activity::addTrays(Piece** pieces, int n, EquipmentRow& row, int z, Make make, Spot spot) {
+    for (int k = 0; k < n; ++k) {
+        Piece* piece = make(k);
+        if (!piece) return false;
+        piece->setPosition(spot(k, piece->getContentSize()));
+        addChild(piece, z);
+        pieces[k] = piece;
+        row.add(piece, "Tray" + std::to_string(k));
+        if (k == 0) row.markFirstUnlocked();
+    }
+    return true;
+}
+
 template <class T>
 T* Activity::makeInstance(T*& instance) {
-    return makeMachineInstance(instance);
+    return makeSingleton(instance);
 }

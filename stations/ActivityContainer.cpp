@@ -2,7 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/app/Director.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "stations/StationDrawing.h"
 
 namespace {

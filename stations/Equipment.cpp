@@ -100,3 +100,21 @@ void Equipment::useTopPortion() {
     if (!takeStock()) return;
     if (engine::Node* top = topPortion()) top->removeFromParent();
 }
+
+void Equipment::fill(PRODUCT_TYPE type, int16_t n) { fillStock(type, n); }
+
+Product* Equipment::grab() {
+    if (!hasStock()) return nullptr;
+    Product* product = makeProduct(filledType);
+    // A product that cannot be made leaves the portion where it is.
+    if (product) showGrabbed(false);
+    return product;
+}
+
+void Equipment::giveBack() { showGrabbed(true); }
+
+void Equipment::use() { useTopPortion(); }
+
+Product* Equipment::makeProduct(PRODUCT_TYPE) const { return nullptr; }
+
+void Equipment::showGrabbed(bool shown) { showTopPortion(shown); }

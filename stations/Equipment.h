@@ -3,16 +3,18 @@
 // boxes, bowls, machines): the badges, the locked / empty / filled looks,
 // the stock, and the badge bounce.
 //
-// A piece derives from Equipment, and in its initialiser:
+// A piece derives from Equipment (or EquipmentOf<its product>), and in its
+// initialiser:
 //  1. runs engine::Layer::init() and adds its body picture (its touch area);
 //  2. adds what is its own (its portion layer, its clipper);
 //  3. calls addBadges(body, position) and setLocked(true); sets its content size.
-// Its fill draws the portions and calls fillStock(type, n); its grab returns
-// null when !hasStock(), else hides the top portion and returns a new product
-// of filledType; its use calls takeStock() and, when that says true, removes
-// the top portion (an empty piece changes nothing). A piece whose stock is a
-// heap of one node per portion keeps it in portionLayer and does all of this
-// through fillHeap(), showTopPortion() and useTopPortion().
+// The family's operations are fill / grab / giveBack / use, virtual here; a
+// piece's own names for them (fillWithCandy, getProduct, useCandy, ...)
+// forward to them in one line. A piece overrides makeProduct() (what a grab
+// hands out) and, where its portions are not a heap of one node per portion
+// in portionLayer, fill(), showGrabbed() and use(): its fill draws the
+// portions and calls fillStock(type, n); its use calls takeStock() and, when
+// that says true, takes the portion off its picture.
 // It declares `static const int32_t _unlockPrices[N]` indexed by its name,
 // entry 0 being 0, read through priceAt(). Its station saves it with an
 // EquipmentRow.
@@ -26,6 +28,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "products/ProductType.h"
+
+class Product;
 
 class Equipment : public engine::Layer {
 public:
@@ -48,6 +52,17 @@ public:
     // The badge's touch area; keeps its rectangle while hidden.
     engine::Sprite* getBadgeFlipped() const { return badgeFlipped; }
 
+    // Replaces the stock with n portions of type (empty for type 0 or n below 1).
+    virtual void fill(PRODUCT_TYPE type, int16_t n);
+    // Null when empty or when nothing is grabbed from the piece; else the
+    // grabbed portion hides and a new product of the held kind is handed out
+    // (the stock is unchanged until use).
+    virtual Product* grab();
+    // A cancelled drag: the grabbed portion shows again.
+    virtual void giveBack();
+    // The grabbed portion leaves for good; an empty piece changes nothing.
+    virtual void use();
+
     // Entry k of a price table; 0 outside it.
     template <size_t N>
     static int32_t priceAt(const int32_t (&table)[N], int k) {
@@ -55,6 +70,12 @@ public:
     }
 
 protected:
+    // The product one portion of type makes; null where nothing is grabbed.
+    virtual Product* makeProduct(PRODUCT_TYPE type) const;
+    // A grab hides the portion it takes (false), a cancelled drag shows it
+    // again (true); the top of the heap by default.
+    virtual void showGrabbed(bool shown);
+
     // The badge pair (one random turn), lock and plus badges at `at`;
     // false when a sprite cannot be made.
     bool addBadges(engine::Sprite* body, const engine::Vec2& at);
@@ -94,4 +115,17 @@ protected:
     bool locked = true;
     bool filled = false;
     bool badgeTapEnabled = true;
+};
+
+// A piece whose grab hands out a P: its getProduct() gives it typed.
+template <class P>
+class EquipmentOf : public Equipment {
+public:
+    // Null on an empty piece; else the grabbed portion's new product.
+    P* getProduct() { return static_cast<P*>(grab()); }
+    void giveProductBack() { giveBack(); }
+
+protected:
+    // What getProduct() relies on: the piece makes a P.
+    P* makeProduct(PRODUCT_TYPE type) const override = 0;
 };

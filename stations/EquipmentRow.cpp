@@ -87,6 +87,35 @@ void EquipmentRow::show() const {
     }
 }
 
+void EquipmentRow::refresh() const {
+    if (refreshLook) refreshLook();
+    else show();
+}
+
+void EquipmentRow::unlockPiece(Equipment* piece) {
+    if (unlock(piece)) refresh();
+}
+
+void EquipmentRow::fillPiece(Equipment* piece, PRODUCT_TYPE type, int16_t n) {
+    if (indexOf(piece) < 0) return;
+    piece->fill(type, n);
+    saveStock(piece);
+    refresh();
+}
+
+void EquipmentRow::usePiece(Equipment* piece) {
+    if (indexOf(piece) < 0 || !piece->isFilled()) return;
+    piece->use();
+    saveStock(piece);
+}
+
+void EquipmentRow::restorePieces() {
+    restore([this](int k, PRODUCT_TYPE type, int16_t n) {
+        if (Equipment* piece = pieces[size_t(k)].piece) piece->fill(type, n);
+    });
+    refresh();
+}
+
 void EquipmentRow::collectFrom(const Equipment* piece, ProductList& out,
                                const std::function<Product*(PRODUCT_TYPE)>& make) {
     if (!piece || piece->isLocked() || !piece->isFilled()) return;

@@ -4,8 +4,9 @@
 //   per piece owner + "_" + tag + "_Unlocked" (bool), "_Type" and "_Num" (int),
 //   e.g. "ActivityIceCream_Cage2d_Num".
 // The station adds its pieces in index order with their tags, then calls
-// loadCount(), markFirstUnlocked(), restore() with its fill, and show();
-// its unlock, fill and use call unlock(), saveStock() and show().
+// loadCount(), markFirstUnlocked(), restorePieces(); its unlock, fill and use
+// of a piece forward to unlockPiece(), fillPiece() and usePiece(), which save
+// the piece and refresh the row's look (show(), or the station's own refresh).
 // The store is outside input: a count outside 1..size reads as 1, and a saved
 // type outside the row's kinds or a saved number outside 1..maxStock restores
 // the piece empty.
@@ -52,6 +53,21 @@ public:
     // The same, pieces in index order.
     void collect(ProductList& out, const std::function<Product*(PRODUCT_TYPE)>& make) const;
 
+    // The station's side of its pieces' operations, written once. A piece not
+    // in the row (null too) changes nothing and writes no key.
+    void setRefresh(std::function<void()> refresh) { refreshLook = std::move(refresh); }
+    // The station's own refresh, else show().
+    void refresh() const;
+    // unlock(), then a refresh.
+    void unlockPiece(Equipment* piece);
+    // The piece filled, its stock saved, then a refresh.
+    void fillPiece(Equipment* piece, PRODUCT_TYPE type, int16_t n);
+    // The piece's grabbed portion used for good and its stock saved; an empty
+    // piece changes nothing either.
+    void usePiece(Equipment* piece);
+    // Each bought piece filled with its sane saved stock, then a refresh.
+    void restorePieces();
+
     // Lower piece before upper in each pair: 1, 0, 3, 2, ...; an odd last one alone.
     static std::vector<int> pairsSwapped(int n);
     // k / 2 followed by "u" (even k) or "d" (odd k), after the prefix: "Tray2d".
@@ -81,4 +97,5 @@ private:
     int16_t maxStock;
     int count = 1;
     std::vector<Piece> pieces;
+    std::function<void()> refreshLook;
 };

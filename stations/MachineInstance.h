@@ -1,19 +1,12 @@
 #pragma once
-// The singleton accessor of the stations and their machines: the new machine is stored
-// before its init runs, and cleared again when init fails.
+// The stations' older name for the game's one singleton helper; a class with a
+// private constructor may befriend either name.
 
 #include <new>
 
+#include "framework/Singleton.h"
+
 template <class T>
 T* makeMachineInstance(T*& instance) {
-    if (instance) return instance;
-    T* machine = new (std::nothrow) T();
-    instance = machine;
-    if (!machine || !machine->init()) {
-        delete machine;
-        instance = nullptr;
-        return nullptr;
-    }
-    machine->autorelease();
-    return machine;
+    return makeSingletonWith(instance, [] { return new (std::nothrow) T(); });
 }

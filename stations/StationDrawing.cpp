@@ -1,13 +1,11 @@
 #include "stations/StationDrawing.h"
 
 #include "engine/actions/Action.h"
-#include "framework/VQSoundManager.h"
+#include "engine/scene/SheetSprite.h"
+#include "framework/managers/VQSoundManager.h"
 
 engine::Sprite* addStationPicture(engine::Node* parent, const std::string& frameName, int zOrder) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
-    if (!sprite) sprite = engine::Sprite::create();
-    if (sprite) parent->addChild(sprite, zOrder);
-    return sprite;
+    return engine::addSheetSprite(parent, frameName, zOrder, engine::MissingFrame::Blank);
 }
 
 namespace {

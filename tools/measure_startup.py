@@ -149,8 +149,10 @@ def main():
         compare_sprites(args, builds, work)
         return
     xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
+    # The first-frame lines are debug lines: printed when verbose.
+    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", PUDDLEMOOR_VERBOSE="1")
     headless_env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    headless_env["PUDDLEMOOR_VERBOSE"] = "1"
     floor = {"ms": [], "kb": []}
     results = [{"window": [], "headless": [], "window_kb": [], "headless_kb": []} for _ in games]
     try:

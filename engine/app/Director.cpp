@@ -27,7 +27,7 @@ Director& Director::getInstance() {
 
 void Director::setOpenGLView(GLView* view) { _view.reset(view); }
 
-Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : Size(426, 320); }
+Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : GLView::getDefaultDesignSize(); }
 
 Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2::ZERO; }
 

@@ -10,22 +10,37 @@ GLView::ContextAttributes& contextAttributes() {
 }
 
 Size& defaultFrameSize() {
-    static Size size(426, 320);
+    static Size size;
+    return size;
+}
+
+Size& defaultDesignSize() {
+    static Size size;
     return size;
 }
 }  // namespace
 
-GLView* GLView::create(const std::string& title) { return createWithFrameSize(title, defaultFrameSize()); }
+GLView* GLView::create(const std::string& title) {
+    const Size& frame = defaultFrameSize();
+    return createWithFrameSize(title, frame.width > 0 ? frame : defaultDesignSize());
+}
 
 void GLView::setDefaultFrameSize(const Size& pixels) {
     if (pixels.width > 0 && pixels.height > 0) defaultFrameSize() = pixels;
 }
+
+void GLView::setDefaultDesignSize(const Size& points) {
+    if (points.width > 0 && points.height > 0) defaultDesignSize() = points;
+}
+
+const Size& GLView::getDefaultDesignSize() { return defaultDesignSize(); }
 
 GLView* GLView::createWithFrameSize(const std::string& title, const Size& frameSizeInPixels) {
     auto* view = new (std::nothrow) GLView();
     if (!view) return nullptr;
     view->_title = title;
     view->_frameSize = frameSizeInPixels;
+    view->_designSize = defaultDesignSize();
     view->autorelease();
     return view;
 }

@@ -13,9 +13,14 @@ namespace engine {
 class GLView : public Ref {
 public:
     enum class Policy { FIXED_HEIGHT, SHOW_ALL };
-    // Starts with the default frame size (the host sets it before launch).
+    // Starts with the default frame size (the host sets it before launch;
+    // until then the design size, one pixel a point).
     static GLView* create(const std::string& title);
     static void setDefaultFrameSize(const Size& pixels);
+    // The game's design size, passed in once at start-up: every view starts
+    // with it, and the director reports it while there is no view.
+    static void setDefaultDesignSize(const Size& points);
+    static const Size& getDefaultDesignSize();
     static GLView* createWithFrameSize(const std::string& title, const Size& frameSizeInPixels);
 
     const std::string& getTitle() const { return _title; }
@@ -38,8 +43,8 @@ public:
 
 private:
     std::string _title;
-    Size _frameSize{426, 320};
-    Size _designSize{426, 320};
+    Size _frameSize;
+    Size _designSize;
     Policy _policy = Policy::FIXED_HEIGHT;
 };
 

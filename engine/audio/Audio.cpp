@@ -107,7 +107,7 @@ std::string AudioEngine::resolve(const std::string& name) {
     std::string path = FileSystem::getInstance().fullPathForFilename(name);
     if (path.empty() && std::find(_reportedMissing.begin(), _reportedMissing.end(), name) == _reportedMissing.end()) {
         _reportedMissing.push_back(name);
-        log("Audio: file not found: %s", name.c_str());
+        logWarning("Audio: file not found: %s", name.c_str());
     }
     return path;
 }

@@ -7,22 +7,28 @@
 
 namespace engine {
 namespace {
+bool gVerbose = false;
 bool gSilent = false;
 bool gCapturing = false;
 std::vector<std::string> gLines;
 // Worker threads (HTTP) may log too.
 std::mutex gMutex;
-}  // namespace
 
-void log(const char* format, ...) {
-    if (gSilent && !gCapturing) return;
+const char* levelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Warning: return "warning";
+        default: return "error";
+    }
+}
+
+void write(LogLevel level, const char* format, va_list args) {
+    bool printed = !gSilent && (level != LogLevel::Debug || gVerbose);
+    if (!printed && !gCapturing) return;
     char stackBuffer[512];
-    va_list args;
-    va_start(args, format);
     va_list copy;
     va_copy(copy, args);
     int needed = std::vsnprintf(stackBuffer, sizeof stackBuffer, format, args);
-    va_end(args);
     std::string line;
     if (needed < 0) {
         line = format;
@@ -37,9 +43,24 @@ void log(const char* format, ...) {
     while (!line.empty() && line.back() == '\n') line.pop_back();
     std::lock_guard<std::mutex> lock(gMutex);
     if (gCapturing) gLines.push_back(line);
-    if (!gSilent) std::fprintf(stderr, "%s\n", line.c_str());
+    if (printed) std::fprintf(stderr, "puddlemoor: %s: %s\n", levelName(level), line.c_str());
 }
+}  // namespace
 
+#define ENGINE_LOG_AT(level)           \
+    va_list args;                      \
+    va_start(args, format);            \
+    write(level, format, args);        \
+    va_end(args)
+
+void log(const char* format, ...) { ENGINE_LOG_AT(LogLevel::Debug); }
+void logWarning(const char* format, ...) { ENGINE_LOG_AT(LogLevel::Warning); }
+void logError(const char* format, ...) { ENGINE_LOG_AT(LogLevel::Error); }
+
+#undef ENGINE_LOG_AT
+
+void Log::setVerbose(bool verbose) { gVerbose = verbose; }
+bool Log::isVerbose() { return gVerbose; }
 void Log::setSilent(bool silent) { gSilent = silent; }
 bool Log::isSilent() { return gSilent; }
 void Log::startCapture() { gCapturing = true; }
@@ -47,7 +68,8 @@ void Log::stopCapture() { gCapturing = false; }
 const std::vector<std::string>& Log::capturedLines() { return gLines; }
 bool Log::captured(const std::string& line) {
     std::lock_guard<std::mutex> lock(gMutex);
-    return std::find(gLines.begin(), gLines.end(), line) != gLines.end(); }
+    return std::find(gLines.begin(), gLines.end(), line) != gLines.end();
+}
 void Log::clearCaptured() {
     std::lock_guard<std::mutex> lock(gMutex);
     gLines.clear();

@@ -1,29 +1,22 @@
 #include "engine/net/AdServer.h"
 
-#include <cstdlib>
-#include <optional>
-
 namespace engine {
 
 namespace {
-std::optional<std::string>& configured() {
-    static std::optional<std::string> address;
+std::string& configured() {
+    static std::string address;
     return address;
 }
 }  // namespace
 
-std::string AdServer::getAddress() {
-    std::string address;
-    if (configured()) {
-        address = *configured();
-    } else if (const char* env = std::getenv("PUDDLEMOOR_AD_SERVER")) {
-        address = env;
-    }
-    while (!address.empty() && address.back() == '/') address.pop_back();
-    return address;
+std::string AdServer::getAddress() { return configured(); }
+
+void AdServer::setAddress(const std::string& address) {
+    std::string trimmed = address;
+    while (!trimmed.empty() && trimmed.back() == '/') trimmed.pop_back();
+    configured() = trimmed;
 }
 
-void AdServer::setAddress(const std::string& address) { configured() = address; }
-void AdServer::clearAddress() { configured().reset(); }
+void AdServer::clearAddress() { configured().clear(); }
 
 }  // namespace engine

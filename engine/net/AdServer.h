@@ -1,6 +1,7 @@
 #pragma once
-// The house-ad server's address, a deployment setting: "http://host[:port]"
-// without a trailing slash; empty when none is configured.
+// The house-ad server's address, a deployment setting that the platform
+// hands in: "http://host[:port]" without a trailing slash; empty when none
+// is configured.
 
 #include <string>
 
@@ -8,7 +9,6 @@ namespace engine {
 
 class AdServer {
 public:
-    // An address set here wins; otherwise PUDDLEMOOR_AD_SERVER.
     static std::string getAddress();
     static void setAddress(const std::string& address);
     static void clearAddress();

@@ -133,7 +133,7 @@ void HttpClient::Job::perform() {
 void HttpClient::Job::deliver(HttpClient* client) {
     HttpRequest* owned = request;
     request = nullptr;
-    if (!succeed) log("HTTP: request %s failed: %s", owned->getTag().c_str(), error.c_str());
+    if (!succeed) logWarning("HTTP: request %s failed: %s", owned->getTag().c_str(), error.c_str());
     auto* response = new (std::nothrow) HttpResponse(owned);
     if (response) {
         response->setSucceed(succeed);

@@ -122,7 +122,7 @@ GLuint compile(GLenum kind, const char* source, bool quiet) {
     if (!ok) {
         char text[512] = {0};
         glGetShaderInfoLog(shader, sizeof text - 1, nullptr, text);
-        if (!quiet) log("GLRenderer: shader does not compile: %s", text);
+        if (!quiet) logError("GLRenderer: shader does not compile: %s", text);
         glDeleteShader(shader);
         return 0;
     }
@@ -169,7 +169,7 @@ GLuint GLRenderer::link(const char* vertexSource, const char* fragmentSource, bo
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
-        if (!quiet) log("GLRenderer: shader does not link");
+        if (!quiet) logError("GLRenderer: shader does not link");
         glDeleteProgram(program);
         return 0;
     }
@@ -325,7 +325,7 @@ void GLRenderer::upload(const Image& image) {
     const std::vector<uint8_t>& data = image.getData();
     if (data.empty()) {
         // Broken past its header, or freed by another renderer: blank.
-        if (!_missingPixelsLogged) log("GLRenderer: a texture has no pixels to upload");
+        if (!_missingPixelsLogged) logWarning("GLRenderer: a texture has no pixels to upload");
         _missingPixelsLogged = true;
         const std::vector<uint8_t> clear(size_t(image.getWidth()) * size_t(image.getHeight()) * 4, 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,

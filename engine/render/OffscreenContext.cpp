@@ -38,12 +38,12 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height
 
 bool OffscreenContext::init(int width, int height) {
     if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
-        log("OffscreenContext: bad size %dx%d", width, height);
+        logError("OffscreenContext: bad size %dx%d", width, height);
         return false;
     }
     EGLDisplay display = surfacelessDisplay();
     if (display == EGL_NO_DISPLAY) {
-        log("OffscreenContext: no surfaceless EGL display");
+        logError("OffscreenContext: no surfaceless EGL display");
         return false;
     }
     const EGLint attributes[] = {EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
@@ -51,12 +51,12 @@ bool OffscreenContext::init(int width, int height) {
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display, attributes, &config, 1, &count) || count < 1 || !eglBindAPI(EGL_OPENGL_API)) {
-        log("OffscreenContext: no EGL config for OpenGL");
+        logError("OffscreenContext: no EGL config for OpenGL");
         return false;
     }
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, nullptr);
     if (context == EGL_NO_CONTEXT) {
-        log("OffscreenContext: no GL context");
+        logError("OffscreenContext: no GL context");
         return false;
     }
     _display = display;
@@ -76,7 +76,7 @@ bool OffscreenContext::init(int width, int height) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencilBuffer);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        log("OffscreenContext: framebuffer incomplete");
+        logError("OffscreenContext: framebuffer incomplete");
         return false;
     }
     _renderer.reset(new (std::nothrow) GLRenderer());
@@ -96,7 +96,7 @@ OffscreenContext::~OffscreenContext() {
 
 bool OffscreenContext::makeCurrent() {
     if (!eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context)) {
-        log("OffscreenContext: cannot make the context current");
+        logError("OffscreenContext: cannot make the context current");
         return false;
     }
     if (_framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);

@@ -69,7 +69,7 @@ BitmapFont* BitmapFont::getOrLoad(const std::string& fntName) {
     FileSystem& files = FileSystem::getInstance();
     std::string path = files.fullPathForFilename(fntName);
     if (path.empty()) {
-        log("BitmapFont: cannot find %s", fntName.c_str());
+        logWarning("BitmapFont: cannot find %s", fntName.c_str());
         return nullptr;
     }
     auto it = fontCache().find(path);
@@ -77,7 +77,7 @@ BitmapFont* BitmapFont::getOrLoad(const std::string& fntName) {
     std::string directory = path.substr(0, path.rfind('/') == std::string::npos ? 0 : path.rfind('/'));
     BitmapFont* font = createWithString(files.getStringFromFile(path), directory, true);
     if (!font) {
-        log("BitmapFont: cannot load %s", fntName.c_str());
+        logWarning("BitmapFont: cannot load %s", fntName.c_str());
         return nullptr;
     }
     fontCache()[path].reset(font);

@@ -16,12 +16,12 @@ bool beginRead(png_image& image, const unsigned char* data, size_t length) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, length)) {
-        log("Image: not a PNG picture (%s)", image.message);
+        logWarning("Image: not a PNG picture (%s)", image.message);
         return false;
     }
     if (image.width == 0 || image.height == 0 || image.width > unsigned(Image::kMaxSide) ||
         image.height > unsigned(Image::kMaxSide)) {
-        log("Image: picture of %ux%u refused", image.width, image.height);
+        logWarning("Image: picture of %ux%u refused", image.width, image.height);
         png_image_free(&image);
         return false;
     }
@@ -33,7 +33,7 @@ bool beginRead(png_image& image, const unsigned char* data, size_t length) {
 std::vector<uint8_t> finishRead(png_image& image) {
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        log("Image: corrupt PNG picture (%s)", image.message);
+        logWarning("Image: corrupt PNG picture (%s)", image.message);
         png_image_free(&image);
         return {};
     }
@@ -60,7 +60,7 @@ bool Image::initInBackground(const std::string& fullPath) {
     std::vector<unsigned char> bytes = FileSystem::getInstance().getDataFromFile(fullPath);
     png_image header;
     if (bytes.empty() || !beginRead(header, bytes.data(), bytes.size())) {
-        log("Image: cannot read %s", fullPath.c_str());
+        logWarning("Image: cannot read %s", fullPath.c_str());
         return false;
     }
     _width = int(header.width);
@@ -72,7 +72,7 @@ bool Image::initInBackground(const std::string& fullPath) {
         png_image image;
         std::vector<uint8_t> pixels;
         if (beginRead(image, bytes.data(), bytes.size())) pixels = finishRead(image);
-        if (pixels.empty()) log("Image: cannot decode %s", fullPath.c_str());
+        if (pixels.empty()) logWarning("Image: cannot decode %s", fullPath.c_str());
         premultiply(pixels);
         return pixels;
     });
@@ -111,11 +111,11 @@ Image* Image::createWithBytes(const unsigned char* data, size_t length) {
 bool Image::initWithImageFile(const std::string& fullPath) {
     std::vector<unsigned char> bytes = FileSystem::getInstance().getDataFromFile(fullPath);
     if (bytes.empty()) {
-        log("Image: cannot read %s", fullPath.c_str());
+        logWarning("Image: cannot read %s", fullPath.c_str());
         return false;
     }
     if (!initWithImageData(bytes.data(), bytes.size())) {
-        log("Image: cannot decode %s", fullPath.c_str());
+        logWarning("Image: cannot decode %s", fullPath.c_str());
         return false;
     }
     return true;
@@ -150,7 +150,7 @@ bool Image::saveToPNG(const std::string& fullPath) const {
     image.height = unsigned(_height);
     image.format = PNG_FORMAT_RGBA;
     if (!png_image_write_to_file(&image, fullPath.c_str(), 0, _rgba.data(), 0, nullptr)) {
-        log("Image: cannot write %s (%s)", fullPath.c_str(), image.message);
+        logWarning("Image: cannot write %s (%s)", fullPath.c_str(), image.message);
         return false;
     }
     return true;

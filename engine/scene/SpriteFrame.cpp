@@ -126,13 +126,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     FileSystem& files = FileSystem::getInstance();
     std::string path = files.fullPathForFilename(plistName);
     if (path.empty()) {
-        log("SpriteFrameCache: cannot find %s", plistName.c_str());
+        logWarning("SpriteFrameCache: cannot find %s", plistName.c_str());
         return false;
     }
     tinyxml2::XMLDocument doc;
     std::string text = files.getStringFromFile(path);
     if (doc.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS || !rootDict(doc)) {
-        log("SpriteFrameCache: malformed sheet %s", plistName.c_str());
+        logWarning("SpriteFrameCache: malformed sheet %s", plistName.c_str());
         return false;
     }
     const char* textureName = dictString(dictValue(rootDict(doc), "metadata"), "textureFileName");
@@ -141,7 +141,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     std::string picturePath = files.fullPathFromRelativeFile(pictureName, path);
     Texture2D* texture = picturePath.empty() ? nullptr : TextureCache::getInstance().addImageInBackground(picturePath);
     if (!texture) {
-        log("SpriteFrameCache: no texture for sheet %s", plistName.c_str());
+        logWarning("SpriteFrameCache: no texture for sheet %s", plistName.c_str());
         return false;
     }
     return addSpriteFramesWithString(text, texture);
@@ -153,7 +153,7 @@ bool SpriteFrameCache::addSpriteFramesWithString(const std::string& plistText, T
     if (doc.Parse(plistText.c_str(), plistText.size()) == tinyxml2::XML_SUCCESS)
         frames = dictValue(rootDict(doc), "frames");
     if (!texture || !frames || std::string(frames->Name()) != "dict") {
-        log("SpriteFrameCache: malformed sheet");
+        logWarning("SpriteFrameCache: malformed sheet");
         return false;
     }
     std::vector<ParsedFrame> parsed;
@@ -168,7 +168,7 @@ bool SpriteFrameCache::addSpriteFramesWithString(const std::string& plistText, T
         bool inside = frame.rect.getMaxX() <= float(texture->getPixelsWide()) &&
                       frame.rect.getMaxY() <= float(texture->getPixelsHigh());
         if (result == FrameResult::Malformed || frame.name.empty() || !inside) {
-            log("SpriteFrameCache: malformed frame %s, sheet not loaded", frame.name.c_str());
+            logWarning("SpriteFrameCache: malformed frame %s, sheet not loaded", frame.name.c_str());
             return false;
         }
         parsed.push_back(frame);

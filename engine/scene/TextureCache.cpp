@@ -17,7 +17,7 @@ Texture2D* TextureCache::addImageInBackground(const std::string& fileName) { ret
 Texture2D* TextureCache::add(const std::string& fileName, bool inBackground) {
     std::string path = FileSystem::getInstance().fullPathForFilename(fileName);
     if (path.empty()) {
-        log("TextureCache: cannot find %s", fileName.c_str());
+        logWarning("TextureCache: cannot find %s", fileName.c_str());
         return nullptr;
     }
     if (Texture2D* cached = getTextureForKey(path)) return cached;

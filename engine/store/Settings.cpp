@@ -2,10 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <system_error>
 
 #include "engine/base/Log.h"
 
@@ -17,12 +16,21 @@ std::string& configuredPath() {
     return path;
 }
 
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-bool isBroken(int code) {
-    code &= 0xFF;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+std::string& storeFolder() {
+    static std::string folder;
+    return folder;
 }
+
+// How long each side may wait for another program's lock on the file. The
+// main thread never waits for one while playing: a locked set is kept and
+// left to the writer thread.
+constexpr int kOpenWaitMs = 50;
+constexpr int kSetWaitMs = 0;
+constexpr int kWriterWaitMs = 200;
+constexpr int kExitWaitMs = 1000;
+constexpr std::chrono::milliseconds kRetryPause(50);
+// A damaged file that could not be replaced: nothing more is written.
+constexpr int kGaveUp = -1;
 
 }  // namespace
 
@@ -31,14 +39,15 @@ Settings& Settings::instance() {
     return settings;
 }
 
+Settings::~Settings() { closeStore(); }
+
 Settings& Settings::getInstance() {
     Settings& settings = instance();
-    if (!settings._db) {
-        const std::string path = configuredPath().empty() ? defaultStorePath() : configuredPath();
-        settings.openOrReset(path);
-    }
+    if (!settings._open) settings.openStore(configuredPath().empty() ? defaultStorePath() : configuredPath());
     return settings;
 }
+
+void Settings::setStoreFolder(const std::string& name) { storeFolder() = name; }
 
 void Settings::setStorePath(const std::string& path) {
     close();
@@ -52,132 +61,164 @@ std::string Settings::defaultStorePath() {
     if (xdg && *xdg == '/') base = xdg;
     else if (home && *home) base = std::filesystem::path(home) / ".local" / "share";
     else base = std::filesystem::temp_directory_path();
-    return (base / "puddlemoor" / "settings.sqlite").string();
+    return (base / storeFolder() / "settings.sqlite").string();
 }
 
-void Settings::close() { instance().closeDb(); }
+void Settings::close() { instance().closeStore(); }
 
-void Settings::closeDb() {
-    if (_select) sqlite3_finalize(_select);
-    if (_upsert) sqlite3_finalize(_upsert);
-    if (_db) sqlite3_close(_db);
-    _select = _upsert = nullptr;
-    _db = nullptr;
-}
-
-bool Settings::open(const std::string& path) {
-    closeDb();
-    if (path != ":memory:") {
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    }
-    if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        closeDb();
-        return false;
-    }
-    sqlite3_busy_timeout(_db, 2000);
-    // WAL keeps every committed set through a kill of the process without a
-    // disk flush per set.
-    bool ok = exec(_db, "PRAGMA journal_mode=WAL") && exec(_db, "PRAGMA synchronous=NORMAL") &&
-              exec(_db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
-    if (ok) {
-        sqlite3_stmt* check = nullptr;
-        ok = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-             sqlite3_step(check) == SQLITE_ROW &&
-             std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-        sqlite3_finalize(check);
-    }
-    ok = ok && sqlite3_prepare_v2(_db, "SELECT value FROM settings WHERE key = ?1", -1, &_select, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", -1, &_upsert,
-                            nullptr) == SQLITE_OK;
-    if (!ok) {
-        closeDb();
-        return false;
-    }
+void Settings::openStore(const std::string& path) {
+    SettingsValues values;
+    const SettingsFile::State state = _file.open(path, values, kOpenWaitMs);
+    std::lock_guard<std::mutex> lock(_mutex);
     _path = path;
-    return true;
-}
-
-void Settings::openOrReset(const std::string& path) {
-    if (open(path)) return;
-    // Set the broken store aside (it may still be rescued by hand) and start
-    // a fresh one rather than fail.
-    const std::string aside = path + ".broken-" + std::to_string(std::time(nullptr));
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    std::filesystem::remove(path + "-wal", ec);
-    std::filesystem::remove(path + "-shm", ec);
-    log("Settings: the store %s could not be read; set aside as %s and started afresh", path.c_str(), aside.c_str());
-    if (open(path)) return;
-    log("Settings: cannot create %s; settings last only until exit", path.c_str());
-    open(":memory:");
-}
-
-bool Settings::read(const std::string& key, int32_t& value) {
-    if (!_select) return false;
-    sqlite3_reset(_select);
-    sqlite3_bind_text(_select, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    int rc = sqlite3_step(_select);
-    bool found = rc == SQLITE_ROW;
-    if (found) value = int32_t(sqlite3_column_int64(_select, 0));
-    sqlite3_reset(_select);
-    if (isBroken(rc)) {
-        openOrReset(_path);
-        return false;
+    _open = true;
+    _values = std::move(values);
+    _pending.clear();
+    _damaged = _failing = false;
+    _saving = state != SettingsFile::State::Unreadable;
+    if (state == SettingsFile::State::Unreadable) {
+        // Writing defaults over it would lose whatever it holds.
+        logWarning("Settings: progress is not being saved: %s could not be read (%s); the file is left as it is",
+                   path.c_str(), _file.problem().c_str());
+    } else if (state == SettingsFile::State::Damaged) {
+        settle(replaceDamaged(_values), _values, true);
     }
-    return found;
 }
 
-bool Settings::write(const std::string& key, int32_t value) {
-    if (!_upsert) return false;
-    sqlite3_reset(_upsert);
-    sqlite3_bind_text(_upsert, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(_upsert, 2, value);
-    int rc = sqlite3_step(_upsert);
-    sqlite3_reset(_upsert);
-    if (rc == SQLITE_DONE) return true;
-    if (isBroken(rc)) {
-        openOrReset(_path);
-        return false;
+void Settings::closeStore() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stop = true;
     }
-    log("Settings: cannot save %s", key.c_str());
-    return false;
+    _wake.notify_all();
+    if (_writer.joinable()) _writer.join();
+    std::lock_guard<std::mutex> lock(_mutex);
+    _stop = false;
+    if (_saving && (_damaged || !_pending.empty())) {
+        const size_t count = _damaged ? _values.size() : _pending.size();
+        const int rc = _damaged ? replaceDamaged(_values) : _file.write(_pending, kExitWaitMs);
+        if (rc != SQLITE_OK && rc != kGaveUp)
+            logWarning("Settings: %zu changes could not be saved to %s before exit (%s)", count,
+                       _path.c_str(), _file.problem().c_str());
+    }
+    _file.close();
+    _values.clear();
+    _pending.clear();
+    _open = _saving = _damaged = _failing = false;
+}
+
+// Called with the mutex held, after an attempt to write attempted.
+void Settings::settle(int code, const SettingsValues& attempted, bool replaced) {
+    if (replaced) _damaged = false;
+    if (code == SQLITE_OK) {
+        _failing = false;
+        return;
+    }
+    if (code == kGaveUp || (replaced && SettingsFile::isDamage(code))) {
+        _saving = false;
+        _pending.clear();
+        return;
+    }
+    // Newer changes made meanwhile win over the ones that failed.
+    for (const auto& [key, value] : attempted) _pending.try_emplace(key, value);
+    if (SettingsFile::isDamage(code)) {
+        _damaged = true;
+    } else if (!_failing) {
+        _failing = true;
+        logWarning("Settings: progress is not being saved to %s for now (%s); trying again", _path.c_str(),
+                   _file.problem().c_str());
+    }
+    startWriter();
+}
+
+int Settings::replaceDamaged(const SettingsValues& values) {
+    _file.close();
+    std::string error;
+    const std::string aside = SettingsFile::setAside(_path, error);
+    if (aside.empty()) {
+        logWarning("Settings: progress is not being saved: %s is damaged and could not be set aside (%s)",
+                   _path.c_str(), error.c_str());
+        return kGaveUp;
+    }
+    logWarning("Settings: the store %s could not be read; set aside as %s and started afresh", _path.c_str(),
+               aside.c_str());
+    SettingsValues none;
+    if (_file.open(_path, none, kOpenWaitMs) != SettingsFile::State::Healthy) {
+        logWarning("Settings: progress is not being saved: cannot create %s (%s)", _path.c_str(),
+                   _file.problem().c_str());
+        _file.close();
+        return kGaveUp;
+    }
+    return _file.write(values, kWriterWaitMs);
+}
+
+void Settings::startWriter() {
+    if (!_writer.joinable()) _writer = std::thread(&Settings::writerLoop, this);
+    _wake.notify_all();
+}
+
+void Settings::writerLoop() {
+    std::unique_lock<std::mutex> lock(_mutex);
+    while (!_stop) {
+        if (!_saving || (_pending.empty() && !_damaged)) {
+            _wake.wait(lock);
+            continue;
+        }
+        const bool replace = _damaged;
+        SettingsValues batch;
+        if (replace) batch = _values;
+        else batch.swap(_pending);
+        _pending.clear();
+        _writerBusy = true;
+        lock.unlock();
+        const int code = replace ? replaceDamaged(batch) : _file.write(batch, kWriterWaitMs);
+        lock.lock();
+        _writerBusy = false;
+        settle(code, batch, replace);
+        if (code != SQLITE_OK) _wake.wait_for(lock, kRetryPause, [this] { return _stop; });
+    }
+}
+
+void Settings::store(const SettingsValues& changes) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    for (const auto& [key, value] : changes) _values[key] = value;
+    if (!_saving) return;
+    // Straight to the file while nothing older waits, so a set survives a
+    // kill the moment it returns; otherwise after what waits, in order.
+    if (_pending.empty() && !_damaged && !_writerBusy) {
+        settle(_file.write(changes, kSetWaitMs), changes, false);
+        return;
+    }
+    for (const auto& [key, value] : changes) _pending[key] = value;
+    _wake.notify_all();
 }
 
 bool Settings::getBoolForKey(const std::string& key, bool defaultValue) {
-    int32_t value = 0;
-    return read(key, value) ? value != 0 : defaultValue;
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto found = _values.find(key);
+    return found == _values.end() ? defaultValue : found->second != 0;
 }
 
 int32_t Settings::getIntegerForKey(const std::string& key, int32_t defaultValue) {
-    int32_t value = 0;
-    return read(key, value) ? value : defaultValue;
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto found = _values.find(key);
+    return found == _values.end() ? defaultValue : found->second;
 }
 
 void Settings::setBoolForKey(const std::string& key, bool value) { setIntegerForKey(key, value ? 1 : 0); }
 
-void Settings::setIntegerForKey(const std::string& key, int32_t value) {
-    // A store that broke under us gets one retry on the fresh file.
-    if (!write(key, value)) write(key, value);
-}
+void Settings::setIntegerForKey(const std::string& key, int32_t value) { store({{key, value}}); }
 
 bool Settings::hasKey(const std::string& key) {
-    int32_t value = 0;
-    return read(key, value);
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _values.count(key) != 0;
 }
 
 void Settings::apply(const Batch& batch) {
-    if (batch.empty() || !_db) return;
-    if (!exec(_db, "BEGIN IMMEDIATE")) {
-        for (const auto& [key, value] : batch._items) setIntegerForKey(key, value);
-        return;
-    }
-    bool ok = true;
-    for (const auto& [key, value] : batch._items) ok = write(key, value) && ok && _db;
-    if (_db && ok && exec(_db, "COMMIT")) return;
-    if (_db) exec(_db, "ROLLBACK");
-    // The transaction failed as a whole; fall back to single sets.
-    for (const auto& [key, value] : batch._items) setIntegerForKey(key, value);
+    if (batch.empty()) return;
+    SettingsValues changes;
+    for (const auto& [key, value] : batch._items) changes[key] = value;
+    store(changes);
 }
 
 }  // namespace engine

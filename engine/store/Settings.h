@@ -1,25 +1,36 @@
 #pragma once
-// The key-value settings store. Every set is durable the moment it returns
-// (SQLite in WAL mode); nothing waits for exit or background.
+// The key-value settings store. Values live in memory, so a get sees every set
+// at once and never waits for the disk. A set is written to the file (SQLite,
+// WAL) before it returns, and so survives a kill, unless the file is out of
+// reach: locked by another program, on a full disk, read-only. Then the
+// changes are kept and a writer thread retries them until they are saved, or
+// until exit, where they are saved one last time. Only a file SQLite finds
+// corrupt is set aside and replaced, with every value held carried into the
+// new one; a file that could not be read is never written at all.
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "engine/store/SettingsFile.h"
 
 namespace engine {
 
 class Settings {
 public:
-    // Opens the default store on first use: $XDG_DATA_HOME/puddlemoor (or
-    // ~/.local/share/puddlemoor)/settings.sqlite, unless setStorePath ran.
+    // Opens the default store on first use: $XDG_DATA_HOME/<store folder>
+    // (or ~/.local/share/<store folder>)/settings.sqlite, unless setStorePath ran.
     static Settings& getInstance();
+    // The game's folder in the user's data directory, passed in at start-up.
+    static void setStoreFolder(const std::string& name);
     // Chooses another file (the host's --data-dir, tests); closes the open one.
     static void setStorePath(const std::string& path);
     static std::string defaultStorePath();
+    // Saves what is still pending and closes the file.
     static void close();
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
@@ -43,16 +54,33 @@ public:
 
 private:
     Settings() = default;
+    ~Settings();
     static Settings& instance();
-    bool open(const std::string& path);
-    void openOrReset(const std::string& path);
-    void closeDb();
-    bool read(const std::string& key, int32_t& value);
-    bool write(const std::string& key, int32_t value);
-    sqlite3* _db = nullptr;
-    sqlite3_stmt* _select = nullptr;
-    sqlite3_stmt* _upsert = nullptr;
+    void openStore(const std::string& path);
+    void closeStore();
+    void store(const SettingsValues& changes);
+    void settle(int code, const SettingsValues& attempted, bool replaced);
+    int replaceDamaged(const SettingsValues& values);
+    void startWriter();
+    void writerLoop();
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::thread _writer;
+    SettingsFile _file;
     std::string _path;
+    bool _open = false;
+    // Everything the game holds, and what of it the file still lacks.
+    SettingsValues _values;
+    SettingsValues _pending;
+    // False when the file could not be read or replaced: values live until exit.
+    bool _saving = false;
+    bool _damaged = false;
+    // The writer thread has the file; the main thread leaves it alone.
+    bool _writerBusy = false;
+    // The "not being saved" line was written for the failure going on.
+    bool _failing = false;
+    bool _stop = false;
 };
 
 }  // namespace engine

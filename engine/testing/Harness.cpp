@@ -21,7 +21,7 @@ namespace engine::testing {
 namespace {
 
 std::string makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "puddlemoor-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "harness-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path().string();
     return pattern;
 }
@@ -70,8 +70,9 @@ Harness::Harness(Size frameSize, float contentScaleFactor) {
     Log::startCapture();
     Random::clearSources();
     Random::seed(1);
-    GLView* view = GLView::createWithFrameSize("puddlemoor", frameSize);
-    if (view) view->setDesignResolutionSize(426, 320, GLView::Policy::FIXED_HEIGHT);
+    const Size design = GLView::getDefaultDesignSize();
+    GLView* view = GLView::createWithFrameSize("harness", frameSize.width > 0 ? frameSize : design);
+    if (view) view->setDesignResolutionSize(design.width, design.height, GLView::Policy::FIXED_HEIGHT);
     director.setOpenGLView(view);
     director.setContentScaleFactor(contentScaleFactor);
     AudioEngine::getInstance().reset();

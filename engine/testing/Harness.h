@@ -14,11 +14,12 @@ namespace engine::testing {
 
 class Harness {
 public:
-    // Resets the director and engine singletons, sets the frame size (pixels)
-    // and a 426 x 320 fixed-height design resolution, silences the log, seeds
-    // the random generator with 1, routes audio to the recorder, and points
-    // the settings store at a fresh temporary file.
-    explicit Harness(Size frameSize = Size(426, 320), float contentScaleFactor = 1.f);
+    // Resets the director and engine singletons, sets the frame size (pixels;
+    // none given: the design size) and the game's design size as a
+    // fixed-height design resolution, silences the log, seeds the random
+    // generator with 1, routes audio to the recorder, and points the settings
+    // store at a fresh temporary file.
+    explicit Harness(Size frameSize = Size(), float contentScaleFactor = 1.f);
     ~Harness();
 
     void runScene(Scene* scene);

@@ -6,7 +6,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "people/customers/CustomerFace.h"
 
 enum CUSTOMER_EYES_TYPE : int { CUSTOMER_EYES_0 = 0, CUSTOMER_EYES_1 = 1, CUSTOMER_EYES_2 = 2 };

@@ -5,7 +5,7 @@
 #include "engine/base/Color.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 
 enum CUSTOMER_FACE_NAME : int { CUSTOMER_FACE_0 = 0, CUSTOMER_FACE_1 = 1, CUSTOMER_FACE_2 = 2 };
 enum CUSTOMER_FACE_COLOR : int { CUSTOMER_FACE_COLOR_0 = 0, CUSTOMER_FACE_COLOR_1 = 1, CUSTOMER_FACE_COLOR_2 = 2 };

@@ -5,7 +5,7 @@
 #include "engine/base/Color.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 
 // Styles 0..7; each has a male and a female picture.
 enum CUSTOMER_HAIR_TYPE : int {

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "people/orders/OrderManager.h"
+#include "framework/Singleton.h"
 
 CustomerManager* CustomerManager::_instance = nullptr;
 bool CustomerManager::_IS_OPENED = false;
@@ -23,8 +24,7 @@ const float kBobSpeed = 7.f;
 }  // namespace
 
 CustomerManager* CustomerManager::getInstance() {
-    if (!_instance) _instance = engine::createWithInit<CustomerManager>();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 CustomerManager::~CustomerManager() {

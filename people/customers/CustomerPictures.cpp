@@ -1,14 +1,13 @@
 #include "people/customers/CustomerPictures.h"
 
+#include "engine/scene/SheetSprite.h"
+
 engine::Sprite* CustomerPictures::sprite(const std::string& frameName) {
-    engine::Sprite* made = engine::Sprite::createWithSpriteFrameName(frameName);
-    return made ? made : engine::Sprite::create();
+    return engine::createSheetSprite(frameName, engine::MissingFrame::Blank);
 }
 
 engine::Sprite* CustomerPictures::addSprite(engine::Node* parent, const std::string& frameName, int z) {
-    engine::Sprite* made = sprite(frameName);
-    if (made) parent->addChild(made, z);
-    return made;
+    return engine::addSheetSprite(parent, frameName, z, engine::MissingFrame::Blank);
 }
 
 std::string CustomerPictures::name(const std::string& stem, int number) {

@@ -6,7 +6,7 @@
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 
 class CustomerPictures {
 public:

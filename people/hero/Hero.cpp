@@ -2,8 +2,8 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Random.h"
-#include "framework/VQColorManager.h"
-#include "people/hero/HeroIdleFXLayer.h"
+#include "framework/managers/VQColorManager.h"
+#include "people/hero/idle/HeroIdleFXLayer.h"
 #include "people/hero/HeroPictures.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "framework/ManagerHeroes.h"
+#include "framework/managers/ManagerHeroes.h"
 #include "people/hero/Hero.h"
 
 class HeroBody : public engine::Layer {

@@ -5,7 +5,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "framework/ManagerHeroes.h"
+#include "framework/managers/ManagerHeroes.h"
 
 enum EYES_LOOK : int {
     EYES_LOOK_CENTER = 0,

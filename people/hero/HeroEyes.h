@@ -2,7 +2,7 @@
 // The hero's pair of eyes; every call goes to the left eye, then the right.
 
 #include "engine/scene/Layer.h"
-#include "framework/ManagerHeroes.h"
+#include "framework/managers/ManagerHeroes.h"
 #include "people/hero/HeroEye.h"
 
 class HeroEyes : public engine::Layer {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/ManagerHeroes.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/ManagerHeroes.h"
+#include "framework/managers/VQColorManager.h"
 #include "people/hero/HeroPictures.h"
 
 namespace {

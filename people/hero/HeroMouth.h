@@ -3,7 +3,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "framework/ManagerHeroes.h"
+#include "framework/managers/ManagerHeroes.h"
 
 class HeroMouth : public engine::Layer {
 public:

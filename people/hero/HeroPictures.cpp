@@ -1,18 +1,17 @@
 #include "people/hero/HeroPictures.h"
 
+#include "engine/scene/SheetSprite.h"
+
 std::string HeroPictures::name(HERO hero, const std::string& suffix) {
     return std::string("hero_") + ManagerHeroes::getFileTag(hero) + suffix;
 }
 
 engine::Sprite* HeroPictures::sprite(const std::string& frameName) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
-    return sprite ? sprite : engine::Sprite::create();
+    return engine::createSheetSprite(frameName, engine::MissingFrame::Blank);
 }
 
 engine::Sprite* HeroPictures::addSprite(engine::Node* parent, const std::string& frameName, int z) {
-    engine::Sprite* made = sprite(frameName);
-    if (made) parent->addChild(made, z);
-    return made;
+    return engine::addSheetSprite(parent, frameName, z, engine::MissingFrame::Blank);
 }
 
 engine::Animate* HeroPictures::animate(const std::vector<std::string>& frameNames, float delay) {

@@ -7,7 +7,7 @@
 #include "engine/actions/Action.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "framework/ManagerHeroes.h"
+#include "framework/managers/ManagerHeroes.h"
 
 class HeroPictures {
 public:

@@ -1,8 +1,10 @@
 #include "people/orders/Order.h"
 
 #include "engine/base/Random.h"
-#include "framework/VQColorManager.h"
+#include "engine/scene/SheetSprite.h"
+#include "framework/managers/VQColorManager.h"
 #include "people/orders/OrderManager.h"
+#include "framework/Singleton.h"
 
 Order* Order::_instance = nullptr;
 int Order::_status = ORDER_STATUS_5;
@@ -22,8 +24,7 @@ constexpr float kProductScale = 0.7f;
 
 Order* Order::getInstance() {
     if (_instance) return _instance;
-    _instance = engine::createWithInit<Order>();
-    if (_instance) dropLeftoverOrder();
+    if (makeSingleton(_instance)) dropLeftoverOrder();
     return _instance;
 }
 
@@ -66,10 +67,7 @@ bool Order::init() {
 
 // A missing frame gives an empty sprite, so the note works without its art.
 engine::Sprite* Order::addPicture(const char* frameName, int zOrder) {
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frameName);
-    if (!picture) picture = engine::Sprite::create();
-    if (picture) addChild(picture, zOrder);
-    return picture;
+    return engine::addSheetSprite(this, frameName, zOrder, engine::MissingFrame::Blank);
 }
 
 engine::Sprite* Order::getBar(int number) const {

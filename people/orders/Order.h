@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "people/orders/OrderStatus.h"
 #include "products/Product.h"
-#include "scene/PushPin.h"
+#include "people/orders/Pin.h"
 
 class Order : public engine::Layer {
 public:

@@ -13,12 +13,14 @@
 #include "products/icecream/ProductIceCream.h"
 #include "products/popcorn/ProductPopcorn.h"
 #include "products/scoops/ProductScoop.h"
+#include "stations/StationList.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"
 #include "stations/icecream/ActivityIceCream.h"
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
+#include "framework/Singleton.h"
 
 OrderManager* OrderManager::_instance = nullptr;
 
@@ -126,10 +128,9 @@ Product* popcornOrder(ProductList& stock) {
 
 // The stations in the order they are drawn from and asked.
 std::vector<Activity*> allStations() {
-    std::vector<Activity*> stations = {ActivityIceCream::getInstance(), ActivityScoops::getInstance(),
-                                       ActivityCandy::getInstance(),    ActivityFroyo::getInstance(),
-                                       ActivityPopcorn::getInstance(),  ActivityCottonCandy::getInstance()};
-    stations.erase(std::remove(stations.begin(), stations.end(), nullptr), stations.end());
+    std::vector<Activity*> stations;
+    for (const StationEntry& entry : stationList())
+        if (Activity* station = entry.getInstance()) stations.push_back(station);
     return stations;
 }
 
@@ -226,8 +227,7 @@ void ifOrderIs(Product* order, Product* p, ProductList& missing, void (*branch)(
 }  // namespace
 
 OrderManager* OrderManager::getInstance() {
-    if (!_instance) _instance = new (std::nothrow) OrderManager();
-    return _instance;
+    return makeSingleton(_instance);
 }
 
 OrderManager::~OrderManager() {

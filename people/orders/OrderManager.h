@@ -5,6 +5,7 @@
 // A plain object kept for the life of the process.
 
 #include "engine/base/Ref.h"
+#include "framework/Singleton.h"
 #include "people/orders/OrderStatus.h"
 #include "products/Product.h"
 
@@ -34,6 +35,7 @@ public:
     ProductList whatIsMissingToCompleteOrder(Product* p);
 
 private:
+    friend OrderManager* makeSingleton<OrderManager>(OrderManager*&);
     OrderManager() = default;
     static OrderManager* _instance;
 

@@ -4,8 +4,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/scene/Texture.h"
 
 namespace platform {
 
@@ -68,14 +71,42 @@ bool parseEntry(const std::string& entry, std::vector<ScriptedTouch>& out) {
     return false;
 }
 
+// Up to what a screenshot can hold.
 bool parseSize(const std::string& text, int& width, int& height) {
+    const unsigned long largest = engine::Image::kMaxSide;
     size_t x = text.find('x');
     unsigned long w = 0, h = 0;
-    if (x == std::string::npos || !parseUnsigned(text.substr(0, x), 8192, w) ||
-        !parseUnsigned(text.substr(x + 1), 8192, h) || w < 16 || h < 16)
+    if (x == std::string::npos || !parseUnsigned(text.substr(0, x), largest, w) ||
+        !parseUnsigned(text.substr(x + 1), largest, h) || w < 16 || h < 16)
         return false;
     width = int(w);
     height = int(h);
+    return true;
+}
+
+// A touch script file, read up to kMaxTouchScript bytes.
+bool readTouchScript(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the touch script " + path + " is a folder";
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read the touch script " + path;
+        return false;
+    }
+    text.assign(kMaxTouchScript + 1, '\0');
+    file.read(text.data(), std::streamsize(text.size()));
+    if (file.bad()) {
+        error = "cannot read the touch script " + path;
+        return false;
+    }
+    text.resize(size_t(file.gcount()));
+    if (text.size() > kMaxTouchScript) {
+        error = "the touch script " + path + " is larger than 1 MiB";
+        return false;
+    }
     return true;
 }
 
@@ -121,6 +152,10 @@ bool parseCommandLine(const std::vector<std::string>& args, HostOptions& options
         unsigned long number = 0;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--verbose" || arg == "-v") {
+            options.verbose = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames") {
@@ -131,11 +166,13 @@ bool parseCommandLine(const std::vector<std::string>& args, HostOptions& options
             if (!value(options.screenshot)) return false;
         } else if (arg == "--size") {
             if (!value(v)) return false;
-            if (!parseSize(v, options.width, options.height)) return fail("bad size " + v + " (WxH)");
+            if (!parseSize(v, options.width, options.height))
+                return fail("bad size " + v + " (WxH, each from 16 to " + std::to_string(engine::Image::kMaxSide) + ")");
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) return false;
         } else if (arg == "--data-root") {
             if (!value(options.dataRoot)) return false;
+            if (options.dataRoot.empty()) return fail("--data-root needs a folder");
         } else if (arg == "--seed") {
             if (!value(v)) return false;
             if (!parseUnsigned(v, 0xFFFFFFFFul, number)) return fail("bad seed " + v);
@@ -144,12 +181,9 @@ bool parseCommandLine(const std::vector<std::string>& args, HostOptions& options
         } else if (arg == "--touch") {
             if (!value(v) || !parseTouchScript(v, options.touches, error)) return false;
         } else if (arg == "--touch-script") {
-            if (!value(v)) return false;
-            std::ifstream file(v);
-            if (!file) return fail("cannot read touch script " + v);
-            std::stringstream text;
-            text << file.rdbuf();
-            if (!parseTouchScript(text.str(), options.touches, error)) return false;
+            std::string text;
+            if (!value(v) || !readTouchScript(v, text, error) || !parseTouchScript(text, options.touches, error))
+                return false;
         } else {
             error = "unknown option " + arg;
             return false;
@@ -164,20 +198,27 @@ bool parseCommandLine(const std::vector<std::string>& args, HostOptions& options
 
 std::string usageText() {
     return "Usage: puddlemoor [options]\n"
-           "  (no options)           open the game in a window\n"
-           "  --size WxH             frame size in pixels (default 852x640)\n"
+           "  (no options)           open the game in a window (F11 full screen, Ctrl+Q quits)\n"
+           "  --size WxH             frame size in pixels (default 852x640, at most 4096x4096)\n"
            "  --headless             run without a window, at a fixed 1/60 s per frame\n"
            "  --frames N             frames to run headless (default 1)\n"
            "  --screenshot FILE.png  with --headless: write the last frame as a PNG\n"
            "  --data-dir DIR         keep the settings store in DIR/settings.sqlite\n"
-           "  --data-root DIR        the folder that holds Resources/\n"
+           "                         (default $XDG_DATA_HOME or ~/.local/share, then puddlemoor/)\n"
+           "  --data-root DIR        the folder that holds Resources/ (found by default next to\n"
+           "                         the program, or in the installed share/puddlemoor)\n"
            "  --seed N               seed the random generator\n"
-           "  --touch \"SCRIPT\"       scripted touches in design points, frames from 1:\n"
+           "  --touch \"SCRIPT\"       scripted touches, frames from 1; points X,Y are in the\n"
+           "                         426 x 320 design space, y up from the bottom:\n"
            "                           F:X,Y          tap (press on F, release on F+1)\n"
            "                           F:press:X,Y  F:move:X,Y  F:release:X,Y   drags\n"
            "                         entries separated by ';'\n"
-           "  --touch-script FILE    the same, from a file (';' or lines, '#' comments)\n"
+           "  --touch-script FILE    the same, from a file of up to 1 MiB (';' or lines, '#' comments)\n"
+           "  --verbose              print the game's debug log to stderr (or PUDDLEMOOR_VERBOSE=1)\n"
+           "  --version              the version\n"
            "  --help                 this text\n";
 }
+
+std::string versionText() { return std::string("puddlemoor ") + PUDDLEMOOR_VERSION + "\n"; }
 
 }  // namespace platform

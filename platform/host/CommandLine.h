@@ -17,8 +17,13 @@ struct ScriptedTouch {
     engine::Vec2 point;  // design points
 };
 
+// Larger touch scripts are refused.
+constexpr size_t kMaxTouchScript = 1024 * 1024;
+
 struct HostOptions {
     bool help = false;
+    bool version = false;
+    bool verbose = false;
     bool headless = false;
     unsigned frames = 1;
     std::string screenshot;
@@ -41,5 +46,7 @@ bool parseCommandLine(const std::vector<std::string>& args, HostOptions& options
 bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& touches, std::string& error);
 
 std::string usageText();
+// "puddlemoor 0.1.0"
+std::string versionText();
 
 }  // namespace platform

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <map>
 #include <memory>
 #include <thread>
@@ -12,14 +15,20 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/net/AdServer.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Texture.h"
 #include "engine/store/FileSystem.h"
 #include "engine/store/Settings.h"
 #include "platform/host/CommandLine.h"
+#include "platform/host/DataRoot.h"
+#include "platform/host/FixedStep.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/MixerAudio.h"
+#include "platform/host/XServerGuard.h"
+#include "platform/links/DesktopLinks.h"
+#include "platform/services/Deployment.h"
 
 namespace platform {
 
@@ -58,21 +67,40 @@ bool makeDirectories(const std::string& path) {
     return true;
 }
 
-bool prepareEngine(const HostOptions& options, const char* executable) {
-    engine::FileSystem& files = engine::FileSystem::getInstance();
-    if (!options.dataRoot.empty())
-        files.setDataRoot(options.dataRoot);
-    else if (!files.findDataRoot(executable ? executable : ""))
-        engine::log("Host: no Resources folder found next to the executable");
-    if (!options.dataDir.empty()) {
-        if (!makeDirectories(options.dataDir)) {
-            std::fprintf(stderr, "puddlemoor: cannot create %s\n", options.dataDir.c_str());
-            return false;
-        }
-        engine::Settings::setStorePath(options.dataDir + "/settings.sqlite");
+bool prepareEngine(const HostOptions& options) {
+    const std::string root = DataRoot::find(options.dataRoot, "/proc/self/exe", PUDDLEMOOR_INSTALLED_DATA);
+    if (root.empty()) {
+        std::fprintf(stderr, "puddlemoor: no game data (a Resources folder) in %s\n",
+                     options.dataRoot.empty() ? "the program's folder or " PUDDLEMOOR_INSTALLED_DATA
+                                              : ("--data-root " + options.dataRoot).c_str());
+        return false;
     }
+    engine::FileSystem::getInstance().setDataRoot(root);
     if (options.seeded) engine::Random::seed(options.seed);
+    DesktopLinks::install(options.headless);
+    engine::AdServer::setAddress(Deployment::getAdServer());
     return true;
+}
+
+// Right before the launch (and after the window opened): a run that ends
+// earlier leaves no store behind. A folder that cannot hold the store is
+// said plainly, and the game plays on with settings kept until exit.
+void prepareStore(const HostOptions& options) {
+    std::string folder = options.dataDir;
+    if (folder.empty()) {
+        std::string path = engine::Settings::defaultStorePath();
+        folder = path.substr(0, path.find_last_of('/'));
+    }
+    std::string probe = folder + "/.write-check-XXXXXX";
+    int fd = makeDirectories(folder) ? mkstemp(probe.data()) : -1;
+    if (fd < 0) {
+        engine::logWarning("progress will not be saved: %s is not writable", folder.c_str());
+        engine::Settings::setStorePath(":memory:");
+        return;
+    }
+    close(fd);
+    unlink(probe.c_str());
+    if (!options.dataDir.empty()) engine::Settings::setStorePath(options.dataDir + "/settings.sqlite");
 }
 
 void shutDown() {
@@ -84,7 +112,8 @@ void shutDown() {
 }
 
 // The app's launch, with the frame size known beforehand.
-engine::GLView* launch(engine::Application& app, const Size& frame) {
+engine::GLView* launch(const HostOptions& options, engine::Application& app, const Size& frame) {
+    prepareStore(options);
     engine::GLView::setDefaultFrameSize(frame);
     if (!app.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "puddlemoor: the game did not start\n");
@@ -110,11 +139,11 @@ int runHeadless(const HostOptions& options, engine::Application& app) {
             return 1;
         }
     }
-    engine::GLView* view = launch(app, frame);
+    engine::GLView* view = launch(options, app, frame);
     if (!view) return 1;
     Director& director = Director::getInstance();
     TouchFeeder touches(options.touches);
-    const float dt = 1.f / 60.f;
+    const float dt = float(FixedStep::kStep);
     for (unsigned f = 1; f <= options.frames; ++f) {
         touches.queueFor(f);
         // Only the last frame is drawn: drawing changes nothing else.
@@ -126,7 +155,6 @@ int runHeadless(const HostOptions& options, engine::Application& app) {
         }
         director.drawFrame(dt);
         if (draw) offscreen->getRenderer().endFrame();
-        if (f == 1) engine::log("Host: first frame done");
         if (f == 1) engine::log("Host: first frame done");
     }
     int code = 0;
@@ -144,15 +172,28 @@ int runHeadless(const HostOptions& options, engine::Application& app) {
 class Window {
 public:
     ~Window() {
+        // A window destroyed from outside is not torn down again: X would
+        // answer with an error that SDL's handler turns into an exit.
+        if (XServerGuard::windowGone()) return;
         if (_context) SDL_GL_DeleteContext(_context);
         if (_window) SDL_DestroyWindow(_window);
         SDL_Quit();
     }
-    bool open(const HostOptions& options) {
+    // SDL's video on a display that shows something; false with a line.
+    bool startVideo() {
+        if (!displayNamed()) return refuse();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "puddlemoor: no video (%s)\n", SDL_GetError());
             return false;
         }
+        // Without X or Wayland SDL falls back to drivers that show nothing.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver.empty() || driver == "offscreen" || driver == "dummy") return refuse();
+        if (driver == "x11") XServerGuard::install();
+        return true;
+    }
+    // The window, shown, after startVideo.
+    bool open(const HostOptions& options) {
         const engine::GLView::ContextAttributes a = engine::GLView::getContextAttributes();
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
@@ -161,14 +202,27 @@ public:
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        _window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+        // The program's name, whatever the game calls its view.
+        _window = SDL_CreateWindow("Puddlemoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!_window || !(_context = SDL_GL_CreateContext(_window))) {
+        if (!_window) {
+            std::fprintf(stderr, "puddlemoor: no GL window (%s)\n", SDL_GetError());
+            return false;
+        }
+        return true;
+    }
+    // The window's GL context, after open.
+    bool makeContext() {
+        if (!(_context = SDL_GL_CreateContext(_window))) {
             std::fprintf(stderr, "puddlemoor: no GL window (%s)\n", SDL_GetError());
             return false;
         }
         SDL_GL_SetSwapInterval(1);
         return true;
+    }
+    void toggleFullscreen() {
+        bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     Size drawableSize() const {
         int w = 0, h = 0;
@@ -184,7 +238,33 @@ public:
     }
     SDL_Window* handle() const { return _window; }
 
+    void setIcon() {
+        const std::string path = engine::FileSystem::getInstance().getDataRoot() + "Resources/puddlemoor.png";
+        engine::RefPtr<engine::Image> icon(engine::Image::createWithFile(path));
+        if (!icon) return;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint8_t*>(icon->getData().data()), icon->getWidth(), icon->getHeight(), 32,
+            icon->getWidth() * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) return;
+        SDL_SetWindowIcon(_window, surface);
+        SDL_FreeSurface(surface);
+    }
+
 private:
+    // Asked before SDL looks, whose probes print lines of their own when
+    // there is nothing to find.
+    static bool displayNamed() {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+            if (const char* v = std::getenv(name); v && *v) return true;
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        struct stat info {};
+        return runtime && *runtime && stat((std::string(runtime) + "/wayland-0").c_str(), &info) == 0;
+    }
+    static bool refuse() {
+        std::fprintf(stderr, "puddlemoor: no display to open a window on (no X or Wayland; try --headless)\n");
+        return false;
+    }
+
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
 };
@@ -199,12 +279,18 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) return false;
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+            if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+                // The desktop's own keys; none reaches the game.
+                if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) return false;
+                if (e.key.keysym.sym == SDLK_F11) _window.toggleFullscreen();
+            }
             if (e.type == SDL_WINDOWEVENT) handleWindowEvent(e.window.event);
             if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION)
                 handleMouse(e);
             if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION) handleFinger(e);
         }
-        return true;
+        return !XServerGuard::windowGone();
     }
     bool isMinimised() const { return _minimised; }
 
@@ -279,12 +365,13 @@ int runWindow(const HostOptions& options, engine::Application& app) {
     // The frame size of the launch stays; a window of another size (or
     // resized) letterboxes it.
     const Size frame(float(options.width), float(options.height));
+    Window window;
+    if (!window.startVideo()) return 1;
     // The game launches, which needs no GL, while the window and its GL
     // context are made; the engine is the launch's alone until the join.
     engine::GLView* view = nullptr;
-    std::thread launcher([&] { view = launch(app, frame); });
-    Window window;
-    bool ready = window.open(options);
+    std::thread launcher([&] { view = launch(options, app, frame); });
+    bool ready = window.open(options) && window.makeContext();
     auto renderer = std::make_unique<engine::GLRenderer>();
     ready = ready && renderer->init();
     launcher.join();
@@ -297,29 +384,48 @@ int runWindow(const HostOptions& options, engine::Application& app) {
     // is open.
     engine::openMixerAudioInBackground();
     renderer->setReleasesPixelsAfterUpload(true);
-    SDL_SetWindowTitle(window.handle(), view->getTitle().c_str());
+    // The icon is read through the engine: only now, after the launch.
+    window.setIcon();
     Director& director = Director::getInstance();
     director.setRenderer(renderer.get());
     WindowLoop loop(window, *view, app, frame);
     TouchFeeder touches(options.touches);
+    // Game logic runs at a fixed 60 frames a second: customers walk the same
+    // distance per frame on any display. A displayed frame runs the steps
+    // that are due and draws the last one.
+    FixedStep clock;
+    bool shown = false;
+    const double secondsPerCount = 1.0 / double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
     for (unsigned f = 1; loop.handleEvents();) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // The first frame is due at once.
+        const double elapsed = shown ? double(now - last) * secondsPerCount : FixedStep::kStep;
+        last = now;
         if (loop.isMinimised()) {
+            clock.restart();
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        const Uint64 start = SDL_GetTicks64();
-        touches.queueFor(f++);
+        const int steps = clock.advance(elapsed);
+        if (steps == 0) {
+            SDL_Delay(Uint32(clock.untilNext() * 1000.0));
+            continue;
+        }
         const Size drawable = window.drawableSize();
-        renderer->beginFrame(*view, int(drawable.width), int(drawable.height), Letterbox::fit(frame, drawable));
-        director.mainLoopTick(double(start) / 1000.0);
-        renderer->endFrame();
+        for (int step = 1; step <= steps; ++step) {
+            touches.queueFor(f++);
+            const bool draw = step == steps;
+            director.setRenderer(draw ? renderer.get() : nullptr);
+            if (draw)
+                renderer->beginFrame(*view, int(drawable.width), int(drawable.height),
+                                     Letterbox::fit(frame, drawable));
+            director.drawFrame(float(FixedStep::kStep));
+            if (draw) renderer->endFrame();
+        }
         SDL_GL_SwapWindow(window.handle());
-        if (f == 2) engine::log("Host: first frame on screen");
-        if (f == 2) engine::log("Host: first frame on screen");
-        // Where there is no vertical sync, keep to the frame interval.
-        const double interval = director.getAnimationInterval() * 1000.0;
-        const double spent = double(SDL_GetTicks64() - start);
-        if (spent + 1 < interval) SDL_Delay(Uint32(interval - spent));
+        if (!shown) engine::log("Host: first frame on screen");
+        shown = true;
     }
     director.setRenderer(nullptr);
     shutDown();
@@ -335,14 +441,16 @@ int runHost(int argc, char** argv, engine::Application& app) {
     HostOptions options;
     std::string error;
     if (!parseCommandLine(args, options, error)) {
-        std::fprintf(stderr, "puddlemoor: %s\n%s", error.c_str(), usageText().c_str());
+        std::fprintf(stderr, "puddlemoor: %s (try --help)\n", error.c_str());
         return 2;
     }
-    if (options.help) {
-        std::fputs(usageText().c_str(), stdout);
+    if (options.help || options.version) {
+        std::fputs((options.help ? usageText() : versionText()).c_str(), stdout);
         return 0;
     }
-    if (!prepareEngine(options, argc > 0 ? argv[0] : nullptr)) return 1;
+    const char* verbose = std::getenv("PUDDLEMOOR_VERBOSE");
+    engine::Log::setVerbose(options.verbose || (verbose && *verbose && std::string(verbose) != "0"));
+    if (!prepareEngine(options)) return 1;
     return options.headless ? runHeadless(options, app) : runWindow(options, app);
 }
 

@@ -31,12 +31,12 @@ int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 
 
 std::unique_ptr<MixerAudio> MixerAudio::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("Audio: no audio device (%s)", SDL_GetError());
+        logWarning("Audio: no audio device (%s)", SDL_GetError());
         return nullptr;
     }
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) log("Audio: no MP3 decoder (%s)", Mix_GetError());
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) logWarning("Audio: no MP3 decoder (%s)", Mix_GetError());
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("Audio: cannot open the audio device (%s)", Mix_GetError());
+        logWarning("Audio: cannot open the audio device (%s)", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -72,7 +72,7 @@ MixerAudio::~MixerAudio() {
 }
 
 void MixerAudio::reportUndecodable(const std::string& fullPath) {
-    if (_undecodable.insert(fullPath).second) log("Audio: cannot decode %s (%s)", fullPath.c_str(), Mix_GetError());
+    if (_undecodable.insert(fullPath).second) logWarning("Audio: cannot decode %s (%s)", fullPath.c_str(), Mix_GetError());
 }
 
 Mix_Music* MixerAudio::music(const std::string& fullPath) {
@@ -100,7 +100,7 @@ void MixerAudio::playMusic(const std::string& fullPath, bool loop) {
     Mix_Music* theme = music(fullPath);
     if (!theme) return;
     if (Mix_PlayMusic(theme, loop ? -1 : 1) != 0) {
-        log("Audio: cannot play %s (%s)", fullPath.c_str(), Mix_GetError());
+        logWarning("Audio: cannot play %s (%s)", fullPath.c_str(), Mix_GetError());
         return;
     }
     Mix_VolumeMusic(mixerVolume(_musicVolume));

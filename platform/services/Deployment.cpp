@@ -36,17 +36,20 @@ struct Setting {
 
 Setting storeUrl{"PUDDLEMOOR_STORE_URL", kDefaultStoreUrl, std::nullopt};
 Setting webSite{"PUDDLEMOOR_WEB_SITE", kDefaultWebSite, std::nullopt};
+Setting adServer{"PUDDLEMOOR_AD_SERVER", "", std::nullopt};
 
 }  // namespace
 
 std::string Deployment::getStoreUrl() { return storeUrl.get(); }
 std::string Deployment::getWebSite() { return webSite.get(); }
+std::string Deployment::getAdServer() { return adServer.get(); }
 void Deployment::setStoreUrl(const std::string& url) { storeUrl.value = withoutTrailingSlash(url); }
 void Deployment::setWebSite(const std::string& url) { webSite.value = withoutTrailingSlash(url); }
 
 void Deployment::reset() {
     storeUrl.value.reset();
     webSite.value.reset();
+    adServer.value.reset();
 }
 
 bool Deployment::isPlainId(const std::string& id, size_t maxLength) {

@@ -2,8 +2,9 @@
 // Settings of the deployment: the store's web pages and the maker's web
 // site, with the defaults below; the environment variables
 // PUDDLEMOOR_STORE_URL and PUDDLEMOOR_WEB_SITE, read on first use,
-// override them, and the setters override both. The ad server's address is
-// the engine's (engine/net/AdServer.h).
+// override them, and the setters override both. The ad server's address
+// (PUDDLEMOOR_AD_SERVER, none by default) is handed to the engine by the
+// host (engine/net/AdServer.h), where the game reads it.
 
 #include <cstddef>
 #include <string>
@@ -14,6 +15,8 @@ class Deployment {
 public:
     static std::string getStoreUrl();
     static std::string getWebSite();
+    // From PUDDLEMOOR_AD_SERVER; "" when unset.
+    static std::string getAdServer();
     // Scheme and host, optionally a path; trailing slashes are dropped.
     static void setStoreUrl(const std::string& url);
     static void setWebSite(const std::string& url);

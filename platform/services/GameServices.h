@@ -1,10 +1,13 @@
 #pragma once
 // Stand-in for the bridge to the phone's game services. On the desktop the
 // player is signed out until signIn, which succeeds locally; every call is
-// logged and recorded for tests.
+// logged and recorded for tests. The steps sent are kept in the settings
+// store, and showAchievements draws them on a plain panel.
 
 #include <string>
 #include <vector>
+
+#include "platform/services/AchievementsPanel.h"
 
 namespace platform {
 
@@ -15,6 +18,8 @@ public:
     static void showAchievements();
     static void incrementAchievement(const std::string& id, int steps);
     static void submitScore(const std::string& leaderboardId, long score);
+    // Each achievement's title with the steps sent so far and its total.
+    static std::vector<AchievementsPanel::Row> achievementRows();
 
     // --- test surface ---------------------------------------------------
     struct Call {

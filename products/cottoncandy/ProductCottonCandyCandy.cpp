@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Random.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "products/ProductDrawing.h"
 
 ProductCottonCandyCandy* ProductCottonCandyCandy::createWithProductType(PRODUCT_TYPE type, bool sugar) {

@@ -4,7 +4,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Random.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "products/ProductDrawing.h"
 
 namespace {

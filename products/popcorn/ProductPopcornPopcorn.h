@@ -7,7 +7,7 @@
 #include "engine/base/Ref.h"
 #include "products/Product.h"
 #include "products/popcorn/ProductPopcornTopping.h"
-#include "stations/popcorn/PopcornSprite.h"
+#include "products/popcorn/PopcornSprite.h"
 
 class ProductPopcornPopcorn : public Product {
 public:

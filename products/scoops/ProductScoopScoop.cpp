@@ -4,7 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/SpriteFrame.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "products/ProductDrawing.h"
 
 namespace {

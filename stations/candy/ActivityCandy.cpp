@@ -44,67 +44,23 @@ bool ActivityCandy::init() {
     if (!putNewBag()) return false;
 
     restoreSavedData();
-    updateTrays();
     restoreLock(kLockKey);
     return true;
 }
 
 bool ActivityCandy::putNewBag() {
-    standProduct = ProductCandy::createWithCandys(engine::RefVector<ProductCandyCandy>(), false);
-    if (!standProduct) return false;
-    standProduct->setPosition(width() / 2 - 165.f, kHeight / 2 - 60.f);
-    addChild(standProduct, kStandZ);
-    return true;
+    return stand.put(this, ProductCandy::createWithCandys(engine::RefVector<ProductCandyCandy>(), false),
+                     engine::Vec2(width() / 2 - 165.f, kHeight / 2 - 60.f), kStandZ);
 }
 
 void ActivityCandy::showEquipment(bool shown) {
     for (CandyTray* tray : candyTrays) tray->setVisible(shown);
-    if (standProduct) standProduct->setVisible(shown);
+    stand.show(shown);
 }
 
 void ActivityCandy::unlockActivity() {
     saveUnlocked(kLockKey);
     updateTrays();
-}
-
-void ActivityCandy::restoreSavedData() {
-    row.restore([this](int k, PRODUCT_TYPE type, int16_t n) { fillCandyTray(candyTrays[k], type, n); });
-}
-
-void ActivityCandy::updateTrays() { row.show(); }
-
-void ActivityCandy::unlockCandyTray(CandyTray* tray) {
-    if (row.unlock(tray)) updateTrays();
-}
-
-void ActivityCandy::fillCandyTray(CandyTray* tray, PRODUCT_TYPE type, int16_t n) {
-    if (!tray) return;
-    tray->fillWithCandy(type, n);
-    row.saveStock(tray);
-    updateTrays();
-}
-
-void ActivityCandy::useCandy(CandyTray* tray) {
-    if (!tray || !tray->isFilled()) return;
-    tray->useCandy();
-    row.saveStock(tray);
-}
-
-Product* ActivityCandy::getProduct() {
-    if (!standProduct) return nullptr;
-    standProduct->setVisible(false);
-    return standProduct->getMyCopy();
-}
-
-void ActivityCandy::giveProductBack() {
-    if (standProduct) standProduct->setVisible(true);
-}
-
-void ActivityCandy::useProduct() {
-    // The station is the bag's only owner: taking it off the tree frees it.
-    if (standProduct) standProduct->removeFromParent();
-    standProduct = nullptr;
-    putNewBag();
 }
 
 ProductList ActivityCandy::getAvailableProducts() {

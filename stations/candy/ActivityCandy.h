@@ -7,6 +7,7 @@
 #include "products/candy/ProductCandy.h"
 #include "stations/Activity.h"
 #include "stations/EquipmentRow.h"
+#include "stations/Stand.h"
 #include "stations/candy/CandyTray.h"
 
 class ActivityCandy : public Activity {
@@ -21,22 +22,21 @@ public:
     // Saves the station open, shows its trays and bag, hides its badges.
     void unlockActivity() override;
 
-    void updateTrays();
-    void unlockCandyTray(CandyTray* tray);
-    void fillCandyTray(CandyTray* tray, PRODUCT_TYPE type, int16_t n);
-    void useCandy(CandyTray* tray);
-    void restoreSavedData();
+    void updateTrays() { row.show(); }
+    void unlockCandyTray(CandyTray* tray) { row.unlockPiece(tray); }
+    void fillCandyTray(CandyTray* tray, PRODUCT_TYPE type, int16_t n) { row.fillPiece(tray, type, n); }
+    void useCandy(CandyTray* tray) { row.usePiece(tray); }
+    void restoreSavedData() { row.restorePieces(); }
 
-    // The stand bag: hidden while its copy is dragged.
-    Product* getProduct();
-    void giveProductBack();
-    // Served or thrown away: a fresh empty bag takes its place.
-    void useProduct();
+    // The stand bag; served or thrown away, a fresh empty bag takes its place.
+    ProductCandy* getProduct() override { return stand.grab(); }
+    void giveProductBack() override { stand.giveBack(); }
+    void useProduct() override { putNewBag(); }
 
     // Trays bought, 1..15.
     int32_t getCurrentTrays() const { return row.getCount(); }
     CandyTray* getCandyTray(CANDYTRAY_NAME name) const;
-    ProductCandy* getStandProduct() const { return standProduct; }
+    ProductCandy* getStandProduct() const { return stand.product(); }
     int32_t getUnlockPrice() const { return unlockPrice; }
     int32_t getUnlockLevel() const { return unlockLevel; }
 
@@ -45,7 +45,7 @@ private:
     void showEquipment(bool shown) override;
 
     CandyTray* candyTrays[CandyTray::kCount] = {};
-    ProductCandy* standProduct = nullptr;
+    Stand<ProductCandy> stand;
     int32_t unlockPrice = 5000;
     int32_t unlockLevel = 3;
     EquipmentRow row;

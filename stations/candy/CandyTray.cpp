@@ -25,7 +25,7 @@ bool CandyTray::initWithCandyTrayName(CANDYTRAY_NAME name) {
     return true;
 }
 
-void CandyTray::fillWithCandy(PRODUCT_TYPE type, int16_t n) {
+void CandyTray::fill(PRODUCT_TYPE type, int16_t n) {
     fillHeap(type, n, [type]() -> engine::Node* {
         ProductCandyCandy* portion = ProductCandyCandy::createWithProductType(type, false);
         if (!portion) return nullptr;
@@ -39,16 +39,6 @@ void CandyTray::fillWithCandy(PRODUCT_TYPE type, int16_t n) {
     engine::log("FILL WITH CANDY! TYPE = %d, AMOUNT = %d", int(type), int(n));
 }
 
-Product* CandyTray::getProduct() {
-    if (!hasStock()) return nullptr;
-    prepareToUseCandy();
-    return ProductCandyCandy::createWithProductType(filledType, false);
+ProductCandyCandy* CandyTray::makeProduct(PRODUCT_TYPE type) const {
+    return ProductCandyCandy::createWithProductType(type, false);
 }
-
-void CandyTray::giveProductBack() { cancelToUseCandy(); }
-
-void CandyTray::useCandy() { useTopPortion(); }
-
-void CandyTray::prepareToUseCandy() { showTopPortion(false); }
-
-void CandyTray::cancelToUseCandy() { showTopPortion(true); }

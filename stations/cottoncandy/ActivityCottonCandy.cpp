@@ -16,15 +16,7 @@ constexpr int kStickZ = 60;
 // The first stick stands lower on the holder than every later one.
 constexpr float kFirstStickAbove = 20.f;
 constexpr float kFreshStickAbove = 30.f;
-
-// Tray k = 3 x column + row: columns w + 2 apart, rows h + 10 apart.
-engine::Vec2 trayPosition(int k, float stationWidth, const engine::Size& plate) {
-    int column = k / 3, line = k % 3;
-    const float rowY[3] = {Activity::kHeight / 2.f + plate.height, Activity::kHeight / 2.f - 10.f,
-                           Activity::kHeight / 2.f - plate.height - 20.f};
-    float x = stationWidth / 2.f + 1.57f * plate.width + float(column) * (plate.width + 2.f);
-    return {x, rowY[line]};
-}
+constexpr float kTrayRowGap = 10.f;
 
 }  // namespace
 
@@ -48,38 +40,28 @@ bool ActivityCottonCandy::init() {
     holder->setPosition(width() / 2.f - 165.f, kHeight / 2.f - 60.f);
     if (!putStick(kFirstStickAbove) || !addTrays()) return false;
     restoreSavedData();
-    updateTrays();
     restoreLock(kLockKey);
     return true;
 }
 
 bool ActivityCottonCandy::putStick(float above) {
-    ProductCottonCandy* stick = ProductCottonCandy::createWithCottonCandys({}, false);
-    if (!stick) return false;
-    if (standProduct) removeChild(standProduct);
-    standProduct = stick;
-    standProduct->setPosition(holder->getPosition() + engine::Vec2(-1.f, above));
-    addChild(standProduct, kStickZ);
-    return true;
+    return stand.put(this, ProductCottonCandy::createWithCottonCandys({}, false),
+                     holder->getPosition() + engine::Vec2(-1.f, above), kStickZ);
 }
 
+// The grid's top left plate stands 1.57 plate widths right of the centre.
 bool ActivityCottonCandy::addTrays() {
-    for (int k = 0; k < kTrays; ++k) {
-        CottonCandyTray* tray = CottonCandyTray::createWithCottonCandyTrayName(k);
-        if (!tray) return false;
-        tray->setPosition(trayPosition(k, width(), tray->getContentSize()));
-        addChild(tray, kTrayZ);
-        cottonCandyTrays[size_t(k)] = tray;
-        row.add(tray, "Tray" + std::to_string(k));
-        if (k == 0) row.markFirstUnlocked();
-    }
-    return true;
+    return Activity::addTrays(
+        cottonCandyTrays.data(), kTrays, row, kTrayZ, CottonCandyTray::createWithCottonCandyTrayName,
+        [this](int k, const engine::Size& plate) {
+            return gridSpot(k, width() / 2.f + 1.57f * plate.width, plate, kTrayRowGap);
+        });
 }
 
 void ActivityCottonCandy::showEquipment(bool shown) {
     for (CottonCandyTray* tray : cottonCandyTrays) tray->setVisible(shown);
     machine->setVisible(shown);
-    standProduct->setVisible(shown);
+    stand.show(shown);
     holder->setVisible(shown);
 }
 
@@ -93,37 +75,6 @@ void ActivityCottonCandy::unlockActivity() {
     saveUnlocked(kLockKey);
     updateTrays();
 }
-
-void ActivityCottonCandy::updateTrays() { row.show(); }
-
-void ActivityCottonCandy::unlockCottonCandyTray(CottonCandyTray* tray) {
-    if (row.unlock(tray)) updateTrays();
-}
-
-void ActivityCottonCandy::fillCottonCandyTray(CottonCandyTray* tray, PRODUCT_TYPE type, int16_t n) {
-    if (row.indexOf(tray) < 0) return;
-    tray->fillWithCottonCandyFilling(type, n);
-    row.saveStock(tray);
-    updateTrays();
-}
-
-void ActivityCottonCandy::useCottonCandy(CottonCandyTray* tray) {
-    if (row.indexOf(tray) < 0) return;
-    tray->useCottonCandyFilling();
-    row.saveStock(tray);
-}
-
-void ActivityCottonCandy::restoreSavedData() {
-    row.restore(
-        [this](int k, PRODUCT_TYPE type, int16_t n) { fillCottonCandyTray(cottonCandyTrays[size_t(k)], type, n); });
-}
-
-ProductCottonCandy* ActivityCottonCandy::getProduct() {
-    standProduct->setVisible(false);
-    return standProduct->getMyCopy();
-}
-
-void ActivityCottonCandy::giveProductBack() { standProduct->setVisible(true); }
 
 void ActivityCottonCandy::useProduct() { putStick(kFreshStickAbove); }
 

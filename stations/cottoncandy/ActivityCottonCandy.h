@@ -10,6 +10,7 @@
 #include "products/cottoncandy/ProductCottonCandy.h"
 #include "stations/Activity.h"
 #include "stations/EquipmentRow.h"
+#include "stations/Stand.h"
 #include "stations/cottoncandy/CottonCandyMachine.h"
 #include "stations/cottoncandy/CottonCandyTray.h"
 
@@ -27,22 +28,21 @@ public:
     void unlockActivity() override;
 
     int32_t getCurrentTrays() const { return row.getCount(); }
-    void updateTrays();
-    void unlockCottonCandyTray(CottonCandyTray* tray);
-    void fillCottonCandyTray(CottonCandyTray* tray, PRODUCT_TYPE type, int16_t n);
-    void useCottonCandy(CottonCandyTray* tray);
-    void restoreSavedData();
-
-    // The stand stick, for the drag; never null.
-    ProductCottonCandy* getProduct();
-    void giveProductBack();
-    void useProduct();
-
-    CottonCandyMachine* getMachine() const { return machine; }
+    void updateTrays() { row.show(); }
+    void restoreSavedData() { row.restorePieces(); }
     // Null outside 0..5.
     CottonCandyTray* getCottonCandyTray(COTTONCANDYTRAY_NAME name) const;
+    void fillCottonCandyTray(CottonCandyTray* tray, PRODUCT_TYPE type, int16_t n) { row.fillPiece(tray, type, n); }
+    void useCottonCandy(CottonCandyTray* tray) { row.usePiece(tray); }
+    void unlockCottonCandyTray(CottonCandyTray* tray) { row.unlockPiece(tray); }
+
+    CottonCandyMachine* getMachine() const { return machine; }
+    // The stand stick on its holder, for the drag.
+    ProductCottonCandy* getProduct() override { return stand.grab(); }
+    void giveProductBack() override { stand.giveBack(); }
+    void useProduct() override;
     engine::Sprite* getHolder() const { return holder; }
-    ProductCottonCandy* getStandProduct() const { return standProduct; }
+    ProductCottonCandy* getStandProduct() const { return stand.product(); }
     int32_t getUnlockPrice() const { return unlockPrice; }
     int32_t getUnlockLevel() const { return unlockLevel; }
 
@@ -55,7 +55,7 @@ private:
     CottonCandyMachine* machine = nullptr;
     std::array<CottonCandyTray*, kTrays> cottonCandyTrays{};
     engine::Sprite* holder = nullptr;
-    ProductCottonCandy* standProduct = nullptr;
+    Stand<ProductCottonCandy> stand;
     int32_t unlockPrice = 20000;
     int32_t unlockLevel = 15;
     EquipmentRow row;

@@ -4,7 +4,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Random.h"
-#include "stations/MachineInstance.h"
+#include "framework/Singleton.h"
 #include "stations/StationDrawing.h"
 
 CottonCandyMachine* CottonCandyMachine::_instance = nullptr;
@@ -32,7 +32,7 @@ constexpr Half kHalves[] = {
 
 }  // namespace
 
-CottonCandyMachine* CottonCandyMachine::getInstance() { return makeMachineInstance(_instance); }
+CottonCandyMachine* CottonCandyMachine::getInstance() { return makeSingleton(_instance); }
 
 CottonCandyMachine::~CottonCandyMachine() {
     if (_instance == this) _instance = nullptr;

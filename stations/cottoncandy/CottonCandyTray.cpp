@@ -21,7 +21,7 @@ bool CottonCandyTray::initWithCottonCandyTrayName(COTTONCANDYTRAY_NAME name) {
     return true;
 }
 
-void CottonCandyTray::fillWithCottonCandyFilling(PRODUCT_TYPE type, int16_t n) {
+void CottonCandyTray::fill(PRODUCT_TYPE type, int16_t n) {
     fillHeap(type, n, [type]() -> engine::Node* {
         ProductCottonCandyCandy* sugar = ProductCottonCandyCandy::createWithProductType(type, true);
         engine::Sprite* heap = sugar ? sugar->getCottonCandyFilling() : nullptr;
@@ -34,16 +34,6 @@ void CottonCandyTray::fillWithCottonCandyFilling(PRODUCT_TYPE type, int16_t n) {
     });
 }
 
-ProductCottonCandyCandy* CottonCandyTray::getProduct() {
-    if (!hasStock()) return nullptr;
-    prepareToUseCottonCandy();
-    return ProductCottonCandyCandy::createWithProductType(filledType, true);
+ProductCottonCandyCandy* CottonCandyTray::makeProduct(PRODUCT_TYPE type) const {
+    return ProductCottonCandyCandy::createWithProductType(type, true);
 }
-
-void CottonCandyTray::giveProductBack() { cancelToUseCottonCandy(); }
-
-void CottonCandyTray::useCottonCandyFilling() { useTopPortion(); }
-
-void CottonCandyTray::prepareToUseCottonCandy() { showTopPortion(false); }
-
-void CottonCandyTray::cancelToUseCottonCandy() { showTopPortion(true); }

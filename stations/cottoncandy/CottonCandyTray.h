@@ -12,30 +12,27 @@
 
 using COTTONCANDYTRAY_NAME = int;
 
-class CottonCandyTray : public Equipment {
+class CottonCandyTray : public EquipmentOf<ProductCottonCandyCandy> {
 public:
     static const int32_t _unlockPrices[6];
 
-    CottonCandyTray() = default;
-    ~CottonCandyTray() override = default;
     static CottonCandyTray* createWithCottonCandyTrayName(COTTONCANDYTRAY_NAME name);
     bool initWithCottonCandyTrayName(COTTONCANDYTRAY_NAME name);
 
     COTTONCANDYTRAY_NAME getCottonCandyTrayName() const { return cottonCandyTrayName; }
-    void fillWithCottonCandyFilling(PRODUCT_TYPE type, int16_t n);
-    // Null on an empty tray; else the top heap hides and a new sugar portion
-    // of the held colour is returned (the stock is unchanged until used).
-    ProductCottonCandyCandy* getProduct();
-    void giveProductBack();
-    // The grabbed portion is used for good; an empty tray changes nothing.
-    void useCottonCandyFilling();
-    void prepareToUseCottonCandy();
-    void cancelToUseCottonCandy();
+    // Sugar heaps of the colour on the plate; a grab hands out a sugar portion.
+    void fill(PRODUCT_TYPE type, int16_t n) override;
+    void fillWithCottonCandyFilling(PRODUCT_TYPE type, int16_t n) { fill(type, n); }
+    void useCottonCandyFilling() { use(); }
+    void prepareToUseCottonCandy() { showGrabbed(false); }
+    void cancelToUseCottonCandy() { showGrabbed(true); }
 
     engine::Sprite* getTraySprite() const { return traySprite; }
     engine::Layer* getFilling() const { return portionLayer; }
 
 private:
+    ProductCottonCandyCandy* makeProduct(PRODUCT_TYPE type) const override;
+
     COTTONCANDYTRAY_NAME cottonCandyTrayName = 0;
     engine::Sprite* stencilSprite = nullptr;
     engine::Node* stencilHolder = nullptr;

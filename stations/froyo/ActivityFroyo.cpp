@@ -15,16 +15,7 @@ constexpr int kCupZ = 60;
 constexpr int kSpoutZ = 100;
 constexpr float kCupBelowMachine = 50.f;
 constexpr float kSpoutBelowMachine = 34.f;
-
-// Box k = 3 x column + row; the grid's top left box stands 1.57 box widths
-// left of the centre, rows and columns 2 points apart.
-engine::Vec2 boxPosition(int k, float stationWidth, const engine::Size& box) {
-    int column = k / 3, line = k % 3;
-    const float rowY[3] = {Activity::kHeight / 2.f + box.height, Activity::kHeight / 2.f - 2.f,
-                           Activity::kHeight / 2.f - box.height - 4.f};
-    float x = stationWidth / 2.f - 1.57f * box.width + float(column) * (box.width + 2.f);
-    return {x, rowY[line]};
-}
+constexpr float kBoxRowGap = 2.f;
 
 }  // namespace
 
@@ -46,39 +37,30 @@ bool ActivityFroyo::init() {
     machineSpot = machine->getPosition() - engine::Vec2(0.f, kCupBelowMachine);
     napkinSpot = engine::Vec2(width() / 2.f - 165.f, kHeight / 2.f - 60.f);
 
-    standProduct = ProductFroyo::create(false);
-    if (!standProduct) return false;
-    standProduct->setPosition(machineSpot);
-    addChild(standProduct, kCupZ);
+    if (!stand.put(this, ProductFroyo::create(false), machineSpot, kCupZ)) return false;
     spoutSprite = addStationPicture(this, "fm_kran.png", kSpoutZ);
     if (!spoutSprite) return false;
     spoutSprite->setPosition(machine->getPosition() - engine::Vec2(0.f, kSpoutBelowMachine));
 
     if (!addTopTrays()) return false;
     restoreSavedData();
-    updateTrays();
     restoreLock(kLockKey);
     return true;
 }
 
+// The grid's top left box stands 1.57 box widths left of the centre.
 bool ActivityFroyo::addTopTrays() {
-    for (int k = 0; k < kTopTrays; ++k) {
-        FroyoTopTray* box = FroyoTopTray::createWithFroyoTopTrayName(k);
-        if (!box) return false;
-        box->setPosition(boxPosition(k, width(), box->getContentSize()));
-        addChild(box, kBoxZ);
-        froyoTopTrays[size_t(k)] = box;
-        row.add(box, "Tray" + std::to_string(k));
-        if (k == 0) row.markFirstUnlocked();
-    }
-    return true;
+    return addTrays(froyoTopTrays.data(), kTopTrays, row, kBoxZ, FroyoTopTray::createWithFroyoTopTrayName,
+                    [this](int k, const engine::Size& box) {
+                        return gridSpot(k, width() / 2.f - 1.57f * box.width, box, kBoxRowGap);
+                    });
 }
 
 void ActivityFroyo::showEquipment(bool shown) {
     for (FroyoTopTray* box : froyoTopTrays) box->setVisible(shown);
     machine->setVisible(shown);
     spoutSprite->setVisible(shown);
-    standProduct->setVisible(shown);
+    stand.show(shown);
 }
 
 ProductList ActivityFroyo::getAvailableProducts() { return machine->getAvailableProducts(); }
@@ -94,47 +76,13 @@ void ActivityFroyo::unlockActivity() {
     updateTrays();
 }
 
-void ActivityFroyo::updateTrays() { row.show(); }
-
-void ActivityFroyo::unlockFroyoTopTray(FroyoTopTray* box) {
-    if (row.unlock(box)) updateTrays();
-}
-
-void ActivityFroyo::fillFroyoTopTray(FroyoTopTray* box, PRODUCT_TYPE type, int16_t n) {
-    if (row.indexOf(box) < 0) return;
-    box->fillWithFroyoTop(type, n);
-    row.saveStock(box);
-    updateTrays();
-}
-
-void ActivityFroyo::useFroyoTop(FroyoTopTray* box) {
-    if (row.indexOf(box) < 0) return;
-    box->useFroyoTop();
-    row.saveStock(box);
-}
-
-void ActivityFroyo::restoreSavedData() {
-    row.restore([this](int k, PRODUCT_TYPE type, int16_t n) { fillFroyoTopTray(froyoTopTrays[size_t(k)], type, n); });
-}
-
-ProductFroyo* ActivityFroyo::getProduct() {
-    standProduct->setVisible(false);
-    return standProduct->getMyCopy();
-}
-
-void ActivityFroyo::giveProductBack() { standProduct->setVisible(true); }
-
 void ActivityFroyo::useProduct() {
-    ProductFroyo* fresh = ProductFroyo::create(false);
-    if (!fresh) return;
-    removeChild(standProduct);
-    standProduct = fresh;
-    standProduct->setPosition(machineSpot);
-    addChild(standProduct, kCupZ);
-    cupAtMachine = true;
+    if (stand.put(this, ProductFroyo::create(false), machineSpot, kCupZ)) cupAtMachine = true;
 }
 
-bool ActivityFroyo::needToMoveFroyoToNapkin() const { return cupAtMachine && standProduct->yogurtFullyLoaded(); }
+bool ActivityFroyo::needToMoveFroyoToNapkin() const {
+    return cupAtMachine && stand.product() && stand.product()->yogurtFullyLoaded();
+}
 
 FroyoTopTray* ActivityFroyo::getFroyoTopTray(FROYOTOPTRAY_NAME name) const {
     return name >= 0 && name < kTopTrays ? froyoTopTrays[size_t(name)] : nullptr;

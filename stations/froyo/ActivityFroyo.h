@@ -10,6 +10,7 @@
 #include "products/froyo/ProductFroyo.h"
 #include "stations/Activity.h"
 #include "stations/EquipmentRow.h"
+#include "stations/Stand.h"
 #include "stations/froyo/FroyoMachine.h"
 #include "stations/froyo/FroyoTopTray.h"
 
@@ -27,23 +28,22 @@ public:
     ProductList getAvailableToppings();
     void unlockActivity() override;
 
-    int32_t getCurrentTrays() const { return row.getCount(); }
-    void updateTrays();
-    void unlockFroyoTopTray(FroyoTopTray* box);
-    void fillFroyoTopTray(FroyoTopTray* box, PRODUCT_TYPE type, int16_t n);
-    void useFroyoTop(FroyoTopTray* box);
-    void restoreSavedData();
-
-    // The cup at the napkin, for the drag; never null.
-    ProductFroyo* getProduct();
-    void giveProductBack();
-    void useProduct();
+    // The cup, for the drag; a fresh one stands under the machine.
+    ProductFroyo* getProduct() override { return stand.grab(); }
+    void giveProductBack() override { stand.giveBack(); }
+    void useProduct() override;
     bool needToMoveFroyoToNapkin() const;
+    ProductFroyo* getStandProduct() const { return stand.product(); }
 
     FroyoMachine* getMachine() const { return machine; }
+    int32_t getCurrentTrays() const { return row.getCount(); }
     // Null outside 0..8.
     FroyoTopTray* getFroyoTopTray(FROYOTOPTRAY_NAME name) const;
-    ProductFroyo* getStandProduct() const { return standProduct; }
+    void useFroyoTop(FroyoTopTray* box) { row.usePiece(box); }
+    void fillFroyoTopTray(FroyoTopTray* box, PRODUCT_TYPE type, int16_t n) { row.fillPiece(box, type, n); }
+    void unlockFroyoTopTray(FroyoTopTray* box) { row.unlockPiece(box); }
+    void restoreSavedData() { row.restorePieces(); }
+    void updateTrays() { row.show(); }
     engine::Sprite* getSpoutSprite() const { return spoutSprite; }
     bool isCupAtMachine() const { return cupAtMachine; }
     void setCupAtMachine(bool atMachine) { cupAtMachine = atMachine; }
@@ -58,7 +58,7 @@ private:
 
     engine::Sprite* spoutSprite = nullptr;
     FroyoMachine* machine = nullptr;
-    ProductFroyo* standProduct = nullptr;
+    Stand<ProductFroyo> stand;
     bool cupAtMachine = true;
     engine::Vec2 machineSpot;
     engine::Vec2 napkinSpot;

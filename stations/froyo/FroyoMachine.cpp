@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "products/froyo/ProductFroyoYogurt.h"
-#include "stations/MachineInstance.h"
+#include "framework/Singleton.h"
 #include "stations/StationDrawing.h"
 
 FroyoMachine* FroyoMachine::_instance = nullptr;
@@ -50,7 +50,7 @@ FroyoMachine::~FroyoMachine() {
     if (_instance == this) _instance = nullptr;
 }
 
-FroyoMachine* FroyoMachine::getInstance() { return makeMachineInstance(_instance); }
+FroyoMachine* FroyoMachine::getInstance() { return makeSingleton(_instance); }
 
 bool FroyoMachine::init() {
     if (!Layer::init()) return false;
@@ -125,24 +125,17 @@ void FroyoMachine::update(float) {
 
 void FroyoMachine::updateTrays() { row.show(); }
 
-void FroyoMachine::unlockFroyoMachineTray(FroyoMachineTray* tray) {
-    if (row.unlock(tray)) updateTrays();
-}
+void FroyoMachine::unlockFroyoMachineTray(FroyoMachineTray* tray) { row.unlockPiece(tray); }
 
+// A fresh fill shows its flavour on the display at once.
 void FroyoMachine::fillFroyoMachineTray(FroyoMachineTray* tray, PRODUCT_TYPE type, int16_t amount) {
     int side = row.indexOf(tray);
     if (side < 0) return;
-    tray->fillWithFroyo(type, amount);
-    row.saveStock(tray);
+    row.fillPiece(tray, type, amount);
     lcds[size_t(side)]->showFillingType(true);
-    updateTrays();
 }
 
-void FroyoMachine::useFroyo(FroyoMachineTray* tray) {
-    if (row.indexOf(tray) < 0) return;
-    tray->useFroyo();
-    row.saveStock(tray);
-}
+void FroyoMachine::useFroyo(FroyoMachineTray* tray) { row.usePiece(tray); }
 
 void FroyoMachine::restoreSavedData() {
     row.restore([this](int side, PRODUCT_TYPE type, int16_t n) { fillFroyoMachineTray(trays[size_t(side)], type, n); });

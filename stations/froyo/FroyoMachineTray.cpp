@@ -19,9 +19,7 @@ bool FroyoMachineTray::initWithFroyoMachineTrayName(FROYOMACHINETRAY_NAME name) 
     return true;
 }
 
-void FroyoMachineTray::fillWithFroyo(PRODUCT_TYPE type, int16_t amount) {
+void FroyoMachineTray::fill(PRODUCT_TYPE type, int16_t amount) {
     engine::log("FILL WITH FROYO! TYPE = %d, AMOUNT = %d", int(type), int(amount));
     fillStock(type, amount);
 }
-
-void FroyoMachineTray::useFroyo() { takeStock(); }

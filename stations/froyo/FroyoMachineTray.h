@@ -14,14 +14,13 @@ class FroyoMachineTray : public Equipment {
 public:
     static const int32_t _unlockPrices[2];
 
-    FroyoMachineTray() = default;
-    ~FroyoMachineTray() override = default;
     static FroyoMachineTray* createWithFroyoMachineTrayName(FROYOMACHINETRAY_NAME name);
     bool initWithFroyoMachineTrayName(FROYOMACHINETRAY_NAME name);
 
-    void fillWithFroyo(PRODUCT_TYPE type, int16_t amount);
-    // One portion fewer; an empty tray changes nothing.
-    void useFroyo();
+    // The handle pours from it: nothing is grabbed, a use is one portion fewer.
+    void fill(PRODUCT_TYPE type, int16_t amount) override;
+    void fillWithFroyo(PRODUCT_TYPE type, int16_t amount) { fill(type, amount); }
+    void useFroyo() { use(); }
     FROYOMACHINETRAY_NAME getFroyoTrayName() const { return trayName; }
     engine::Sprite* getLidSprite() const { return lidSprite; }
 

@@ -27,7 +27,7 @@ bool FroyoTopTray::initWithFroyoTopTrayName(FROYOTOPTRAY_NAME name) {
     return true;
 }
 
-void FroyoTopTray::fillWithFroyoTop(PRODUCT_TYPE type, int16_t amount) {
+void FroyoTopTray::fill(PRODUCT_TYPE type, int16_t amount) {
     engine::log("FILL WITH FROYO TOPPING! TYPE = %d, AMOUNT = %d", int(type), int(amount));
     fillHeap(type, amount, [type]() -> engine::Node* {
         ProductFroyoTopping* portion = ProductFroyoTopping::createWithProductType(type, false);
@@ -41,16 +41,6 @@ void FroyoTopTray::fillWithFroyoTop(PRODUCT_TYPE type, int16_t amount) {
     });
 }
 
-ProductFroyoTopping* FroyoTopTray::getProduct() {
-    if (!hasStock()) return nullptr;
-    prepareToUseFroyoTop();
-    return ProductFroyoTopping::createWithProductType(filledType, false);
+ProductFroyoTopping* FroyoTopTray::makeProduct(PRODUCT_TYPE type) const {
+    return ProductFroyoTopping::createWithProductType(type, false);
 }
-
-void FroyoTopTray::giveProductBack() { cancelToUseFroyoTop(); }
-
-void FroyoTopTray::useFroyoTop() { useTopPortion(); }
-
-void FroyoTopTray::prepareToUseFroyoTop() { showTopPortion(false); }
-
-void FroyoTopTray::cancelToUseFroyoTop() { showTopPortion(true); }

@@ -12,29 +12,26 @@
 
 using FROYOTOPTRAY_NAME = int;
 
-class FroyoTopTray : public Equipment {
+class FroyoTopTray : public EquipmentOf<ProductFroyoTopping> {
 public:
     static const int32_t _unlockPrices[9];
 
-    FroyoTopTray() = default;
-    ~FroyoTopTray() override = default;
     static FroyoTopTray* createWithFroyoTopTrayName(FROYOTOPTRAY_NAME name);
     bool initWithFroyoTopTrayName(FROYOTOPTRAY_NAME name);
 
-    void fillWithFroyoTop(PRODUCT_TYPE type, int16_t amount);
-    // Null on an empty box; else the top portion hides and a new topping of
-    // the held kind is returned (the stock is unchanged until used).
-    ProductFroyoTopping* getProduct();
-    void giveProductBack();
-    // The hidden top portion is used for good; an empty box changes nothing.
-    void useFroyoTop();
-    void prepareToUseFroyoTop();
-    void cancelToUseFroyoTop();
+    // Small heaps of the topping inside the box.
+    void fill(PRODUCT_TYPE type, int16_t amount) override;
+    void fillWithFroyoTop(PRODUCT_TYPE type, int16_t amount) { fill(type, amount); }
+    void useFroyoTop() { use(); }
+    void prepareToUseFroyoTop() { showGrabbed(false); }
+    void cancelToUseFroyoTop() { showGrabbed(true); }
     FROYOTOPTRAY_NAME getFroyoTopTrayName() const { return trayName; }
     engine::Sprite* getBoxSprite() const { return boxSprite; }
     engine::Layer* getContents() const { return portionLayer; }
 
 private:
+    ProductFroyoTopping* makeProduct(PRODUCT_TYPE type) const override;
+
     FROYOTOPTRAY_NAME trayName = 0;
     engine::Sprite* boxSprite = nullptr;
     engine::ClippingNode* clipper = nullptr;

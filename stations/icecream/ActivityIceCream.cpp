@@ -24,6 +24,7 @@ bool ActivityIceCream::init() {
     activityType = ACTIVITY_ICECREAM;
     locked = false;
     row.loadCount();
+    row.setRefresh([this] { updateFridge(); });
 
     for (int j = 0; j < kSegments; ++j) {
         segments[j] = addStationPicture(this, "fridge_mid.png", 10);
@@ -50,15 +51,10 @@ bool ActivityIceCream::init() {
         if (k == 0) row.markFirstUnlocked();
     }
     restoreSavedData();
-    updateFridge();
     return true;
 }
 
 void ActivityIceCream::unlockActivity() {}
-
-void ActivityIceCream::restoreSavedData() {
-    row.restore([this](int k, PRODUCT_TYPE type, int16_t n) { fillCage(cages[k], type, n); });
-}
 
 void ActivityIceCream::updateFridge() {
     int n = row.getCount();
@@ -78,23 +74,6 @@ void ActivityIceCream::placeCages() {
         float half = cages[k]->getContentSize().height * 0.5f;
         cages[k]->setPosition(segment->getPositionX(), segment->getPositionY() + (k % 2 == 0 ? half : -half));
     }
-}
-
-void ActivityIceCream::unlockCage(Cage* cage) {
-    if (row.unlock(cage)) updateFridge();
-}
-
-void ActivityIceCream::fillCage(Cage* cage, PRODUCT_TYPE type, int16_t n) {
-    if (!cage) return;
-    cage->fillWithIceCream(type, n);
-    row.saveStock(cage);
-    updateFridge();
-}
-
-void ActivityIceCream::useIceCream(Cage* cage) {
-    if (!cage || !cage->isFilled()) return;
-    cage->useIceCream();
-    row.saveStock(cage);
 }
 
 ProductList ActivityIceCream::getAvailableProducts() {

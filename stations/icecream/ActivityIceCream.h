@@ -24,10 +24,10 @@ public:
     void unlockActivity() override;
 
     void updateFridge();
-    void unlockCage(Cage* cage);
-    void fillCage(Cage* cage, PRODUCT_TYPE type, int16_t n);
-    void useIceCream(Cage* cage);
-    void restoreSavedData();
+    void unlockCage(Cage* cage) { row.unlockPiece(cage); }
+    void fillCage(Cage* cage, PRODUCT_TYPE type, int16_t n) { row.fillPiece(cage, type, n); }
+    void useIceCream(Cage* cage) { row.usePiece(cage); }
+    void restoreSavedData() { row.restorePieces(); }
 
     // Cages bought, 1..10.
     int32_t getCurrentContainers() const { return row.getCount(); }

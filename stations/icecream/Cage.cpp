@@ -33,7 +33,7 @@ bool Cage::initWithCageName(CAGE_NAME name) {
     return true;
 }
 
-void Cage::fillWithIceCream(PRODUCT_TYPE type, int16_t n) {
+void Cage::fill(PRODUCT_TYPE type, int16_t n) {
     fillHeap(type, n, [type]() -> engine::Node* {
         ProductIceCream* iceCream = ProductIceCream::createWithProductIceCreamType(type);
         if (!iceCream) return nullptr;
@@ -48,16 +48,6 @@ void Cage::fillWithIceCream(PRODUCT_TYPE type, int16_t n) {
     });
 }
 
-void Cage::useIceCream() { useTopPortion(); }
-
-void Cage::prepareToUseIceCream() { showTopPortion(false); }
-
-void Cage::cancelToUseIceCream() { showTopPortion(true); }
-
-Product* Cage::getProduct() {
-    if (!hasStock()) return nullptr;
-    prepareToUseIceCream();
-    return ProductIceCream::createWithProductIceCreamType(filledType);
+ProductIceCream* Cage::makeProduct(PRODUCT_TYPE type) const {
+    return ProductIceCream::createWithProductIceCreamType(type);
 }
-
-void Cage::giveProductBack() { cancelToUseIceCream(); }

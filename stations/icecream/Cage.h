@@ -6,7 +6,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "products/Product.h"
+#include "products/icecream/ProductIceCream.h"
 #include "stations/Equipment.h"
 
 // Cage k sits in fridge segment k / 2, upper cell for even k.
@@ -14,30 +14,28 @@ enum CAGE_NAME : int32_t {
     CAGE_0 = 0, CAGE_1, CAGE_2, CAGE_3, CAGE_4, CAGE_5, CAGE_6, CAGE_7, CAGE_8, CAGE_9,
 };
 
-class Cage : public Equipment {
+class Cage : public EquipmentOf<ProductIceCream> {
 public:
     static constexpr int kCount = 10;
     static const int32_t _unlockPrices[kCount];
 
-    ~Cage() override = default;
     static Cage* createWithCageName(CAGE_NAME name);
     bool initWithCageName(CAGE_NAME name);
 
-    // Replaces the stock with n ice creams of the kind.
-    void fillWithIceCream(PRODUCT_TYPE type, int16_t n);
-    // The grabbed ice cream leaves for good; an empty cage changes nothing.
-    void useIceCream();
-    void prepareToUseIceCream();
-    void cancelToUseIceCream();
-    // Null when empty; else hides the top ice cream and hands out a new one.
-    Product* getProduct();
-    void giveProductBack();
+    // A loose heap of n ice creams of the kind.
+    void fill(PRODUCT_TYPE type, int16_t n) override;
+    void fillWithIceCream(PRODUCT_TYPE type, int16_t n) { fill(type, n); }
+    void useIceCream() { use(); }
+    void prepareToUseIceCream() { showGrabbed(false); }
+    void cancelToUseIceCream() { showGrabbed(true); }
 
     CAGE_NAME getCageName() const { return cageName; }
     engine::Sprite* getCageSprite() const { return cageSprite; }
     engine::Layer* getIceCreamLayer() const { return portionLayer; }
 
 private:
+    ProductIceCream* makeProduct(PRODUCT_TYPE type) const override;
+
     CAGE_NAME cageName = CAGE_0;
     engine::Sprite* cageSprite = nullptr;
 };

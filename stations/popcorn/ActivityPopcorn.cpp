@@ -35,14 +35,10 @@ bool ActivityPopcorn::init() {
     activityType = ACTIVITY_POPCORN;
     bowlRow.loadCount();
     machineRow.loadCount();
-    standProduct = ProductPopcorn::create(false);
-    if (!standProduct) return false;
-    standProduct->setPosition(getStandSpot());
-    addChild(standProduct, kCupZ);
+    machineRow.setRefresh([this] { updateMachines(); });
+    if (!stand.put(this, ProductPopcorn::create(false), getStandSpot(), kCupZ)) return false;
     if (!addMachines() || !addBowls()) return false;
     restoreSavedData();
-    updateTrays();
-    updateMachines();
     restoreLock(kLockKey);
     return true;
 }
@@ -65,22 +61,14 @@ bool ActivityPopcorn::addMachines() {
 }
 
 bool ActivityPopcorn::addBowls() {
-    for (int k = 0; k < kBowls; ++k) {
-        PopcornBowl* bowl = PopcornBowl::createWithPopcornBowlName(k);
-        if (!bowl) return false;
-        bowl->setPosition(bowlPosition(k, width(), bowl->getContentSize()));
-        addChild(bowl, kPieceZ);
-        popcornBowls[size_t(k)] = bowl;
-        bowlRow.add(bowl, "Tray" + std::to_string(k));
-        if (k == 0) bowlRow.markFirstUnlocked();
-    }
-    return true;
+    return addTrays(popcornBowls.data(), kBowls, bowlRow, kPieceZ, PopcornBowl::createWithPopcornBowlName,
+                    [this](int k, const engine::Size& bowl) { return bowlPosition(k, width(), bowl); });
 }
 
 void ActivityPopcorn::showEquipment(bool shown) {
     for (PopcornMachine* machine : popcornMachines) machine->setVisible(shown);
     for (PopcornBowl* bowl : popcornBowls) bowl->setVisible(shown);
-    standProduct->setVisible(shown);
+    stand.show(shown);
 }
 
 // The right machine is always open; the left one is on sale until bought.
@@ -89,8 +77,6 @@ void ActivityPopcorn::updateMachines() {
     popcornMachines[POPCORNMACHINE_RIGHT]->setLocked(false);
     popcornMachines[POPCORNMACHINE_LEFT]->setLocked(machineRow.getCount() != kMachines);
 }
-
-void ActivityPopcorn::updateTrays() { bowlRow.show(); }
 
 ProductList ActivityPopcorn::getAvailableProducts() {
     ProductList list;
@@ -112,57 +98,12 @@ void ActivityPopcorn::unlockActivity() {
     updateTrays();
 }
 
-void ActivityPopcorn::unlockPopcornMachine(PopcornMachine* machine) {
-    if (machineRow.unlock(machine)) updateMachines();
-}
-
-void ActivityPopcorn::fillPopcornMachine(PopcornMachine* machine, PRODUCT_TYPE type, int16_t n) {
-    if (machineRow.indexOf(machine) < 0) return;
-    machine->fillWithPopcorn(type, n);
-    machineRow.saveStock(machine);
-    updateMachines();
-}
-
-// The machine took the portion from its stock at the grab; only save it.
-void ActivityPopcorn::usePopcornFromMachine(PopcornMachine* machine) { machineRow.saveStock(machine); }
-
-void ActivityPopcorn::unlockPopcornBowl(PopcornBowl* bowl) {
-    if (bowlRow.unlock(bowl)) updateTrays();
-}
-
-void ActivityPopcorn::fillPopcornBowl(PopcornBowl* bowl, PRODUCT_TYPE type, int16_t n) {
-    if (bowlRow.indexOf(bowl) < 0) return;
-    bowl->fillWithPopcornTop(type, n);
-    bowlRow.saveStock(bowl);
-}
-
-void ActivityPopcorn::usePopcornTopFromBowl(PopcornBowl* bowl) {
-    if (bowlRow.indexOf(bowl) < 0) return;
-    bowl->usePopcornTop();
-    bowlRow.saveStock(bowl);
-}
-
 void ActivityPopcorn::restoreSavedData() {
-    machineRow.restore(
-        [this](int m, PRODUCT_TYPE type, int16_t n) { fillPopcornMachine(popcornMachines[size_t(m)], type, n); });
-    bowlRow.restore([this](int k, PRODUCT_TYPE type, int16_t n) { fillPopcornBowl(popcornBowls[size_t(k)], type, n); });
+    machineRow.restorePieces();
+    bowlRow.restorePieces();
 }
 
-ProductPopcorn* ActivityPopcorn::getProduct() {
-    standProduct->setVisible(false);
-    return standProduct->getMyCopy();
-}
-
-void ActivityPopcorn::giveProductBack() { standProduct->setVisible(true); }
-
-void ActivityPopcorn::useProduct() {
-    ProductPopcorn* fresh = ProductPopcorn::create(false);
-    if (!fresh) return;
-    removeChild(standProduct);
-    standProduct = fresh;
-    standProduct->setPosition(getStandSpot());
-    addChild(standProduct, kCupZ);
-}
+void ActivityPopcorn::useProduct() { stand.put(this, ProductPopcorn::create(false), getStandSpot(), kCupZ); }
 
 PopcornMachine* ActivityPopcorn::getPopcornMachine(POPCORNMACHINE_NAME name) const {
     return name >= 0 && name < kMachines ? popcornMachines[size_t(name)] : nullptr;

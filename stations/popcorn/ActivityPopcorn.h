@@ -8,6 +8,7 @@
 #include "products/popcorn/ProductPopcorn.h"
 #include "stations/Activity.h"
 #include "stations/EquipmentRow.h"
+#include "stations/Stand.h"
 #include "stations/popcorn/PopcornBowl.h"
 #include "stations/popcorn/PopcornMachine.h"
 
@@ -29,24 +30,26 @@ public:
     int32_t getCurrentMachines() const { return machineRow.getCount(); }
     int32_t getCurrentTrays() const { return bowlRow.getCount(); }
     void updateMachines();
-    void updateTrays();
-    void unlockPopcornMachine(PopcornMachine* machine);
-    void fillPopcornMachine(PopcornMachine* machine, PRODUCT_TYPE type, int16_t n);
-    void usePopcornFromMachine(PopcornMachine* machine);
-    void unlockPopcornBowl(PopcornBowl* bowl);
-    void fillPopcornBowl(PopcornBowl* bowl, PRODUCT_TYPE type, int16_t n);
-    void usePopcornTopFromBowl(PopcornBowl* bowl);
-    void restoreSavedData();
-
-    // The stand cup, for the drag; never null.
-    ProductPopcorn* getProduct();
-    void giveProductBack();
-    void useProduct();
-
+    void updateTrays() { bowlRow.show(); }
     // Null outside the pieces' names.
     PopcornMachine* getPopcornMachine(POPCORNMACHINE_NAME name) const;
     PopcornBowl* getPopcornBowl(POPCORNBOWL_NAME name) const;
-    ProductPopcorn* getStandProduct() const { return standProduct; }
+    void unlockPopcornMachine(PopcornMachine* machine) { machineRow.unlockPiece(machine); }
+    void fillPopcornMachine(PopcornMachine* machine, PRODUCT_TYPE type, int16_t n) {
+        machineRow.fillPiece(machine, type, n);
+    }
+    // The machine took the portion from its stock at the grab: the use only saves it.
+    void usePopcornFromMachine(PopcornMachine* machine) { machineRow.saveStock(machine); }
+    void unlockPopcornBowl(PopcornBowl* bowl) { bowlRow.unlockPiece(bowl); }
+    void fillPopcornBowl(PopcornBowl* bowl, PRODUCT_TYPE type, int16_t n) { bowlRow.fillPiece(bowl, type, n); }
+    void usePopcornTopFromBowl(PopcornBowl* bowl) { bowlRow.usePiece(bowl); }
+    void restoreSavedData();
+
+    // The stand cup, for the drag.
+    ProductPopcorn* getProduct() override { return stand.grab(); }
+    void giveProductBack() override { stand.giveBack(); }
+    void useProduct() override;
+    ProductPopcorn* getStandProduct() const { return stand.product(); }
     engine::Vec2 getStandSpot() const;
     int32_t getUnlockPrice() const { return unlockPrice; }
     int32_t getUnlockLevel() const { return unlockLevel; }
@@ -58,7 +61,7 @@ private:
 
     std::array<PopcornMachine*, kMachines> popcornMachines{};
     std::array<PopcornBowl*, kBowls> popcornBowls{};
-    ProductPopcorn* standProduct = nullptr;
+    Stand<ProductPopcorn> stand;
     int32_t unlockPrice = 15000;
     int32_t unlockLevel = 10;
     EquipmentRow machineRow;

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "stations/StationDrawing.h"
 
 const int32_t PopcornBowl::_unlockPrices[6] = {0, 500, 1000, 1500, 2000, 2500};
@@ -46,7 +46,7 @@ bool PopcornBowl::initWithPopcornBowlName(POPCORNBOWL_NAME name) {
     return true;
 }
 
-void PopcornBowl::fillWithPopcornTop(PRODUCT_TYPE type, int16_t n) {
+void PopcornBowl::fill(PRODUCT_TYPE type, int16_t n) {
     for (engine::Sprite* bubble : bubbles) removeChild(bubble);
     bubbles.clear();
     fillSprite->setScale(1.f);
@@ -80,27 +80,18 @@ void PopcornBowl::showSauce(bool shown) {
     for (engine::Sprite* bubble : bubbles) bubble->setVisible(shown);
 }
 
-ProductPopcornTopping* PopcornBowl::getProduct() {
-    if (!hasStock()) return nullptr;
-    prepareToUsePopcornTop();
-    return ProductPopcornTopping::createWithProductType(filledType, false, -1);
+ProductPopcornTopping* PopcornBowl::makeProduct(PRODUCT_TYPE type) const {
+    return ProductPopcornTopping::createWithProductType(type, false, -1);
 }
 
-void PopcornBowl::giveProductBack() { cancelToUsePopcornTop(); }
-
-void PopcornBowl::prepareToUsePopcornTop() {
+void PopcornBowl::showGrabbed(bool shown) {
     if (!hasStock()) return;
-    showStock(filledAmount - 1);
-    if (filledAmount - 1 == 0) showSauce(false);
+    int left = shown ? filledAmount : filledAmount - 1;
+    showStock(left);
+    showSauce(left > 0);
 }
 
-void PopcornBowl::cancelToUsePopcornTop() {
-    if (!hasStock()) return;
-    showStock(filledAmount);
-    showSauce(true);
-}
-
-void PopcornBowl::usePopcornTop() {
+void PopcornBowl::use() {
     if (!takeStock()) return;
     showStock(filledAmount);
     // The last portion's grab already hid the sauce; it stays hidden.

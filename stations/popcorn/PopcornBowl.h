@@ -11,26 +11,23 @@
 
 using POPCORNBOWL_NAME = int;
 
-class PopcornBowl : public Equipment {
+class PopcornBowl : public EquipmentOf<ProductPopcornTopping> {
 public:
     // Entries 4 and 5 belong to no bowl.
     static const int32_t _unlockPrices[6];
 
-    PopcornBowl() = default;
-    ~PopcornBowl() override = default;
     static PopcornBowl* createWithPopcornBowlName(POPCORNBOWL_NAME name);
     bool initWithPopcornBowlName(POPCORNBOWL_NAME name);
 
     POPCORNBOWL_NAME getPopcornBowlName() const { return popcornBowlName; }
-    void fillWithPopcornTop(PRODUCT_TYPE type, int16_t n);
-    // Null on an empty bowl; else the level shows one portion lower and a new
-    // sauce of the held kind is returned (the stock is unchanged until used).
-    ProductPopcornTopping* getProduct();
-    void giveProductBack();
-    // The grabbed portion is used for good; an empty bowl changes nothing.
-    void usePopcornTop();
-    void prepareToUsePopcornTop();
-    void cancelToUsePopcornTop();
+    // The sauce in its colour, with a shine and a few bubbles; a grab shows
+    // the level one portion lower.
+    void fill(PRODUCT_TYPE type, int16_t n) override;
+    void use() override;
+    void fillWithPopcornTop(PRODUCT_TYPE type, int16_t n) { fill(type, n); }
+    void usePopcornTop() { use(); }
+    void prepareToUsePopcornTop() { showGrabbed(false); }
+    void cancelToUsePopcornTop() { showGrabbed(true); }
 
     engine::Sprite* getBowlSprite() const { return bowlSprite; }
     engine::Sprite* getFillSprite() const { return fillSprite; }
@@ -38,6 +35,8 @@ public:
     const engine::RefVector<engine::Sprite>& getBubbles() const { return bubbles; }
 
 private:
+    ProductPopcornTopping* makeProduct(PRODUCT_TYPE type) const override;
+    void showGrabbed(bool shown) override;
     void showStock(int shown);
     void showSauce(bool shown);
 

@@ -4,9 +4,9 @@
 
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
-#include "framework/VQSoundManager.h"
+#include "framework/managers/VQSoundManager.h"
 #include "stations/StationDrawing.h"
-#include "stations/popcorn/PopcornSprite.h"
+#include "products/popcorn/PopcornSprite.h"
 
 const int32_t PopcornMachine::_unlockPrices[2] = {0, 2500};
 
@@ -96,7 +96,7 @@ void PopcornMachine::pop() {
     VQSoundManager::getInstance()->playSoundFX(SOUNDFX_POPCORN_POP);
 }
 
-void PopcornMachine::fillWithPopcorn(PRODUCT_TYPE type, int16_t n) {
+void PopcornMachine::fill(PRODUCT_TYPE type, int16_t n) {
     cornLayer->removeAllChildren();
     fillStock(type, n);
     pendingPops = n;
@@ -108,11 +108,20 @@ void PopcornMachine::usePopcorn() {
     for (size_t i = 0; i < pile.size() && i < size_t(kKernelsPerPop); ++i) cornLayer->removeChild(pile[i]);
 }
 
-ProductPopcornPopcorn* PopcornMachine::getProduct() {
+ProductPopcornPopcorn* PopcornMachine::makeProduct(PRODUCT_TYPE type) const {
+    return ProductPopcornPopcorn::createWithProductType(type, true);
+}
+
+ProductPopcornPopcorn* PopcornMachine::grab() {
     if (!hasStock()) return nullptr;
-    PRODUCT_TYPE kind = filledType;
+    grabbedType = filledType;
     usePopcorn();
-    return ProductPopcornPopcorn::createWithProductType(kind, true);
+    return makeProduct(grabbedType);
+}
+
+void PopcornMachine::giveBack() {
+    if (grabbedType != PRODUCT_NONE) giveProductBack(grabbedType);
+    grabbedType = PRODUCT_NONE;
 }
 
 void PopcornMachine::giveProductBack(PRODUCT_TYPE type) {

@@ -14,14 +14,12 @@
 using POPCORNMACHINE_NAME = int;
 enum : int { POPCORNMACHINE_RIGHT = 0, POPCORNMACHINE_LEFT = 1 };
 
-class PopcornMachine : public Equipment {
+class PopcornMachine : public EquipmentOf<ProductPopcornPopcorn> {
 public:
     static const int32_t _unlockPrices[2];
     static constexpr int kKernelsPerPop = 5;
     static constexpr float kPopInterval = 0.2f;
 
-    PopcornMachine() = default;
-    ~PopcornMachine() override = default;
     static PopcornMachine* createWithPopcornMachineName(POPCORNMACHINE_NAME name);
     bool initWithPopcornMachineName(POPCORNMACHINE_NAME name);
     void update(float dt) override;
@@ -29,13 +27,19 @@ public:
     POPCORNMACHINE_NAME getPopcornMachineName() const { return popcornMachineName; }
     // Dims or restores all five machine pictures (the kernels never dim).
     void setLocked(bool isLocked);
-    void fillWithPopcorn(PRODUCT_TYPE type, int16_t n);
+    // n pops to come, each adding kernels of the kind to the pile.
+    void fill(PRODUCT_TYPE type, int16_t n) override;
+    // Null on an empty machine; else a compact heap of the kind held, the
+    // portion already taken from the stock.
+    ProductPopcornPopcorn* grab() override;
+    // The grabbed portion back into the stock, popped again.
+    void giveBack() override;
+    // The grab took the portion already: the grab is over, no more.
+    void use() override { grabbedType = PRODUCT_NONE; }
+    void fillWithPopcorn(PRODUCT_TYPE type, int16_t n) { fill(type, n); }
     // One portion leaves with five of the oldest kernels; an empty machine
     // changes nothing.
     void usePopcorn();
-    // Null on an empty machine; else a compact heap of the kind held, the
-    // portion already taken from the stock.
-    ProductPopcornPopcorn* getProduct();
     void giveProductBack(PRODUCT_TYPE type);
 
     int16_t getPendingPops() const { return pendingPops; }
@@ -44,6 +48,7 @@ public:
     engine::Layer* getCornLayer() const { return cornLayer; }
 
 private:
+    ProductPopcornPopcorn* makeProduct(PRODUCT_TYPE type) const override;
     bool addGlass();
     void pop();
 
@@ -53,6 +58,7 @@ private:
     engine::Sprite* glassHolder = nullptr;
     engine::Sprite* upSprite = nullptr;
     engine::Layer* cornLayer = nullptr;
+    PRODUCT_TYPE grabbedType = PRODUCT_NONE;
     int16_t pendingPops = 0;
     bool popDue = false;
     float popTimer = 0.f;

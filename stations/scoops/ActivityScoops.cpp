@@ -46,59 +46,15 @@ bool ActivityScoops::init() {
     if (!putNewCone()) return false;
 
     restoreSavedData();
-    updateTrays();
     return true;
 }
 
 bool ActivityScoops::putNewCone() {
-    standProduct = ProductScoop::createWithScoops(engine::RefVector<ProductScoopScoop>(), false);
-    if (!standProduct) return false;
-    standProduct->setPosition(holder->getPositionX() - 1.f, holder->getPositionY() + 30.f);
-    addChild(standProduct, kStandZ);
-    return true;
+    return stand.put(this, ProductScoop::createWithScoops(engine::RefVector<ProductScoopScoop>(), false),
+                     holder->getPosition() + engine::Vec2(-1.f, 30.f), kStandZ);
 }
 
 void ActivityScoops::unlockActivity() {}
-
-void ActivityScoops::restoreSavedData() {
-    row.restore([this](int k, PRODUCT_TYPE type, int16_t n) { fillScoopTray(scoopTrays[k], type, n); });
-}
-
-void ActivityScoops::updateTrays() { row.show(); }
-
-void ActivityScoops::unlockScoopTray(ScoopTray* tray) {
-    if (row.unlock(tray)) updateTrays();
-}
-
-void ActivityScoops::fillScoopTray(ScoopTray* tray, PRODUCT_TYPE type, int16_t n) {
-    if (!tray) return;
-    tray->fillWithScoops(type, n);
-    row.saveStock(tray);
-    updateTrays();
-}
-
-void ActivityScoops::useScoop(ScoopTray* tray) {
-    if (!tray || !tray->isFilled()) return;
-    tray->useScoop();
-    row.saveStock(tray);
-}
-
-Product* ActivityScoops::getProduct() {
-    if (!standProduct) return nullptr;
-    standProduct->setVisible(false);
-    return standProduct->getMyCopy();
-}
-
-void ActivityScoops::giveProductBack() {
-    if (standProduct) standProduct->setVisible(true);
-}
-
-void ActivityScoops::useProduct() {
-    // The station is the cone's only owner: taking it off the tree frees it.
-    if (standProduct) standProduct->removeFromParent();
-    standProduct = nullptr;
-    putNewCone();
-}
 
 ProductList ActivityScoops::getAvailableProducts() {
     ProductList products;

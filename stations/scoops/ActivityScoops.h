@@ -8,6 +8,7 @@
 #include "products/scoops/ProductScoop.h"
 #include "stations/Activity.h"
 #include "stations/EquipmentRow.h"
+#include "stations/Stand.h"
 #include "stations/scoops/ScoopTray.h"
 
 class ActivityScoops : public Activity {
@@ -22,29 +23,28 @@ public:
     // Never locked: nothing to open.
     void unlockActivity() override;
 
-    void updateTrays();
-    void unlockScoopTray(ScoopTray* tray);
-    void fillScoopTray(ScoopTray* tray, PRODUCT_TYPE type, int16_t n);
-    void useScoop(ScoopTray* tray);
-    void restoreSavedData();
-
-    // The stand cone: hidden while its copy is dragged.
-    Product* getProduct();
-    void giveProductBack();
-    // Served or thrown away: a fresh empty cone takes its place.
-    void useProduct();
-
     // Trays bought, 1..12.
     int32_t getCurrentTrays() const { return row.getCount(); }
     ScoopTray* getScoopTray(SCOOPTRAY_NAME name) const;
+    void unlockScoopTray(ScoopTray* tray) { row.unlockPiece(tray); }
+    void fillScoopTray(ScoopTray* tray, PRODUCT_TYPE type, int16_t n) { row.fillPiece(tray, type, n); }
+    void useScoop(ScoopTray* tray) { row.usePiece(tray); }
+    void updateTrays() { row.show(); }
+    void restoreSavedData() { row.restorePieces(); }
+
+    // The stand cone on its holder; served or thrown away, a fresh empty
+    // cone takes its place.
     engine::Sprite* getHolder() const { return holder; }
-    ProductScoop* getStandProduct() const { return standProduct; }
+    ProductScoop* getStandProduct() const { return stand.product(); }
+    ProductScoop* getProduct() override { return stand.grab(); }
+    void giveProductBack() override { stand.giveBack(); }
+    void useProduct() override { putNewCone(); }
 
 private:
     bool putNewCone();
 
     ScoopTray* scoopTrays[ScoopTray::kCount] = {};
     engine::Sprite* holder = nullptr;
-    ProductScoop* standProduct = nullptr;
+    Stand<ProductScoop> stand;
     EquipmentRow row;
 };

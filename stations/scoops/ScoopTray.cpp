@@ -26,7 +26,7 @@ void ScoopTray::dropFilling() {
     filling = nullptr;
 }
 
-void ScoopTray::fillWithScoops(PRODUCT_TYPE type, int16_t n) {
+void ScoopTray::fill(PRODUCT_TYPE type, int16_t n) {
     dropFilling();
     filling = ScoopFilling::createWithFilling(type, kCapacity);
     if (filling) {
@@ -38,24 +38,16 @@ void ScoopTray::fillWithScoops(PRODUCT_TYPE type, int16_t n) {
     if (!filled) dropFilling();
 }
 
-Product* ScoopTray::getProduct() {
-    if (!hasStock()) return nullptr;
-    prepareToUseFilling();
-    return ProductScoopScoop::createWithProductType(filledType, false);
+ProductScoopScoop* ScoopTray::makeProduct(PRODUCT_TYPE type) const {
+    return ProductScoopScoop::createWithProductType(type, false);
 }
 
-void ScoopTray::giveProductBack() { cancelToUseFilling(); }
-
-void ScoopTray::useScoop() {
+void ScoopTray::use() {
     if (!takeStock()) return;
     if (filling) filling->setFilled(filledAmount);
     if (filledAmount == 0) dropFilling();
 }
 
-void ScoopTray::prepareToUseFilling() {
-    if (filling) filling->setFilled(int16_t(filledAmount - 1));
-}
-
-void ScoopTray::cancelToUseFilling() {
-    if (filling) filling->setFilled(filledAmount);
+void ScoopTray::showGrabbed(bool shown) {
+    if (filling) filling->setFilled(shown ? filledAmount : int16_t(filledAmount - 1));
 }

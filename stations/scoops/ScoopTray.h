@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/scene/Sprite.h"
-#include "products/Product.h"
+#include "products/scoops/ProductScoopScoop.h"
 #include "stations/Equipment.h"
 #include "stations/scoops/ScoopFilling.h"
 
@@ -15,31 +15,31 @@ enum SCOOPTRAY_NAME : int32_t {
     SCOOPTRAY_6, SCOOPTRAY_7, SCOOPTRAY_8, SCOOPTRAY_9, SCOOPTRAY_10, SCOOPTRAY_11,
 };
 
-class ScoopTray : public Equipment {
+class ScoopTray : public EquipmentOf<ProductScoopScoop> {
 public:
     static constexpr int kCount = 12;
     static constexpr int16_t kCapacity = 10;
     static const int32_t _unlockPrices[kCount];
 
-    ~ScoopTray() override = default;
     static ScoopTray* createWithScoopTrayName(SCOOPTRAY_NAME name);
     bool initWithScoopTrayName(SCOOPTRAY_NAME name);
 
     // A new filling of the flavour showing n portions; an old one is replaced.
-    void fillWithScoops(PRODUCT_TYPE type, int16_t n);
-    // Null when empty; else the filling shows one less and a new ball is handed out.
-    Product* getProduct();
-    void giveProductBack();
-    // The grabbed ball leaves for good; an empty tray changes nothing.
-    void useScoop();
-    void prepareToUseFilling();
-    void cancelToUseFilling();
+    // A grab shows one portion less on it.
+    void fill(PRODUCT_TYPE type, int16_t n) override;
+    void use() override;
+    void fillWithScoops(PRODUCT_TYPE type, int16_t n) { fill(type, n); }
+    void useScoop() { use(); }
+    void prepareToUseFilling() { showGrabbed(false); }
+    void cancelToUseFilling() { showGrabbed(true); }
 
     SCOOPTRAY_NAME getScoopTrayName() const { return scoopTrayName; }
     engine::Sprite* getTraySprite() const { return traySprite; }
     ScoopFilling* getFilling() const { return filling; }
 
 private:
+    ProductScoopScoop* makeProduct(PRODUCT_TYPE type) const override;
+    void showGrabbed(bool shown) override;
     void dropFilling();
 
     SCOOPTRAY_NAME scoopTrayName = SCOOPTRAY_0;

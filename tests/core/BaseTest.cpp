@@ -76,6 +76,35 @@ TEST(DebugLog, CapturesLinesEvenWhenSilent) {
     Log::clearCaptured();
 }
 
+TEST(DebugLog, DebugLinesReachStderrOnlyWhenVerboseWarningsAlways) {
+    const bool wasSilent = Log::isSilent();
+    Log::setSilent(false);
+    struct Case {
+        bool verbose;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {false, "puddlemoor: warning: low 1\npuddlemoor: error: broken 2\n"},
+        {true, "puddlemoor: debug: plain 0\npuddlemoor: warning: low 1\npuddlemoor: error: broken 2\n"},
+    };
+    for (const Case& c : cases) {
+        Log::setVerbose(c.verbose);
+        Log::clearCaptured();
+        Log::startCapture();
+        ::testing::internal::CaptureStderr();
+        log("plain %d", 0);
+        logWarning("low %d", 1);
+        logError("broken %d", 2);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.printed) << c.verbose;
+        Log::stopCapture();
+        // Captured as written, whatever is printed.
+        EXPECT_EQ(Log::capturedLines(), (std::vector<std::string>{"plain 0", "low 1", "broken 2"}));
+    }
+    Log::setVerbose(false);
+    Log::setSilent(wasSilent);
+    Log::clearCaptured();
+}
+
 TEST(ReferenceCounting, RetainedListsHoldTheirItems) {
     struct Counted : Ref {
         int* deaths;

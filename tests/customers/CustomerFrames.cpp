@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/GameStatics.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
 #include "people/customers/CustomerManager.h"
@@ -57,7 +58,7 @@ CustomerWorld::CustomerWorld() : _harness(std::make_unique<engine::testing::Harn
 CustomerWorld::~CustomerWorld() {
     _harness.reset();
     // The open flag outlives managers; every test starts closed.
-    CustomerManager::_IS_OPENED = false;
+    resetGameStatics();
 }
 
 }  // namespace customertest

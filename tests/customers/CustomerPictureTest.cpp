@@ -14,7 +14,7 @@
 #include "engine/scene/Texture.h"
 #include "engine/testing/Harness.h"
 #include "tests/support/GameSheet.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "people/customers/Customer.h"
 #include "tests/customers/CustomerFrames.h"
 

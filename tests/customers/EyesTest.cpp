@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "people/customers/CustomerEyes.h"
 #include "tests/customers/CustomerFrames.h"
 

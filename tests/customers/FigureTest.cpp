@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/base/Random.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "people/customers/Customer.h"
 #include "tests/customers/CustomerFrames.h"
 

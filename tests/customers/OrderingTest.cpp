@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/store/FileSystem.h"
@@ -40,10 +41,7 @@ protected:
     void SetUp() override {
         harness = std::make_unique<engine::testing::Harness>();
         loadSheet();
-        Product::savedDataInited = false;
-        Order::_status = ORDER_STATUS_5;
-        Order::statusNeedShow = Order::statusNeedHide = false;
-        Order::_timerStarted = Order::_orderFailed = false;
+        resetGameStatics();
         scene = engine::Scene::create();
         harness->runScene(scene);
         // The truck keeps the stations; here the scene does.
@@ -64,7 +62,7 @@ protected:
     void TearDown() override {
         if (orders()->isOrderPlaced()) orders()->removeOrder();
         harness.reset();
-        CustomerManager::_IS_OPENED = false;
+        resetGameStatics();
     }
     void loadSheet() {
         auto& files = engine::FileSystem::getInstance();

@@ -16,10 +16,10 @@
 #include "engine/scene/Texture.h"
 #include "engine/testing/Harness.h"
 #include "tests/support/GameSheet.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "people/hero/Hero.h"
 #include "people/hero/HeroBody.h"
-#include "people/hero/HeroIdleFXLayer.h"
+#include "people/hero/idle/HeroIdleFXLayer.h"
 #include "tests/hero/HeroFrames.h"
 
 namespace {

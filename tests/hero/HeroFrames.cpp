@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Texture.h"
-#include "framework/ManagerHeroes.h"
+#include "framework/managers/ManagerHeroes.h"
 
 namespace herotest {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/testing/Harness.h"
-#include "people/hero/HeroIdleFXLayer.h"
+#include "people/hero/idle/HeroIdleFXLayer.h"
 
 namespace herotest {
 

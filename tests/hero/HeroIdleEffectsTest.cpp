@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
-#include "framework/ManagerHeroes.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/ManagerHeroes.h"
+#include "framework/managers/VQColorManager.h"
 #include "engine/scene/Texture.h"
 #include "people/hero/HeroHeadphones.h"
-#include "people/hero/HeroIdleBubble.h"
-#include "people/hero/HeroIdleFXLayer.h"
-#include "people/hero/HeroIdleNotes.h"
-#include "people/hero/HeroIdleZzz.h"
+#include "people/hero/idle/HeroIdleBubble.h"
+#include "people/hero/idle/HeroIdleFXLayer.h"
+#include "people/hero/idle/HeroIdleNotes.h"
+#include "people/hero/idle/HeroIdleZzz.h"
 #include "people/hero/HeroNewspapper.h"
 #include "tests/hero/HeroFrames.h"
 

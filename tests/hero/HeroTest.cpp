@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "people/hero/Hero.h"
 #include "tests/hero/HeroFrames.h"
 

@@ -16,6 +16,7 @@
 #include "engine/store/Settings.h"
 #include "engine/testing/Harness.h"
 #include "platform/host/CommandLine.h"
+#include "platform/host/FixedStep.h"
 #include "platform/host/Host.h"
 #include "platform/host/Letterbox.h"
 
@@ -72,7 +73,7 @@ public:
 int run(Application& app, std::vector<std::string> args) {
     // Each run starts as a fresh process would.
     Director::getInstance().reset();
-    args.insert(args.begin(), {"puddlemoor", "--data-root", PUDDLEMOOR_SOURCE_DIR});
+    args.insert(args.begin(), {"puddlemoor", "--data-root", PUDDLEMOOR_BINARY_DIR});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     return runHost(int(argv.size()), argv.data(), app);
@@ -107,6 +108,7 @@ TEST(HostCommandLine, OptionsAreReadAndBadOnesRefused) {
         {"--frames"}, {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--size", "100"},
         {"--size", "0x10"}, {"--size", "99999x10"}, {"--seed", "-1"}, {"--seed", "99999999999"},
         {"--wobble"}, {"--screenshot", "a.png"}, {"--touch", "1:x,y"}, {"--touch-script", "/no/such/file"},
+        {"--size", "4097x100"}, {"--size", "100x4097"},
     };
     for (const auto& args : bad) {
         HostOptions ignored;
@@ -114,6 +116,44 @@ TEST(HostCommandLine, OptionsAreReadAndBadOnesRefused) {
         EXPECT_FALSE(parseCommandLine(args, ignored, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+}
+
+TEST(HostCommandLine, TouchScriptFilesAreCappedAndMustBeFiles) {
+    std::string dir = tempDir();
+    ASSERT_FALSE(dir.empty());
+    std::string big = dir + "/big.txt";
+    {
+        std::ofstream out(big);
+        for (size_t written = 0; written <= kMaxTouchScript; written += 8) out << "1:10,20\n";
+    }
+    std::string fine = dir + "/fine.txt";
+    std::ofstream(fine) << "3:1,2\n";
+    struct Case {
+        std::string path;
+        std::string error;  // "" = accepted
+    };
+    const Case cases[] = {
+        {fine, ""},
+        {"/dev/zero", "the touch script /dev/zero is larger than 1 MiB"},
+        {big, "the touch script " + big + " is larger than 1 MiB"},
+        {dir, "the touch script " + dir + " is a folder"},
+        {dir + "/none.txt", "cannot read the touch script " + dir + "/none.txt"},
+    };
+    for (const Case& c : cases) {
+        HostOptions o;
+        std::string error;
+        EXPECT_EQ(parseCommandLine({"--touch-script", c.path}, o, error), c.error.empty()) << c.path;
+        EXPECT_EQ(error, c.error);
+    }
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parseCommandLine({"--touch-script", fine, "--size", "4096x4096", "--verbose", "--version"}, o, error))
+        << error;
+    EXPECT_EQ(o.touches.size(), 2u);
+    EXPECT_EQ(o.width, 4096);
+    EXPECT_TRUE(o.verbose);
+    EXPECT_TRUE(o.version);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(HostCommandLine, TouchScriptsGiveTapsAndDragsInFrameOrder) {
@@ -153,6 +193,41 @@ TEST(HostLetterbox, ResizedWindowsFitTheFrameWithBars) {
     EXPECT_EQ(Letterbox::toFrame(Vec2(213, 160), Size(852, 640), Size(426, 640)), Vec2(426, 0));
     // Unchanged window: identity.
     EXPECT_EQ(Letterbox::toFrame(Vec2(17, 33), Size(852, 640), Size(852, 640)), Vec2(17, 33));
+}
+
+TEST(HostFixedStep, DisplaysOfAnyRateStepTheGameSixtyTimesASecond) {
+    struct Case {
+        const char* what;
+        double frameSeconds;
+        int frames;
+        int steps;        // in all
+        int mostPerFrame;
+    };
+    const Case cases[] = {
+        {"60 Hz", 1.0 / 60, 600, 600, 1},
+        {"144 Hz", 1.0 / 144, 1440, 600, 1},
+        {"30 Hz", 1.0 / 30, 300, 600, 2},
+        {"a stall of 2 s", 2.0, 1, FixedStep::kMaxCatchUp, FixedStep::kMaxCatchUp},
+        {"a clock that went back", -1.0, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FixedStep clock;
+        int steps = 0, most = 0;
+        // A little more than the whole span, for rounding.
+        for (int i = 0; i < c.frames; ++i) {
+            int now = clock.advance(c.frameSeconds + (i == c.frames - 1 && c.frameSeconds > 0 ? 1e-9 : 0));
+            steps += now;
+            most = std::max(most, now);
+        }
+        EXPECT_NEAR(steps, c.steps, 1) << c.what;
+        EXPECT_EQ(most, c.mostPerFrame) << c.what;
+    }
+    // After a stall the dropped time is not owed: the next 60 Hz frame steps once.
+    FixedStep clock;
+    EXPECT_EQ(clock.advance(10.0), FixedStep::kMaxCatchUp);
+    EXPECT_EQ(clock.advance(1.0 / 60 + 1e-9), 1);
+    clock.restart();
+    EXPECT_NEAR(clock.untilNext(), FixedStep::kStep, 1e-12);
 }
 
 TEST(HostRun, HelpAndBadCommandLinesDoNotLaunch) {

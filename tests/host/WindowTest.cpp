@@ -31,6 +31,8 @@ using namespace engine;
 namespace {
 
 const char* kTitle = "Window Check";
+// The host names the window after the program, whatever the view's title.
+const char* kWindowName = "Puddlemoor";
 
 // Writes what the game sees, one line each, for the driving test to read.
 class LoggingApp : public Application {
@@ -166,7 +168,7 @@ TEST(HostWindow, DISABLED_ChildRunsTheWindow) {
     const char* log = std::getenv("PUDDLEMOOR_WINDOW_LOG");
     ASSERT_NE(log, nullptr);
     LoggingApp app(log);
-    std::vector<std::string> args = {"puddlemoor", "--size", "852x640", "--data-root", PUDDLEMOOR_SOURCE_DIR};
+    std::vector<std::string> args = {"puddlemoor", "--size", "852x640", "--data-root", PUDDLEMOOR_BINARY_DIR};
     if (const char* dataDir = std::getenv("PUDDLEMOOR_WINDOW_DATA")) {
         args.push_back("--data-dir");
         args.push_back(dataDir);
@@ -194,9 +196,11 @@ TEST(HostWindow, ClicksResizingHidingAndClosingAsAPlayerDoesThem) {
                         "SDL_AUDIODRIVER=dummy"});
     ASSERT_GT(game, 0);
     const std::string xdo = "DISPLAY=" + x.display + " timeout 20 xdotool ";
-    std::string window = capture(xdo + "search --sync --name '" + kTitle + "' 2>/dev/null | head -1");
+    // The game launches while its window opens: wait for the window to show.
+    std::string window =
+        capture(xdo + "search --sync --onlyvisible --name '" + kWindowName + "' 2>/dev/null | head -1");
     ASSERT_FALSE(window.empty());
-    EXPECT_EQ(capture(xdo + "getwindowname " + window), kTitle);
+    EXPECT_EQ(capture(xdo + "getwindowname " + window), kWindowName);
     ASSERT_TRUE(waitForLines(log, 1));
 
     // The centre of an 852 x 640 window is the centre of the design screen.
@@ -218,4 +222,39 @@ TEST(HostWindow, ClicksResizingHidingAndClosingAsAPlayerDoesThem) {
                                                     "began 100 240", "ended 100 240", "background", "foreground",
                                                     "exit 0"}));
     std::filesystem::remove_all(dir);
+}
+
+TEST(HostWindow, CtrlQAndAWindowDestroyedFromOutsideEndTheGameCleanly) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "Xvfb and xdotool are not installed";
+    for (const std::string how : {"ctrl+q", "windowclose", "windowkill"}) {
+        SCOPED_TRACE(how);
+        XServer x;
+        ASSERT_TRUE(x.start());
+        std::string dir =
+            (std::filesystem::temp_directory_path() / ("window-end-" + std::to_string(getpid()))).string();
+        std::filesystem::create_directories(dir);
+        std::string log = dir + "/log.txt";
+        pid_t game = spawn({"/proc/self/exe", "--gtest_also_run_disabled_tests",
+                            "--gtest_filter=HostWindow.DISABLED_ChildRunsTheWindow"},
+                           {"DISPLAY=" + x.display, "PUDDLEMOOR_WINDOW_LOG=" + log,
+                            "PUDDLEMOOR_WINDOW_DATA=" + dir + "/data", "SDL_AUDIODRIVER=dummy"});
+        ASSERT_GT(game, 0);
+        const std::string xdo = "DISPLAY=" + x.display + " timeout 20 xdotool ";
+        // The game launches while its window opens: wait for the window to show.
+    std::string window =
+        capture(xdo + "search --sync --onlyvisible --name '" + kWindowName + "' 2>/dev/null | head -1");
+        ASSERT_FALSE(window.empty());
+        ASSERT_TRUE(waitForLines(log, 1));
+        if (how == "ctrl+q")
+            std::system((xdo + "windowfocus --sync " + window + " key ctrl+q").c_str());
+        else
+            std::system((xdo + how + " " + window).c_str());
+        int code = waitFor(game, 20);
+        if (code == -1) kill(game, SIGKILL);
+        // A killed connection ends the process at once, before the app can
+        // write its last line.
+        EXPECT_EQ(code, 0);
+        std::filesystem::remove_all(dir);
+    }
 }

@@ -302,16 +302,13 @@ TEST_F(HttpClientTest, ADownloadedPictureBecomesATextureOnlyWhenItIsASanePicture
     }
 }
 
-TEST(AdServerAddress, ComesFromTheSettingOrTheEnvironment) {
-    unsetenv("PUDDLEMOOR_AD_SERVER");
+TEST(AdServerAddress, IsWhatThePlatformSetWithoutATrailingSlash) {
     AdServer::clearAddress();
     EXPECT_EQ(AdServer::getAddress(), "");
-    setenv("PUDDLEMOOR_AD_SERVER", "http://ads.example.com/", 1);
-    EXPECT_EQ(AdServer::getAddress(), "http://ads.example.com");
-    AdServer::setAddress("http://127.0.0.1:8080");
+    AdServer::setAddress("http://127.0.0.1:8080//");
     EXPECT_EQ(AdServer::getAddress(), "http://127.0.0.1:8080");
     AdServer::clearAddress();
-    unsetenv("PUDDLEMOOR_AD_SERVER");
+    EXPECT_EQ(AdServer::getAddress(), "");
 }
 
 }  // namespace

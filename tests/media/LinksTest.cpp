@@ -1,57 +1,25 @@
-// Opening outbound links safely, and the device language from the locale.
+// Opening outbound links safely: only http and https reach the platform.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
-#include <thread>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/net/Links.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Polls for up to five seconds.
-bool eventually(const std::function<bool()>& condition) {
-    for (int i = 0; i < 500; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return condition();
-}
-
 struct OutboundLinks : ::testing::Test {
-    fs::path dir;
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("links-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         Log::setSilent(true);
         Log::startCapture();
     }
     void TearDown() override {
         Links::clearOpener();
-        Links::setLauncher("");
-        unsetenv("PUDDLEMOOR_OPEN_URL_LOG");
         Log::stopCapture();
         Log::clearCaptured();
-        fs::remove_all(dir);
     }
 };
 
@@ -73,7 +41,10 @@ TEST_F(OutboundLinks, OnlyHttpAndHttpsAddressesAreOpened) {
         {"https://exa mple.com", false},
     };
     std::vector<std::string> opened;
-    Links::setOpener([&](const std::string& url) { opened.push_back(url); });
+    Links::setOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     size_t allowed = 0;
     for (const Case& c : cases) {
         EXPECT_EQ(Links::isAllowedUrl(c.url), c.allowed) << c.url;
@@ -88,95 +59,10 @@ TEST_F(OutboundLinks, OnlyHttpAndHttpsAddressesAreOpened) {
     EXPECT_TRUE(Log::captured("Links: refused a URL that is not http or https"));
 }
 
-TEST_F(OutboundLinks, TheLauncherGetsTheUrlAsItsOneArgumentWithoutAShell) {
-    fs::path script = dir / "opener.sh";
-    fs::path out = dir / "args.txt";
-    {
-        std::ofstream s(script);
-        s << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > " << out.string() << ".tmp\nmv " << out.string()
-          << ".tmp " << out.string() << "\nsleep 1\n";
-    }
-    fs::permissions(script, fs::perms::owner_all);
-    Links::setLauncher(script.string());
-    std::string url = "https://example.com/p?a=1&b=$(touch${IFS}" + (dir / "pwned").string() + ");c=`id`|x'\"";
-
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(Links::openURL(url));
-    // The frame does not wait for the browser.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-
-    ASSERT_TRUE(eventually([&] { return fs::exists(out); }));
-    EXPECT_EQ(readFile(out), "1\n" + url + "\n");
-    EXPECT_FALSE(fs::exists(dir / "pwned"));
-
-    // The finished launcher is reaped: no zombie stays behind.
-    fs::path children = "/proc/self/task/" + std::to_string(gettid()) + "/children";
-    if (fs::exists(children)) {
-        EXPECT_TRUE(eventually([&] { return readFile(children).empty(); }));
-    }
-}
-
-TEST_F(OutboundLinks, AMissingLauncherFailsWithALogLine) {
-    Links::setLauncher((dir / "no-such-opener").string());
+TEST_F(OutboundLinks, WithoutAnOpenerNothingOpensAndTheLanguageIsEnglish) {
     EXPECT_FALSE(Links::openURL("https://example.com/"));
-    EXPECT_TRUE(Log::captured("Links: cannot start " + (dir / "no-such-opener").string()));
-}
-
-TEST_F(OutboundLinks, TheEnvironmentCanRouteLinksToAFile) {
-    fs::path log = dir / "opened.txt";
-    setenv("PUDDLEMOOR_OPEN_URL_LOG", log.c_str(), 1);
-    Links::setLauncher((dir / "must-not-run").string());
-    EXPECT_TRUE(Links::openURL("https://example.com/one"));
-    EXPECT_TRUE(Links::openURL("http://example.com/two"));
-    EXPECT_FALSE(Links::openURL("file:///three"));
-    EXPECT_EQ(readFile(log), "https://example.com/one\nhttp://example.com/two\n");
-}
-
-struct DeviceLanguage : ::testing::Test {
-    std::optional<std::string> saved[3];
-    static constexpr const char* kNames[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    void SetUp() override {
-        for (int i = 0; i < 3; ++i)
-            if (const char* v = std::getenv(kNames[i])) saved[i] = v;
-    }
-    void TearDown() override {
-        for (int i = 0; i < 3; ++i) {
-            if (saved[i])
-                setenv(kNames[i], saved[i]->c_str(), 1);
-            else
-                unsetenv(kNames[i]);
-        }
-    }
-};
-
-TEST_F(DeviceLanguage, TheFirstSetLocaleVariableDecides) {
-    struct Case { const char* all; const char* messages; const char* lang; LanguageType expected; };
-    const Case cases[] = {
-        {nullptr, nullptr, nullptr, LanguageType::ENGLISH},
-        {"", "", "", LanguageType::ENGLISH},
-        {nullptr, nullptr, "C", LanguageType::ENGLISH},
-        {nullptr, nullptr, "C.UTF-8", LanguageType::ENGLISH},
-        {"POSIX", nullptr, "ru_RU.UTF-8", LanguageType::ENGLISH},
-        {nullptr, nullptr, "en_GB.UTF-8", LanguageType::ENGLISH},
-        {nullptr, nullptr, "ru_RU.UTF-8", LanguageType::RUSSIAN},
-        {nullptr, nullptr, "ru", LanguageType::RUSSIAN},
-        {nullptr, nullptr, "RU_ru@cyrillic", LanguageType::RUSSIAN},
-        {nullptr, "ru_UA", "en_US.UTF-8", LanguageType::RUSSIAN},
-        {"de_DE.UTF-8", "ru_RU", "ru_RU", LanguageType::OTHER},
-        {"", "", "fr_FR", LanguageType::OTHER},
-        {"", "en_US", "de_DE", LanguageType::ENGLISH},
-    };
-    for (const Case& c : cases) {
-        const char* values[3] = {c.all, c.messages, c.lang};
-        for (int i = 0; i < 3; ++i) {
-            if (values[i])
-                setenv(kNames[i], values[i], 1);
-            else
-                unsetenv(kNames[i]);
-        }
-        EXPECT_EQ(getCurrentLanguage(), c.expected)
-            << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " " << (c.lang ? c.lang : "-");
-    }
+    EXPECT_TRUE(Log::captured("Links: nothing here opens https://example.com/"));
+    EXPECT_EQ(getCurrentLanguage(), LanguageType::ENGLISH);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "framework/VQSpriteRepeat.h"
 #include "people/orders/Order.h"
 #include "products/candy/ProductCandy.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/base/Ref.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "products/candy/ProductCandy.h"
 #include "products/cottoncandy/ProductCottonCandy.h"
 #include "products/froyo/ProductFroyo.h"

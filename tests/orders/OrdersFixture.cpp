@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/GameStatics.h"
 #include "engine/base/Random.h"
 #include "engine/scene/SpriteFrame.h"
 #include "stations/candy/ActivityCandy.h"
@@ -70,11 +71,8 @@ std::string ScriptedDraws::left() const {
 
 void OrdersTest::SetUp() {
     harness = std::make_unique<engine::testing::Harness>();
-    Product::savedDataInited = false;
+    resetGameStatics();
     ASSERT_TRUE(loadGameSheet()) << "the built sprite sheet is missing: build the assets target";
-    Order::_status = ORDER_STATUS_5;
-    Order::statusNeedShow = Order::statusNeedHide = false;
-    Order::_timerStarted = Order::_orderFailed = false;
     newScene();
     ASSERT_NE(_note, nullptr);
 }

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
-#include "framework/ManagerHeroes.h"
-#include "framework/VQColorManager.h"
-#include "scene/PushPin.h"
+#include "framework/managers/ManagerHeroes.h"
+#include "framework/managers/VQColorManager.h"
+#include "people/orders/Pin.h"
 #include "tests/orders/OrdersFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "products/candy/ProductCandy.h"
 #include "products/cottoncandy/ProductCottonCandy.h"
 #include "products/cottoncandy/ProductCottonCandyCandy.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "products/froyo/ProductFroyo.h"
 #include "products/froyo/ProductFroyoTopping.h"
 #include "products/froyo/ProductFroyoYogurt.h"

@@ -5,12 +5,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "products/froyo/ProductFroyo.h"
 #include "products/popcorn/ProductPopcorn.h"
 #include "products/popcorn/ProductPopcornPopcorn.h"
 #include "products/popcorn/ProductPopcornTopping.h"
-#include "stations/popcorn/PopcornSprite.h"
+#include "products/popcorn/PopcornSprite.h"
 #include "tests/products/ProductsFixture.h"
 
 namespace {

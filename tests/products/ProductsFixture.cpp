@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/GameStatics.h"
 #include "engine/app/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
@@ -32,11 +33,7 @@ std::map<const engine::SpriteFrame*, std::string> gFrameNames;
 
 void ProductsTest::SetUp() {
     harness = std::make_unique<engine::testing::Harness>();
-    Product::savedDataInited = false;
-    Product::_A_ICECREAM_CONTAINERS = Product::_A_SCOOPS_CONTAINERS = Product::_A_CANDY_CONTAINERS = 0;
-    Product::_A_FROYO_MACHINE_CONTAINERS = Product::_A_FROYO_TOPPING_CONTAINERS = 0;
-    Product::_A_POPCORN_TOPPING_CONTAINERS = Product::_A_POPCORN_MACHINE_CONTAINERS = 0;
-    Product::_A_COTTONCANDY_CONTAINERS = 0;
+    resetGameStatics();
     loadFrames();
     _scene = engine::Scene::create();
     harness->runScene(_scene);

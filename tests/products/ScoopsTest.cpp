@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/base/Random.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "products/candy/ProductCandy.h"
 #include "products/scoops/ProductScoop.h"
 #include "products/scoops/ProductScoopScoop.h"

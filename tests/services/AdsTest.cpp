@@ -1,7 +1,7 @@
 #include "ServicesFixture.h"
 #include "app/GameApplication.h"
 #include "engine/scene/Scene.h"
-#include "framework/AdsManager.h"
+#include "framework/ads/AdsManager.h"
 #include "platform/ads/AdKit.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/store/Settings.h"
-#include "framework/VQCoinManager.h"
-#include "framework/VQLevelManager.h"
+#include "framework/managers/VQCoinManager.h"
+#include "framework/managers/VQLevelManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/ManagerHeroes.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/ManagerHeroes.h"
+#include "framework/managers/VQColorManager.h"
 
 namespace {
 

@@ -1,8 +1,13 @@
 #include "ServicesFixture.h"
 #include "engine/store/Settings.h"
-#include "framework/AchievementsManager.h"
-#include "framework/LeaderboardsManager.h"
+#include "engine/app/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "framework/managers/AchievementsManager.h"
+#include "framework/managers/LeaderboardsManager.h"
+#include "platform/services/AchievementsPanel.h"
 #include "platform/services/GameServices.h"
+#include "tests/support/GameSheet.h"
 
 namespace {
 
@@ -149,6 +154,39 @@ TEST_F(GameServicesTest, DesktopBridgeIsSignedOutUntilSignIn) {
     EXPECT_TRUE(GameServices::isSignedIn());
     GameServices::showAchievements();
     EXPECT_EQ(GameServices::calls(), (std::vector<Call>{{"signIn", "", 0}, {"showAchievements", "", 0}}));
+}
+
+TEST_F(GameServicesTest, TheAchievementsStandInListsTheStepsSentOnAPanelClosedByAClick) {
+    ASSERT_TRUE(testframes::loadGameSheet());
+    engine::Scene* scene = engine::Scene::create();
+    harness().runScene(scene);
+    GameServices::setSignedIn(true);
+    AchievementsManager::reportAchievement(CANDY_100, 1);
+    AchievementsManager::reportAchievement(CANDY_100, 1);
+    AchievementsManager::reportAchievement(BUSINESSOWNER, 7);
+    // A level past the total shows the total.
+    AchievementsManager::reportAchievement(JUSTSTARTED, 9);
+
+    GameServices::showAchievements();
+    harness().step();
+    platform::AchievementsPanel* panel = nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* p = dynamic_cast<platform::AchievementsPanel*>(child)) panel = p;
+    ASSERT_NE(panel, nullptr);
+    for (const char* row : {"100 candy bags   2 / 100", "Business owner   7 / 20", "Just started   5 / 5",
+                            "100 ice creams   0 / 100", "Entrepreneur   0 / 50"})
+        EXPECT_NE(panel->getText().find(row), std::string::npos) << row;
+
+    // A click anywhere closes it and reaches nothing behind it.
+    bool behind = false;
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->onTouchBegan = [&](engine::Touch*) { return behind = true; };
+    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, scene);
+    harness().tap(engine::Vec2(30, 30));
+    harness().step();
+    EXPECT_FALSE(behind);
+    for (engine::Node* child : scene->getChildren())
+        EXPECT_EQ(dynamic_cast<platform::AchievementsPanel*>(child), nullptr);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 #include "engine/net/Links.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
-#include "framework/VQAdsHome.h"
-#include "framework/VQNewAppInfo.h"
+#include "framework/ads/VQAdsHome.h"
+#include "framework/ads/VQNewAppInfo.h"
 #include "platform/services/Deployment.h"
 
 namespace {
@@ -96,7 +96,10 @@ class HouseAdTest : public ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        engine::Links::setOpener([this](const std::string& url) { opened.push_back(url); });
+        engine::Links::setOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
     }
     void TearDown() override {
         engine::AdServer::clearAddress();
@@ -261,6 +264,15 @@ TEST_F(HouseAdTest, OutboundAddressesFollowTheDeploymentSettings) {
     EXPECT_EQ(Deployment::privacyPageUrl(), "https://example.org/maker/privacy-policy/");
     EXPECT_EQ(Deployment::developerPageUrl(), kDeveloperPage);
     unsetenv("PUDDLEMOOR_WEB_SITE");
+    Deployment::reset();
+
+    // The ad server comes from the environment, with no default.
+    unsetenv("PUDDLEMOOR_AD_SERVER");
+    EXPECT_EQ(Deployment::getAdServer(), "");
+    setenv("PUDDLEMOOR_AD_SERVER", "http://ads.example.com/", 1);
+    Deployment::reset();
+    EXPECT_EQ(Deployment::getAdServer(), "http://ads.example.com");
+    unsetenv("PUDDLEMOOR_AD_SERVER");
     Deployment::reset();
 }
 

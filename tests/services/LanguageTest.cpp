@@ -2,7 +2,7 @@
 
 #include "ServicesFixture.h"
 #include "engine/base/Log.h"
-#include "framework/VQLanguageManager.h"
+#include "framework/managers/VQLanguageManager.h"
 
 namespace {
 

@@ -6,17 +6,19 @@
 #include <fstream>
 
 #include "app/GameApplication.h"
+#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/net/Links.h"
 #include "engine/store/FileSystem.h"
-#include "framework/AdsManager.h"
-#include "framework/ManagerHeroes.h"
-#include "framework/VQAdsHome.h"
-#include "framework/VQCoinManager.h"
-#include "framework/VQLanguageManager.h"
-#include "framework/VQLevelManager.h"
-#include "framework/VQSoundManager.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/managers/ManagerHeroes.h"
+#include "framework/ads/VQAdsHome.h"
+#include "framework/managers/VQCoinManager.h"
+#include "framework/managers/VQLanguageManager.h"
+#include "framework/managers/VQLevelManager.h"
+#include "framework/managers/VQSoundManager.h"
 #include "platform/ads/AdKit.h"
+#include "platform/links/DesktopLinks.h"
 #include "platform/services/Deployment.h"
 #include "platform/services/GameServices.h"
 
@@ -30,34 +32,15 @@ const char* const kSoundFiles[] = {
     "garbage_open.mp3", "garbage_close.mp3", "customer_goes_away_0.mp3", "customer_goes_away_1.mp3",
     "theme_start.mp3", "theme_gameplay.mp3"};
 
-void resetHouseAd() {
-    if (VQAdsHome::_adTexture) VQAdsHome::_adTexture->release();
-    VQAdsHome::_adTexture = nullptr;
-    VQAdsHome::_adId.clear();
-    VQAdsHome::AD_READY = false;
-}
-
 void resetStatics() {
-    GameApplication::adCount = 0;
-    GameApplication::adShowed = false;
-    GameApplication::EU_COOKIE = false;
-    AdsManager::_adInter = false;
-    ManagerHeroes::_CURRENT = HERO_G;
-    platform::AdKit::reset();
-    platform::GameServices::reset();
-    platform::Deployment::reset();
-    engine::Links::clearOpener();
-    resetHouseAd();
+    resetGameStatics();
+    // The game's language comes from the locale, as on the desktop.
+    engine::setLanguageSource(&platform::DesktopLinks::language);
 }
 
 }  // namespace
 
-void ServicesTest::dropServices() {
-    delete VQCoinManager::_instance;
-    delete VQLevelManager::_instance;
-    delete VQSoundManager::_instance;
-    delete VQLanguageManager::_instance;
-}
+void ServicesTest::dropServices() { dropGameManagers(); }
 
 void ServicesTest::SetUp() {
     char pattern[] = "/tmp/puddlemoor-services-XXXXXX";

@@ -3,7 +3,7 @@
 #include "ServicesFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/store/Settings.h"
-#include "framework/VQSoundManager.h"
+#include "framework/managers/VQSoundManager.h"
 
 namespace {
 

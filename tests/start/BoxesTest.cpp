@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/base/Random.h"
-#include "framework/CookieEUBox.h"
-#include "framework/InfoBox.h"
-#include "framework/VQParentGate.h"
+#include "framework/boxes/CookieEUBox.h"
+#include "framework/boxes/InfoBox.h"
+#include "framework/boxes/VQParentGate.h"
 #include "platform/services/Deployment.h"
 #include "tests/start/StartFixture.h"
 

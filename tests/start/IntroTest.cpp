@@ -6,7 +6,7 @@
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/SpriteFrame.h"
-#include "framework/VQSoundManager.h"
+#include "framework/managers/VQSoundManager.h"
 #include "tests/start/StartFixture.h"
 
 using namespace engine;

@@ -12,7 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/store/FileSystem.h"
 #include "engine/store/Settings.h"
-#include "framework/VQSoundManager.h"
+#include "framework/managers/VQSoundManager.h"
 #include "platform/ads/AdKit.h"
 #include "tests/start/StartFixture.h"
 

@@ -3,13 +3,14 @@
 #include <filesystem>
 
 #include "app/GameApplication.h"
+#include "app/GameStatics.h"
 #include "app/SceneStart.h"
 #include "engine/net/Links.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/store/FileSystem.h"
-#include "framework/ManagerHeroes.h"
-#include "framework/VQSoundManager.h"
+#include "framework/managers/ManagerHeroes.h"
+#include "framework/managers/VQSoundManager.h"
 #include "platform/ads/AdKit.h"
 #include "platform/services/Deployment.h"
 #include "platform/services/GameServices.h"
@@ -33,19 +34,15 @@ void useGameData(const std::string& scaleFolder) {
 }
 
 void resetProcessState() {
-    SceneStart::justLaunched = true;
-    SceneStart::appInfoCountdown = 2.0f;
-    GameApplication::EU_COOKIE = false;
-    GameApplication::adCount = 0;
-    GameApplication::adShowed = false;
+    resetGameStatics();
     ManagerHeroes::setHero(HERO_G);
     VQSoundManager::getInstance()->setMusicOff(false);
     VQSoundManager::getInstance()->setSoundOff(false);
-    platform::AdKit::reset();
-    platform::GameServices::reset();
-    platform::Deployment::reset();
     openedLinks().clear();
-    Links::setOpener([](const std::string& url) { openedLinks().push_back(url); });
+    Links::setOpener([](const std::string& url) {
+        openedLinks().push_back(url);
+        return true;
+    });
 }
 
 std::vector<std::string>& openedLinks() {

@@ -11,7 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "products/popcorn/ProductPopcorn.h"
 #include "scene/SceneGame.h"
 #include "scene/Table.h"
@@ -20,7 +20,7 @@
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/popcorn/PopcornBowl.h"
 #include "stations/popcorn/PopcornMachine.h"
-#include "stations/popcorn/PopcornSprite.h"
+#include "products/popcorn/PopcornSprite.h"
 #include "tests/stations/StationsFixture.h"
 
 namespace {

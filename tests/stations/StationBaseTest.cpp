@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/app/Director.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "stations/Activity.h"
 #include "stations/ActivityContainer.h"
 #include "tests/stations/StationsFixture.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/testing/Harness.h"
-#include "framework/VQColorManager.h"
+#include "framework/managers/VQColorManager.h"
 #include "scene/Table.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/icecream/ActivityIceCream.h"

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "app/GameStatics.h"
 #include "engine/audio/Audio.h"
 #include "engine/store/FileSystem.h"
 #include "engine/scene/SpriteFrame.h"
@@ -64,7 +65,7 @@ static void useSoundFiles() {
 void StationsTest::SetUp() {
     harness = std::make_unique<engine::testing::Harness>();
     useSoundFiles();
-    Product::savedDataInited = false;
+    resetGameStatics();
     loadFrames();
     _scene = engine::Scene::create();
     harness->runScene(_scene);

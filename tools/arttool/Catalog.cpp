@@ -58,6 +58,8 @@ std::vector<FrameSpec> allFrames() {
     addPeopleFrames(out);
     addHeroFrames(out);
     addSceneFrames(out);
+    addTrashFrames(out);
+    addOverlayFrames(out);
     return out;
 }
 

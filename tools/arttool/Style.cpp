@@ -11,6 +11,16 @@ const Rgb cream = hex(0xfff3d6), pink = hex(0xff9cc0), mint = hex(0x9fe6c8), cho
           skin = hex(0xffd7b5);
 }
 
+void roundedHalf(Painter& p, double halfW, double halfH, double r) {
+    p.moveTo(4, -halfH);
+    p.lineTo(-halfW + r, -halfH);
+    p.arc(-halfW + r, -halfH + r, r, 270, 180);
+    p.lineTo(-halfW, halfH - r);
+    p.arc(-halfW + r, halfH - r, r, 180, 90);
+    p.lineTo(4, halfH);
+    p.close();
+}
+
 void shine(Painter& p, double cx, double cy, double rx, double ry) {
     p.ellipse(cx, cy, rx, ry);
     p.fill(kShine);

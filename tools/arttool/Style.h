@@ -16,6 +16,9 @@ inline void add(std::vector<FrameSpec>& out, std::string name, double w, double 
     out.push_back({std::move(name), w, h, std::move(use), std::move(draw)});
 }
 
+// Left half of a rounded rectangle centred on the origin, closed a little
+// beyond the centre line, where the canvas or leftHalfOnly cuts it.
+void roundedHalf(Painter& p, double halfW, double halfH, double r);
 // A shine stroke on the upper left of a shape.
 void shine(Painter& p, double cx, double cy, double rx, double ry);
 // Hero colours that are drawn into pictures (skin, hair, shirt), by hero.

@@ -4,6 +4,7 @@
 //   arttool pictures <scale> <dir>   sheet, picture files and fonts of a scale folder
 //   arttool sounds <dir>             effects and themes
 //   arttool contact <file.png>       every frame with its name, for a person to look at
+//   arttool icon <file.png>          the desktop program's 256 x 256 icon
 //   arttool list                     the frame table: name, size in points, use
 // Options before the command: --latin <font file> --cyrillic <font file>.
 
@@ -25,7 +26,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: arttool [--latin FONT] [--cyrillic FONT] pictures SCALE DIR | sounds DIR | "
-                 "contact FILE | list\n");
+                 "contact FILE | icon FILE | list\n");
     return 2;
 }
 
@@ -75,6 +76,15 @@ int run(int argc, char** argv) {
         std::filesystem::path file(argv[i]);
         if (file.has_parent_path() && !makeDir(file.parent_path().string())) return 1;
         return art::writeContactSheet(art::allFrames(), file.string()) ? 0 : 1;
+    }
+    if (command == "icon" && i < argc) {
+        std::filesystem::path file(argv[i]);
+        if (file.has_parent_path() && !makeDir(file.parent_path().string())) return 1;
+        cairo_surface_t* icon = art::renderPicture(256, 256, 1, art::drawIcon);
+        bool ok = cairo_surface_write_to_png(icon, file.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(icon);
+        if (!ok) std::fprintf(stderr, "arttool: cannot write %s\n", file.c_str());
+        return ok ? 0 : 1;
     }
     return usage();
 }

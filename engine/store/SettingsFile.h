@@ -1,0 +1,54 @@
+#pragma once
+// One SQLite file of settings for the store: opening and checking it, reading
+// every value, writing changes in one transaction, setting a damaged file
+// aside. Used by one thread at a time.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+using SettingsValues = std::map<std::string, int32_t>;
+
+class SettingsFile {
+public:
+    enum class State { Healthy, Damaged, Unreadable };
+
+    SettingsFile() = default;
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
+    ~SettingsFile() { close(); }
+
+    // Opens and fully checks the file (rows against indexes), reading every
+    // readable value into values; a bad value is left out with a log line.
+    // Healthy and Damaged leave the file open; Unreadable closes it.
+    State open(const std::string& path, SettingsValues& values, int waitMs);
+    // All changes in one transaction, waiting at most waitMs for a lock.
+    // SQLITE_OK or the failing SQLite code.
+    int write(const SettingsValues& changes, int waitMs);
+    void close();
+    bool isOpen() const { return _db != nullptr; }
+    // Why the last open or write failed, in SQLite's words.
+    const std::string& problem() const { return _problem; }
+
+    // SQLite's verdict that the file is broken, as opposed to out of reach.
+    static bool isDamage(int code);
+    // Renames the file and its log aside; the new name, or "" with error set.
+    static std::string setAside(const std::string& path, std::string& error);
+
+private:
+    State attempt(const std::string& path, SettingsValues& values, int waitMs, bool alone);
+    State fail(int code);
+    bool passesIntegrityCheck(int& code);
+    int readValues(SettingsValues& values);
+    sqlite3* _db = nullptr;
+    sqlite3_stmt* _upsert = nullptr;
+    std::string _problem;
+    int _code = 0;
+};
+
+}  // namespace engine

@@ -1,5 +1,0 @@
-#include "framework/VQButton.h"
-
-VQButton::VQButton() = default;
-
-VQButton::~VQButton() = default;

@@ -1,0 +1,5 @@
+#include "framework/buttons/VQButton.h"
+
+VQButton::VQButton() = default;
+
+VQButton::~VQButton() = default;

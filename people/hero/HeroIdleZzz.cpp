@@ -1,7 +1,0 @@
-#include "people/hero/HeroIdleZzz.h"
-
-HeroIdleZzz* HeroIdleZzz::create() { return engine::createWithInit<HeroIdleZzz>(); }
-
-bool HeroIdleZzz::init() {
-    return initWithPictures("hero_idle_1_z_bg.png", "hero_idle_1_z_border.png");
-}

@@ -1,0 +1,18 @@
+#pragma once
+// Finding the game's data: a folder that holds Resources/.
+
+#include <string>
+
+namespace platform {
+
+struct DataRoot {
+    // The folder given on the command line when there is one (and it holds
+    // the data). Else the program's own folder (`executable` resolved
+    // through its links, as /proc/self/exe is); else share/puddlemoor
+    // beside the program's bin folder; else one of the program's four
+    // nearest parents; else `installed`, the configured install prefix's
+    // data folder. "" when none holds Resources/.
+    static std::string find(const std::string& given, const std::string& executable, const std::string& installed);
+};
+
+}  // namespace platform
