@@ -144,6 +144,7 @@ GLRenderer::~GLRenderer() {
     deleteForgottenTextures();
     glDeleteTextures(1, &_whiteTexture);
     glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_maskBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteProgram(_full.id);
     glDeleteProgram(_plain.id);
@@ -204,6 +205,7 @@ bool GLRenderer::init() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
     glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_maskBuffer);
 
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &_whiteTexture);
@@ -249,6 +251,7 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     _drawCalls = 0;
     _quadCount = 0;
     _batch.clear();
+    _maskBatch.clear();
     _clips.clear();
     _masking = false;
     _mask = ActiveMask();
@@ -376,21 +379,18 @@ void GLRenderer::drawQuad(const Texture2D* texture, const QuadVertex corners[4],
         _batchTexture = id;
     }
     if (_masking) _batchMaskTexture = _mask.texture;
+    // Quads before the batch's first masked one get "no mask" entries.
+    if (_masking && _maskBatch.empty()) _maskBatch.resize(_batch.size(), MaskVertex{0, 0, 0, 0, 0, 0, -2.f, 255, {}});
     for (int i = 0; i < 4; ++i) {
         const Vec2& p = corners[i].position;
-        Vertex vertex{p.x, p.y, corners[i].uv.x, corners[i].uv.y, color.r, color.g, color.b, color.a,
-                      0.f, 0.f, 0.f, 0.f, 0.f, 0.f, -2.f, 255, {0, 0, 0}};
+        _batch.push_back({p.x, p.y, corners[i].uv.x, corners[i].uv.y, color.r, color.g, color.b, color.a});
         if (_masking) {
-            vertex.maskU = _mask.originU + p.x * _mask.duX + p.y * _mask.duY;
-            vertex.maskV = _mask.originV + p.x * _mask.dvX + p.y * _mask.dvY;
-            vertex.maskLeft = _mask.left;
-            vertex.maskTop = _mask.top;
-            vertex.maskRight = _mask.right;
-            vertex.maskBottom = _mask.bottom;
-            vertex.maskThreshold = _mask.threshold;
-            vertex.maskOpacity = _mask.opacity;
+            _maskBatch.push_back({_mask.originU + p.x * _mask.duX + p.y * _mask.duY,
+                                  _mask.originV + p.x * _mask.dvX + p.y * _mask.dvY, _mask.left, _mask.top,
+                                  _mask.right, _mask.bottom, _mask.threshold, _mask.opacity, {}});
+        } else if (!_maskBatch.empty()) {
+            _maskBatch.push_back({0, 0, 0, 0, 0, 0, -2.f, 255, {}});
         }
-        _batch.push_back(vertex);
     }
 }
 
@@ -456,23 +456,28 @@ void GLRenderer::flush() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
-    if (_masks) {
-        glEnableVertexAttribArray(3);
-        glEnableVertexAttribArray(4);
-        glEnableVertexAttribArray(5);
-        glEnableVertexAttribArray(6);
-        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, maskU)));
-        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, maskLeft)));
-        glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, maskThreshold)));
-        glVertexAttribPointer(6, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, maskOpacity)));
+    if (_masks && !_maskBatch.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _maskBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_maskBatch.size() * sizeof(MaskVertex)), _maskBatch.data(),
+                     GL_STREAM_DRAW);
+        for (GLuint a = 3; a <= 6; ++a) glEnableVertexAttribArray(a);
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(MaskVertex),
+                              reinterpret_cast<void*>(offsetof(MaskVertex, u)));
+        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(MaskVertex),
+                              reinterpret_cast<void*>(offsetof(MaskVertex, left)));
+        glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, sizeof(MaskVertex),
+                              reinterpret_cast<void*>(offsetof(MaskVertex, threshold)));
+        glVertexAttribPointer(6, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MaskVertex),
+                              reinterpret_cast<void*>(offsetof(MaskVertex, opacity)));
+    } else if (_masks) {
+        // No stream: every vertex reads "no mask".
+        for (GLuint a = 3; a <= 6; ++a) glDisableVertexAttribArray(a);
+        glVertexAttrib1f(5, -2.f);
     }
     glDrawElements(GL_TRIANGLES, GLsizei(_batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++_drawCalls;
     _batch.clear();
+    _maskBatch.clear();
     _batchMaskTexture = 0;
 }
 

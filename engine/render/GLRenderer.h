@@ -70,12 +70,15 @@ private:
     struct Vertex {
         float x, y, u, v;
         uint8_t r, g, b, a;
-        // The mask's texture coordinates here, its area, its threshold
-        // (below -1.5: no mask) and opacity.
-        float maskU, maskV;
-        float maskLeft, maskTop, maskRight, maskBottom;
-        float maskThreshold;
-        uint8_t maskOpacity, pad[3];
+    };
+    // A second stream, filled only for batches with a masked quad: the
+    // mask's texture coordinates here, its area, its threshold (below -1.5:
+    // no mask) and opacity.
+    struct MaskVertex {
+        float u, v;
+        float left, top, right, bottom;
+        float threshold;
+        uint8_t opacity, pad[3];
     };
     struct ActiveMask {
         unsigned texture = 0;
@@ -128,6 +131,8 @@ private:
     unsigned _indexBuffer = 0;
     unsigned _whiteTexture = 0;
     std::vector<Vertex> _batch;
+    std::vector<MaskVertex> _maskBatch;
+    unsigned _maskBuffer = 0;
     unsigned _batchTexture = 0;
     std::unordered_map<const Texture2D*, UploadedTexture> _textures;
     std::vector<unsigned> _forgotten;
