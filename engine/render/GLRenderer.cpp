@@ -357,6 +357,8 @@ unsigned GLRenderer::textureFor(const Texture2D* texture) {
         glGenTextures(1, &uploaded.id);
         glBindTexture(GL_TEXTURE_2D, uploaded.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        // Pixels this renderer frees afterwards are its to change: no copy.
+        if (_releasePixels) texture->premultiplyPixels();
         upload(*texture->getImage());
         if (_releasePixels) texture->releasePixels();
         it = _textures.emplace(texture, uploaded).first;

@@ -44,6 +44,10 @@ void premultiply(std::vector<uint8_t>& pixels) {
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         const unsigned a = pixels[i + 3];
         if (a == 255) continue;
+        if (a == 0) {
+            pixels[i] = pixels[i + 1] = pixels[i + 2] = 0;
+            continue;
+        }
         for (size_t c = 0; c < 3; ++c) pixels[i + c] = uint8_t((pixels[i + c] * a + 127) / 255);
     }
 }
@@ -66,14 +70,12 @@ bool Image::initInBackground(const std::string& fullPath) {
     _width = int(header.width);
     _height = int(header.height);
     png_image_free(&header);
-    _premultiplied = true;
     // The worker owns its bytes and its result; nothing of the engine.
     _decoding = std::async(std::launch::async, [bytes = std::move(bytes), fullPath] {
         png_image image;
         std::vector<uint8_t> pixels;
         if (beginRead(image, bytes.data(), bytes.size())) pixels = finishRead(image);
         if (pixels.empty()) logWarning("Image: cannot decode %s", fullPath.c_str());
-        premultiply(pixels);
         return pixels;
     });
     return true;

@@ -17,8 +17,8 @@ public:
     Image() = default;
     ~Image() override;
     static Image* createWithFile(const std::string& fullPath);
-    // Reads the size at once and decodes the pixels, premultiplied by their
-    // alpha, on a worker thread; they are waited for when first asked for.
+    // Reads the size at once and decodes the pixels on a worker thread; they
+    // are waited for when first asked for.
     // Only a picture that is broken past its header decodes to no pixels
     // (with a log line); a bad header fails here as with createWithFile.
     static Image* createWithFileInBackground(const std::string& fullPath);

@@ -27,6 +27,10 @@ bool Texture2D::initWithImage(Image* image) {
     return true;
 }
 
+void Texture2D::premultiplyPixels() const {
+    if (_image) _image->premultiplyAlpha();
+}
+
 void Texture2D::releasePixels() const {
     if (_image) _image->releasePixels();
 }

@@ -31,7 +31,9 @@ public:
     unsigned getParameterVersion() const { return _parameterVersion; }
 
     const Image* getImage() const { return _image.get(); }
-    // Frees the decoded pixels once the renderer holds its own copy.
+    // For the renderer that may free them: premultiplied in place, then
+    // freed once it holds its own copy.
+    void premultiplyPixels() const;
     void releasePixels() const;
 
     // The renderer keeps the uploaded copies and hears of each texture's end

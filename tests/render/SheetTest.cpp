@@ -72,9 +72,9 @@ TEST(ImageDecoding, BrokenPicturesFailCleanlyWithALogLine) {
 }
 
 // The game's sheets decode on a worker while the launch goes on: the same
-// pixels, premultiplied by their alpha as the renderer uploads them; a file
-// broken past its header gives a texture of its size with no pixels.
-TEST(ImageDecoding, InTheBackgroundTheSamePixelsPremultiplied) {
+// pixels; premultiplied in place as the renderer uploads them; a file broken
+// past its header gives a texture of its size with no pixels.
+TEST(ImageDecoding, DecodedInTheBackgroundThenPremultipliedInPlace) {
     Harness harness;
     TempDir dir;
     auto pixel = [](int x, int y) { return Color4B(uint8_t(200 + x), uint8_t(y * 30), 90, uint8_t(x * 50)); };
@@ -85,10 +85,14 @@ TEST(ImageDecoding, InTheBackgroundTheSamePixelsPremultiplied) {
     ASSERT_NE(later, nullptr);
     EXPECT_EQ(later->getWidth(), 6);
     EXPECT_EQ(later->getHeight(), 4);
-    EXPECT_FALSE(now->isPremultiplied());
-    EXPECT_TRUE(later->isPremultiplied());
-    now->premultiplyAlpha();
     EXPECT_EQ(later->getData(), now->getData());
+    EXPECT_FALSE(later->isPremultiplied());
+    std::vector<uint8_t> expected = now->getData();
+    for (size_t i = 0; i < expected.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c) expected[i + c] = uint8_t((expected[i + c] * expected[i + 3] + 127) / 255);
+    later->premultiplyAlpha();
+    EXPECT_TRUE(later->isPremultiplied());
+    EXPECT_EQ(later->getData(), expected);
     later->releasePixels();
     EXPECT_TRUE(later->getData().empty());
 
