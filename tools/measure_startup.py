@@ -31,6 +31,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 # From the splash into the game: the EU notice's "accept", then a hero's play
@@ -65,6 +66,9 @@ def time_to_line(command, marker, env, keep_running=0.0):
     with SIGTERM (SDL turns it into a quit) after `keep_running` seconds."""
     start = time.perf_counter()
     process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
+    # A program that never prints the line is stopped, not waited for.
+    watchdog = threading.Timer(30.0 + keep_running, process.kill)
+    watchdog.start()
     elapsed = None
     for raw in process.stdout:
         if marker in raw.decode(errors="replace"):
@@ -78,6 +82,7 @@ def time_to_line(command, marker, env, keep_running=0.0):
     for _ in process.stdout:
         pass
     _, status, usage = os.wait4(process.pid, 0)
+    watchdog.cancel()
     process.returncode = os.waitstatus_to_exitcode(status)
     if elapsed is None:
         sys.exit(f"measure_startup: {command[0]} never printed '{marker}' (exit {process.returncode})")

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -52,9 +53,13 @@ void premultiply(std::vector<uint8_t>& pixels) {
     }
 }
 
+std::atomic<bool> gPremultiplyInBackground{false};
+
 }  // namespace
 
 Image::~Image() = default;
+
+void Image::setPremultiplyInBackground(bool premultiply) { gPremultiplyInBackground = premultiply; }
 
 Image* Image::createWithFileInBackground(const std::string& fullPath) {
     return createWith<Image>(&Image::initInBackground, fullPath);
@@ -70,12 +75,14 @@ bool Image::initInBackground(const std::string& fullPath) {
     _width = int(header.width);
     _height = int(header.height);
     png_image_free(&header);
+    _premultiplied = gPremultiplyInBackground;
     // The worker owns its bytes and its result; nothing of the engine.
-    _decoding = std::async(std::launch::async, [bytes = std::move(bytes), fullPath] {
+    _decoding = std::async(std::launch::async, [bytes = std::move(bytes), fullPath, premultiplied = _premultiplied] {
         png_image image;
         std::vector<uint8_t> pixels;
         if (beginRead(image, bytes.data(), bytes.size())) pixels = finishRead(image);
         if (pixels.empty()) logWarning("Image: cannot decode %s", fullPath.c_str());
+        if (premultiplied) premultiply(pixels);
         return pixels;
     });
     return true;

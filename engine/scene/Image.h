@@ -22,6 +22,9 @@ public:
     // Only a picture that is broken past its header decodes to no pixels
     // (with a log line); a bad header fails here as with createWithFile.
     static Image* createWithFileInBackground(const std::string& fullPath);
+    // The window's host, whose renderer premultiplies before uploading, has
+    // the decode workers do that too (off the first frame's path).
+    static void setPremultiplyInBackground(bool premultiply);
     static Image* createWithBytes(const unsigned char* data, size_t length);
     // A corrupt, truncated or oversized picture fails with a log line.
     bool initWithImageFile(const std::string& fullPath);

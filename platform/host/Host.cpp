@@ -370,6 +370,7 @@ int runWindow(const HostOptions& options, engine::Application& app) {
     // The game launches, which needs no GL, while the window and its GL
     // context are made; the engine is the launch's alone until the join.
     engine::GLView* view = nullptr;
+    engine::Image::setPremultiplyInBackground(true);
     std::thread launcher([&] { view = launch(options, app, frame); });
     bool ready = window.open(options) && window.makeContext();
     auto renderer = std::make_unique<engine::GLRenderer>();

@@ -93,6 +93,13 @@ TEST(ImageDecoding, DecodedInTheBackgroundThenPremultipliedInPlace) {
     later->premultiplyAlpha();
     EXPECT_TRUE(later->isPremultiplied());
     EXPECT_EQ(later->getData(), expected);
+    // The window's host has the workers premultiply.
+    Image::setPremultiplyInBackground(true);
+    Image* onWorker = Image::createWithFileInBackground(dir.file("p.png"));
+    Image::setPremultiplyInBackground(false);
+    ASSERT_NE(onWorker, nullptr);
+    EXPECT_TRUE(onWorker->isPremultiplied());
+    EXPECT_EQ(onWorker->getData(), expected);
     later->releasePixels();
     EXPECT_TRUE(later->getData().empty());
 
