@@ -5,6 +5,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "framework/buttons/ButtonPlay.h"

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/scene/Texture.h"
+#include "engine/scene/TextureCache.h"
 
 using namespace engine;
 

@@ -75,7 +75,7 @@ bool TutorialManager::init() {
     if (!engine::Layer::init()) return false;
     engine::log("Tutorial init");
     visibleSize = engine::Director::getInstance().getVisibleSize();
-    hand = Hand::getInstanceRight();
+    hand.reset(Hand::getInstanceRight());
     currentActivity = stationOnScreen();
     restPoint = Vec2(visibleSize.width + 100.f, 100.f);
     scheduleUpdate();

@@ -7,19 +7,6 @@
 
 namespace engine {
 
-// Slots and entries are only emptied while the manager may be inside a
-// step; they are freed by sweep() once no step is running.
-struct ActionManager::Entry {
-    struct Slot {
-        Action* action = nullptr;
-        bool started = false;
-    };
-    Node* target = nullptr;
-    std::vector<Slot> slots;
-    bool paused = false;
-    bool dead = false;
-};
-
 ActionManager& ActionManager::getInstance() {
     static ActionManager manager;
     return manager;
@@ -29,7 +16,13 @@ ActionManager::Entry* ActionManager::entryFor(Node* target, bool create) {
     auto it = _byTarget.find(target);
     if (it != _byTarget.end()) return it->second;
     if (!create) return nullptr;
-    auto* entry = new Entry();
+    Entry* entry = nullptr;
+    if (!_freeEntries.empty()) {
+        entry = _freeEntries.back();
+        _freeEntries.pop_back();
+    } else {
+        entry = &_entryPool.emplace_back();
+    }
     entry->target = target;
     _entries.push_back(entry);
     _byTarget[target] = entry;
@@ -71,7 +64,10 @@ void ActionManager::removeSlot(Entry* entry, size_t index) {
     _dirty = true;
     action->_managedTarget = nullptr;
     action->stop();
-    action->release();
+    // Inside a step the action may be running this very call: it lives on
+    // until the step is over.
+    if (_updating > 0) _releaseAfterStep.push_back(action);
+    else action->release();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -107,8 +103,10 @@ void ActionManager::removeMoveActionsFromTarget(Node* target) {
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     auto it = _byTarget.find(target);
     if (it == _byTarget.end()) return 0;
-    return size_t(std::count_if(it->second->slots.begin(), it->second->slots.end(),
-                                [](const Entry::Slot& s) { return s.action != nullptr; }));
+    const Entry::Slots& slots = it->second->slots;
+    size_t running = 0;
+    for (size_t i = 0; i < slots.size(); ++i) running += slots[i].action ? 1 : 0;
+    return running;
 }
 
 void ActionManager::resumeTarget(Node* target) {
@@ -126,26 +124,47 @@ void ActionManager::pauseTarget(Node* target) {
 void ActionManager::update(float dt) {
     ++_updating;
     // Targets and actions added during this step wait for the next frame.
-    const std::vector<Entry*> entries = _entries;
-    for (Entry* entry : entries) {
+    // Nothing is freed before the step ends: entries are swept and removed
+    // actions released afterwards, and a node deleted by a callback first
+    // removes (and so stops) its actions. No reference traffic per frame.
+    const size_t entryCount = _entries.size();
+    constexpr size_t kAhead = 4;
+    for (size_t e = 0; e < entryCount; ++e) {
+        Entry* entry = _entries[e];
+        // The loop waits on memory, not on work: ask for the entries and
+        // actions of the next targets early.
+        if (e + 2 * kAhead < entryCount) __builtin_prefetch(_entries[e + 2 * kAhead]);
+        if (e + kAhead < entryCount) {
+            const Entry* ahead = _entries[e + kAhead];
+            if (!ahead->slots.empty()) __builtin_prefetch(ahead->slots[0].action);
+        }
         if (entry->dead || entry->paused) continue;
         const size_t count = entry->slots.size();
-        Node* target = entry->target;
-        target->retain();
         _current = entry;
         for (size_t i = 0; i < count && !entry->dead && !entry->paused; ++i) {
-            Action* action = entry->slots[i].action;
-            if (!action || !entry->slots[i].started) continue;
-            action->retain();
-            action->step(dt);
-            if (entry->slots[i].action == action && action->isDone()) removeSlot(entry, i);
-            action->release();
+            Entry::Slot& slot = entry->slots[i];
+            Action* action = slot.action;
+            if (!action || !slot.started) continue;
+            action->advance(dt);
+            // The slot vector may have grown (and moved) during the step.
+            if (entry->slots[i].action == action && action->finished()) removeSlot(entry, i);
         }
         _current = nullptr;
-        target->release();
     }
     --_updating;
-    if (_updating == 0 && _dirty) sweep();
+    if (_updating == 0) {
+        if (_dirty) sweep();
+        releaseRemoved();
+    }
+}
+
+void ActionManager::releaseRemoved() {
+    // Releasing may delete nodes whose actions are then removed: loop.
+    while (!_releaseAfterStep.empty()) {
+        std::vector<Action*> actions;
+        actions.swap(_releaseAfterStep);
+        for (Action* action : actions) action->release();
+    }
 }
 
 void ActionManager::sweep() {
@@ -153,15 +172,18 @@ void ActionManager::sweep() {
     std::vector<Entry*> kept;
     kept.reserve(_entries.size());
     for (Entry* entry : _entries) {
-        auto& slots = entry->slots;
-        slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Entry::Slot& s) { return !s.action; }),
-                    slots.end());
-        if (!entry->dead && slots.empty()) {
+        entry->slots.compact();
+        if (!entry->dead && entry->slots.empty()) {
             _byTarget.erase(entry->target);
             entry->dead = true;
         }
-        if (entry->dead) delete entry;
-        else kept.push_back(entry);
+        if (entry->dead) {
+            // Back to the pool, which keeps entries side by side in memory.
+            *entry = Entry();
+            _freeEntries.push_back(entry);
+        } else {
+            kept.push_back(entry);
+        }
     }
     _entries.swap(kept);
 }
@@ -173,7 +195,10 @@ void ActionManager::removeAll() {
         for (size_t i = 0; i < entry->slots.size(); ++i) removeSlot(entry, i);
     }
     _byTarget.clear();
-    if (_updating == 0) sweep();
+    if (_updating == 0) {
+        sweep();
+        releaseRemoved();
+    }
 }
 
 }  // namespace engine

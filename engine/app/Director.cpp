@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
+#include "engine/scene/TextureCache.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ Director& Director::getInstance() {
     return director;
 }
 
-void Director::setOpenGLView(GLView* view) { _view = view; }
+void Director::setOpenGLView(GLView* view) { _view.reset(view); }
 
 Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : GLView::getDefaultDesignSize(); }
 

@@ -1,6 +1,6 @@
-#include <algorithm>
+#include "engine/app/GLView.h"
 
-#include "engine/app/Director.h"
+#include <algorithm>
 
 namespace engine {
 namespace {

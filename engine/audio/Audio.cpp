@@ -87,6 +87,14 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     }
 }
 
+void AudioEngine::installDevice(std::unique_ptr<AudioBackend> device) {
+    if (!device) return;
+    setBackend(std::move(device));
+    if (_musicPath.empty()) return;
+    _backend->playMusic(_musicPath, _musicLoop);
+    if (_musicPaused) _backend->pauseMusic();
+}
+
 AudioBackend& AudioEngine::getBackend() {
     if (!_backend) setBackend(std::make_unique<AudioRecorder>());
     return *_backend;
@@ -112,6 +120,9 @@ void AudioEngine::preloadBackgroundMusic(const std::string& name) {
 void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
     std::string path = resolve(name);
     // A missing theme stops the old one, as a silent new theme would.
+    _musicPath = path;
+    _musicLoop = loop;
+    _musicPaused = false;
     if (path.empty()) {
         getBackend().stopMusic();
         return;
@@ -119,9 +130,20 @@ void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
     getBackend().playMusic(path, loop);
 }
 
-void AudioEngine::stopBackgroundMusic() { getBackend().stopMusic(); }
-void AudioEngine::pauseBackgroundMusic() { getBackend().pauseMusic(); }
-void AudioEngine::resumeBackgroundMusic() { getBackend().resumeMusic(); }
+void AudioEngine::stopBackgroundMusic() {
+    _musicPath.clear();
+    getBackend().stopMusic();
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    _musicPaused = true;
+    getBackend().pauseMusic();
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    _musicPaused = false;
+    getBackend().resumeMusic();
+}
 bool AudioEngine::isBackgroundMusicPlaying() { return getBackend().isMusicPlaying(); }
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
@@ -148,6 +170,9 @@ void AudioEngine::setEffectsVolume(float volume) {
 void AudioEngine::stopAllEffects() { getBackend().stopAllEffects(); }
 
 void AudioEngine::reset() {
+    _musicPath.clear();
+    _musicLoop = false;
+    _musicPaused = false;
     _musicVolume = 1.f;
     _effectsVolume = 1.f;
     _reportedMissing.clear();

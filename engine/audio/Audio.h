@@ -67,6 +67,10 @@ public:
     static AudioEngine& getInstance();
     // Takes ownership. Default: a recorder until the host installs a device.
     void setBackend(std::unique_ptr<AudioBackend> backend);
+    // A device that opened after the game started: it takes over the music
+    // the game is playing (paused or not); effects asked for before were
+    // not heard (the recorder that stood in holds them).
+    void installDevice(std::unique_ptr<AudioBackend> device);
     AudioBackend& getBackend();
     // The recorder, when it is the backend; else null.
     AudioRecorder* getRecorder();
@@ -97,6 +101,10 @@ private:
     std::string resolve(const std::string& name);
     std::unique_ptr<AudioBackend> _backend;
     float _musicVolume = 1.f, _effectsVolume = 1.f;
+    // The music the game wants, for a device installed late.
+    std::string _musicPath;
+    bool _musicLoop = false;
+    bool _musicPaused = false;
     std::vector<std::string> _reportedMissing;
 };
 

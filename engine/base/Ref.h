@@ -75,7 +75,7 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : _p(p) { if (_p) _p->retain(); }
+    explicit RefPtr(T* p) : _p(p) { if (_p) _p->retain(); }
     RefPtr(const RefPtr& o) : _p(o._p) { if (_p) _p->retain(); }
     RefPtr(RefPtr&& o) noexcept : _p(o._p) { o._p = nullptr; }
     ~RefPtr() { if (_p) _p->release(); }

@@ -20,12 +20,6 @@ void collectDrawOrder(Node* node, std::vector<Node*>& out) {
 
 }  // namespace
 
-TouchListener* TouchListener::create() {
-    auto* listener = new (std::nothrow) TouchListener();
-    if (listener) listener->autorelease();
-    return listener;
-}
-
 EventDispatcher& EventDispatcher::getInstance() {
     static EventDispatcher dispatcher;
     return dispatcher;

@@ -28,6 +28,10 @@ constexpr int kMaxSubsteps = 8;
 // Moves of a node smaller than this are float noise, not a teleport.
 constexpr double kSyncTolerance = 1e-3;
 
+}  // namespace
+
+namespace physics_internal {
+
 struct Group {
     Node* frame = nullptr;
     cpSpace* space = nullptr;
@@ -50,8 +54,20 @@ struct WorldState {
     bool dirty = false;
 };
 
-WorldState& worldState(void* impl) { return *static_cast<WorldState*>(impl); }
-BodyState* bodyState(const PhysicsBody* body) { return static_cast<BodyState*>(body->handle); }
+struct Access {
+    static BodyState*& state(PhysicsBody* body) { return body->_state; }
+    static BodyState* state(const PhysicsBody* body) { return body->_state; }
+};
+
+}  // namespace physics_internal
+
+namespace {
+
+using physics_internal::BodyState;
+using physics_internal::Group;
+using physics_internal::WorldState;
+
+BodyState* bodyState(const PhysicsBody* body) { return physics_internal::Access::state(body); }
 
 Vec2 anchorInPoints(const Node* node) {
     const Size& size = node->getContentSize();
@@ -313,22 +329,21 @@ Vec2 PhysicsBody::getVelocity() const {
 
 // --- world ------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(Scene* scene) : _scene(scene) { impl = new (std::nothrow) WorldState(); }
+PhysicsWorld::PhysicsWorld(Scene* scene) : _impl(new (std::nothrow) WorldState()), _scene(scene) {}
 
 PhysicsWorld::~PhysicsWorld() {
     for (PhysicsBody* body : _bodies) {
         destroyState(bodyState(body));
-        body->handle = nullptr;
+        physics_internal::Access::state(body) = nullptr;
         body->_world = nullptr;
     }
     _bodies.clear();
-    delete static_cast<WorldState*>(impl);
 }
 
 void PhysicsWorld::setGravity(const Vec2& gravity) { _gravity = gravity; }
 
 void PhysicsWorld::addBody(PhysicsBody* body) {
-    if (!body || !impl) return;
+    if (!body || !_impl) return;
     if (body->_world == this) return;
     if (body->_world) body->_world->removeBody(body);
     BodyState* state = makeState(body);
@@ -336,25 +351,25 @@ void PhysicsWorld::addBody(PhysicsBody* body) {
         log("Physics: cannot create a body");
         return;
     }
-    body->handle = state;
+    physics_internal::Access::state(body) = state;
     body->_world = this;
     _bodies.push_back(body);
     // Placed in a group at the next step, when the node is where it will be.
-    worldState(impl).dirty = true;
+    _impl->dirty = true;
 }
 
 void PhysicsWorld::removeBody(PhysicsBody* body) {
     if (!body || body->_world != this) return;
     std::erase(_bodies, body);
     destroyState(bodyState(body));
-    body->handle = nullptr;
+    physics_internal::Access::state(body) = nullptr;
     body->_world = nullptr;
-    worldState(impl).dirty = true;
+    _impl->dirty = true;
 }
 
 void PhysicsWorld::step(float dt) {
-    if (!impl || dt <= 0.f || _speed <= 0.f) return;
-    WorldState& world = worldState(impl);
+    if (!_impl || dt <= 0.f || _speed <= 0.f) return;
+    WorldState& world = *_impl;
     if (world.dirty) regroup(world, _bodies, _scene);
     if (world.groups.empty()) return;
     for (PhysicsBody* body : _bodies)

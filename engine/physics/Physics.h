@@ -2,6 +2,7 @@
 // 2-D physics: static edge boxes and dynamic circles, on Chipmunk.
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -21,6 +22,13 @@ struct PhysicsMaterial {
 };
 
 class PhysicsWorld;
+
+// The simulation's own state, defined where the simulation is.
+namespace physics_internal {
+struct BodyState;
+struct WorldState;
+struct Access;
+}  // namespace physics_internal
 
 class PhysicsBody : public Ref {
 public:
@@ -50,12 +58,12 @@ public:
     // Velocity in the frame of the node's parent (points per second).
     Vec2 getVelocity() const;
 
-    // Internal: the world's handle of the simulated body.
-    void* handle = nullptr;
-
 private:
     friend class Node;
     friend class PhysicsWorld;
+    friend struct physics_internal::Access;
+    // The simulated body while the node is in a world; owned by the world.
+    physics_internal::BodyState* _state = nullptr;
     Shape _shape = Shape::Circle;
     PhysicsMaterial _material;
     Size _boxSize;
@@ -85,10 +93,8 @@ public:
     // Steps the simulation and writes node positions from bodies.
     void step(float dt);
 
-    // Internal implementation state.
-    void* impl = nullptr;
-
 private:
+    std::unique_ptr<physics_internal::WorldState> _impl;
     Scene* _scene;
     Vec2 _gravity{0.f, -98.f};
     float _speed = 1.f;

@@ -5,9 +5,11 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/Texture.h"
 
 namespace engine {
@@ -53,7 +55,65 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum kind, const char* source) {
+// Most quads need neither threshold nor mask; without a discard in its
+// shader the GL draws them faster.
+const char* kPlainFragmentShader = R"(#version 120
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+}
+)";
+
+// The same with a mask per quad: its area and threshold are flat, so every
+// fragment of a quad reads them exactly as given.
+const char* kMaskedVertexShader = R"(#version 130
+in vec2 a_position;
+in vec2 a_uv;
+in vec4 a_color;
+in vec2 a_maskUv;
+in vec4 a_maskRect;
+in float a_maskThreshold;
+in float a_maskOpacity;
+uniform vec2 u_scale;
+uniform vec2 u_offset;
+out vec2 v_uv;
+out vec4 v_color;
+out vec2 v_maskUv;
+flat out vec4 v_maskRect;
+flat out vec2 v_maskParams;
+void main() {
+    gl_Position = vec4(a_position * u_scale + u_offset, 0.0, 1.0);
+    v_uv = a_uv;
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+    v_maskUv = a_maskUv;
+    v_maskRect = a_maskRect;
+    v_maskParams = vec2(a_maskThreshold, a_maskOpacity);
+}
+)";
+
+const char* kMaskedFragmentShader = R"(#version 130
+uniform sampler2D u_texture;
+uniform sampler2D u_mask;
+uniform float u_threshold;
+in vec2 v_uv;
+in vec4 v_color;
+in vec2 v_maskUv;
+flat in vec4 v_maskRect;
+flat in vec2 v_maskParams;
+void main() {
+    if (v_maskParams.x > -1.5) {
+        if (any(lessThan(v_maskUv, v_maskRect.xy)) || any(greaterThan(v_maskUv, v_maskRect.zw))) discard;
+        if (texture2D(u_mask, v_maskUv).a * v_maskParams.y <= v_maskParams.x) discard;
+    }
+    vec4 color = texture2D(u_texture, v_uv) * v_color;
+    if (color.a <= u_threshold) discard;
+    gl_FragColor = color;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source, bool quiet) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -62,7 +122,7 @@ GLuint compile(GLenum kind, const char* source) {
     if (!ok) {
         char text[512] = {0};
         glGetShaderInfoLog(shader, sizeof text - 1, nullptr, text);
-        logError("GLRenderer: shader does not compile: %s", text);
+        if (!quiet) logError("GLRenderer: shader does not compile: %s", text);
         glDeleteShader(shader);
         return 0;
     }
@@ -84,33 +144,53 @@ GLRenderer::~GLRenderer() {
     deleteForgottenTextures();
     glDeleteTextures(1, &_whiteTexture);
     glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_maskBuffer);
     glDeleteBuffers(1, &_indexBuffer);
-    glDeleteProgram(_program);
+    glDeleteProgram(_full.id);
+    glDeleteProgram(_plain.id);
 }
 
-bool GLRenderer::init() {
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return false;
-    _program = glCreateProgram();
-    glAttachShader(_program, vs);
-    glAttachShader(_program, fs);
-    glBindAttribLocation(_program, 0, "a_position");
-    glBindAttribLocation(_program, 1, "a_uv");
-    glBindAttribLocation(_program, 2, "a_color");
-    glLinkProgram(_program);
+GLuint GLRenderer::link(const char* vertexSource, const char* fragmentSource, bool quiet) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, quiet);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, quiet);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    const char* attributes[] = {"a_position", "a_uv",          "a_color",      "a_maskUv",
+                                "a_maskRect", "a_maskThreshold", "a_maskOpacity"};
+    for (GLuint i = 0; i < 7; ++i) glBindAttribLocation(program, i, attributes[i]);
+    glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint linked = 0;
-    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
-        logError("GLRenderer: shader does not link");
-        return false;
+        if (!quiet) logError("GLRenderer: shader does not link");
+        glDeleteProgram(program);
+        return 0;
     }
-    _scaleUniform = glGetUniformLocation(_program, "u_scale");
-    _offsetUniform = glGetUniformLocation(_program, "u_offset");
-    _thresholdUniform = glGetUniformLocation(_program, "u_threshold");
-    _samplerUniform = glGetUniformLocation(_program, "u_texture");
+    return program;
+}
+
+bool GLRenderer::init() {
+    // GLSL 1.30 carries the masks; a 2.1 context draws them with the stencil.
+    _full.id = link(kMaskedVertexShader, kMaskedFragmentShader, true);
+    _masks = _full.id != 0;
+    if (!_full.id) _full.id = link(kVertexShader, kFragmentShader, false);
+    _plain.id = link(kVertexShader, kPlainFragmentShader, false);
+    if (!_full.id || !_plain.id) return false;
+    for (Program* program : {&_full, &_plain}) {
+        program->scale = glGetUniformLocation(program->id, "u_scale");
+        program->offset = glGetUniformLocation(program->id, "u_offset");
+        program->threshold = glGetUniformLocation(program->id, "u_threshold");
+        program->sampler = glGetUniformLocation(program->id, "u_texture");
+        program->maskSampler = glGetUniformLocation(program->id, "u_mask");
+    }
 
     std::vector<GLushort> indices(kMaxBatchQuads * 6);
     for (size_t q = 0; q < kMaxBatchQuads; ++q) {
@@ -125,6 +205,7 @@ bool GLRenderer::init() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
     glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_maskBuffer);
 
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &_whiteTexture);
@@ -170,7 +251,11 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     _drawCalls = 0;
     _quadCount = 0;
     _batch.clear();
+    _maskBatch.clear();
     _clips.clear();
+    _masking = false;
+    _mask = ActiveMask();
+    _batchMaskTexture = 0;
     if (!_ready) return;
     deleteForgottenTextures();
     glDisable(GL_SCISSOR_TEST);
@@ -203,11 +288,17 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     // A view without a frame draws nothing rather than dividing by zero.
     const float fw = frame.width > 0 ? frame.width : 1.f, fh = frame.height > 0 ? frame.height : 1.f;
     const bool shown = frame.width > 0 && frame.height > 0;
-    glUseProgram(_program);
-    glUniform2f(_scaleUniform, shown ? 2.f * sx / fw : 0.f, shown ? 2.f * sy / fh : 0.f);
-    glUniform2f(_offsetUniform, 2.f * ox / fw - 1.f, 2.f * oy / fh - 1.f);
-    glUniform1f(_thresholdUniform, kNoThreshold);
-    glUniform1i(_samplerUniform, 0);
+    for (const Program* program : {&_full, &_plain}) {
+        glUseProgram(program->id);
+        glUniform2f(program->scale, shown ? 2.f * sx / fw : 0.f, shown ? 2.f * sy / fh : 0.f);
+        glUniform2f(program->offset, 2.f * ox / fw - 1.f, 2.f * oy / fh - 1.f);
+        if (program->threshold >= 0) glUniform1f(program->threshold, kNoThreshold);
+        glUniform1i(program->sampler, 0);
+        if (program->maskSampler >= 0) glUniform1i(program->maskSampler, 1);
+    }
+    _threshold = kNoThreshold;
+    _fullThreshold = kNoThreshold;
+    _current = &_plain;
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -233,6 +324,31 @@ void GLRenderer::applyParameters(const Texture2D* texture, UploadedTexture& uplo
     uploaded.parameterVersion = texture->getParameterVersion();
 }
 
+void GLRenderer::upload(const Image& image) {
+    const std::vector<uint8_t>& data = image.getData();
+    if (data.empty()) {
+        // Broken past its header, or freed by another renderer: blank.
+        if (!_missingPixelsLogged) logWarning("GLRenderer: a texture has no pixels to upload");
+        _missingPixelsLogged = true;
+        const std::vector<uint8_t> clear(size_t(image.getWidth()) * size_t(image.getHeight()) * 4, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     clear.data());
+        return;
+    }
+    if (image.isPremultiplied()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     data.data());
+        return;
+    }
+    std::vector<uint8_t> pixels = data;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const unsigned a = pixels[i + 3];
+        for (size_t c = 0; c < 3; ++c) pixels[i + c] = uint8_t((pixels[i + c] * a + 127) / 255);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+}
+
 unsigned GLRenderer::textureFor(const Texture2D* texture) {
     if (!texture || !texture->getImage()) return _whiteTexture;
     auto it = _textures.find(texture);
@@ -241,14 +357,10 @@ unsigned GLRenderer::textureFor(const Texture2D* texture) {
         glGenTextures(1, &uploaded.id);
         glBindTexture(GL_TEXTURE_2D, uploaded.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const Image* image = texture->getImage();
-        std::vector<uint8_t> pixels = image->getData();
-        for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-            const unsigned a = pixels[i + 3];
-            for (size_t c = 0; c < 3; ++c) pixels[i + c] = uint8_t((pixels[i + c] * a + 127) / 255);
-        }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->getWidth(), image->getHeight(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, pixels.data());
+        // Pixels this renderer frees afterwards are its to change: no copy.
+        if (_releasePixels) texture->premultiplyPixels();
+        upload(*texture->getImage());
+        if (_releasePixels) texture->releasePixels();
         it = _textures.emplace(texture, uploaded).first;
     }
     if (it->second.parameterVersion != texture->getParameterVersion()) {
@@ -263,18 +375,79 @@ void GLRenderer::drawQuad(const Texture2D* texture, const QuadVertex corners[4],
     ++_quadCount;
     // Uploads bind other textures; flush binds the batch's own again.
     unsigned id = textureFor(texture);
-    if (id != _batchTexture || _batch.size() >= kMaxBatchQuads * 4) {
+    const bool maskChanges = _masking && _batchMaskTexture && _mask.texture != _batchMaskTexture;
+    if (id != _batchTexture || maskChanges || _batch.size() >= kMaxBatchQuads * 4) {
         flush();
         _batchTexture = id;
     }
-    for (int i = 0; i < 4; ++i)
-        _batch.push_back({corners[i].position.x, corners[i].position.y, corners[i].uv.x, corners[i].uv.y, color.r,
-                          color.g, color.b, color.a});
+    if (_masking) _batchMaskTexture = _mask.texture;
+    // Quads before the batch's first masked one get "no mask" entries.
+    if (_masking && _maskBatch.empty()) _maskBatch.resize(_batch.size(), MaskVertex{0, 0, 0, 0, 0, 0, -2.f, 255, {}});
+    for (int i = 0; i < 4; ++i) {
+        const Vec2& p = corners[i].position;
+        _batch.push_back({p.x, p.y, corners[i].uv.x, corners[i].uv.y, color.r, color.g, color.b, color.a});
+        if (_masking) {
+            _maskBatch.push_back({_mask.originU + p.x * _mask.duX + p.y * _mask.duY,
+                                  _mask.originV + p.x * _mask.dvX + p.y * _mask.dvY, _mask.left, _mask.top,
+                                  _mask.right, _mask.bottom, _mask.threshold, _mask.opacity, {}});
+        } else if (!_maskBatch.empty()) {
+            _maskBatch.push_back({0, 0, 0, 0, 0, 0, -2.f, 255, {}});
+        }
+    }
+}
+
+bool GLRenderer::beginMask(const QuadMask& mask) {
+    if (!_ready || !_masks || !_useMasks || _masking || !mask.texture) return false;
+    // The mask quad's corners: bottom-left, bottom-right, top-left.
+    const Vec2 origin = mask.corners[0].position;
+    const Vec2 e1 = mask.corners[1].position - origin, e2 = mask.corners[2].position - origin;
+    const float det = e1.x * e2.y - e1.y * e2.x;
+    if (std::fabs(det) < 1e-6f) return false;
+    // World -> (s, t) over the quad, then (s, t) -> the mask's texture.
+    const float sx = e2.y / det, sy = -e2.x / det, tx = -e1.y / det, ty = e1.x / det;
+    const Vec2 uv0 = mask.corners[0].uv, du = mask.corners[1].uv - uv0, dv = mask.corners[2].uv - uv0;
+    ActiveMask m;
+    m.texture = textureFor(mask.texture);
+    m.duX = du.x * sx + dv.x * tx;
+    m.duY = du.x * sy + dv.x * ty;
+    m.dvX = du.y * sx + dv.y * tx;
+    m.dvY = du.y * sy + dv.y * ty;
+    m.originU = uv0.x - origin.x * m.duX - origin.y * m.duY;
+    m.originV = uv0.y - origin.x * m.dvX - origin.y * m.dvY;
+    m.left = std::min(mask.corners[0].uv.x, mask.corners[3].uv.x);
+    m.right = std::max(mask.corners[0].uv.x, mask.corners[3].uv.x);
+    m.top = std::min(mask.corners[0].uv.y, mask.corners[3].uv.y);
+    m.bottom = std::max(mask.corners[0].uv.y, mask.corners[3].uv.y);
+    m.threshold = mask.alphaThreshold >= 1.f ? kNoThreshold : mask.alphaThreshold;
+    m.opacity = mask.opacity;
+    _mask = m;
+    _masking = true;
+    return true;
+}
+
+void GLRenderer::endMask() {
+    _masking = false;
+    _mask = ActiveMask();
 }
 
 void GLRenderer::flush() {
     if (!_ready || _batch.empty()) return;
+    if (_batchMaskTexture) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, _batchMaskTexture);
+        glActiveTexture(GL_TEXTURE0);
+    }
     glBindTexture(GL_TEXTURE_2D, _batchTexture);
+    // The plain program unless this batch has masks or a stencil threshold.
+    const Program* program = (_batchMaskTexture || _threshold != kNoThreshold) ? &_full : &_plain;
+    if (program != _current) {
+        glUseProgram(program->id);
+        _current = program;
+    }
+    if (program == &_full && _fullThreshold != _threshold) {
+        glUniform1f(_full.threshold, _threshold);
+        _fullThreshold = _threshold;
+    }
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_batch.size() * sizeof(Vertex)), _batch.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
@@ -285,14 +458,32 @@ void GLRenderer::flush() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
+    if (_masks && !_maskBatch.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _maskBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_maskBatch.size() * sizeof(MaskVertex)), _maskBatch.data(),
+                     GL_STREAM_DRAW);
+        for (GLuint a = 3; a <= 6; ++a) glEnableVertexAttribArray(a);
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(MaskVertex),
+                              reinterpret_cast<void*>(offsetof(MaskVertex, u)));
+        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(MaskVertex),
+                              reinterpret_cast<void*>(offsetof(MaskVertex, left)));
+        glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, sizeof(MaskVertex),
+                              reinterpret_cast<void*>(offsetof(MaskVertex, threshold)));
+        glVertexAttribPointer(6, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MaskVertex),
+                              reinterpret_cast<void*>(offsetof(MaskVertex, opacity)));
+    } else if (_masks) {
+        // No stream: every vertex reads "no mask".
+        for (GLuint a = 3; a <= 6; ++a) glDisableVertexAttribArray(a);
+        glVertexAttrib1f(5, -2.f);
+    }
     glDrawElements(GL_TRIANGLES, GLsizei(_batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++_drawCalls;
     _batch.clear();
+    _maskBatch.clear();
+    _batchMaskTexture = 0;
 }
 
-void GLRenderer::setAlphaThreshold(float threshold) {
-    glUniform1f(_thresholdUniform, threshold >= 1.f ? kNoThreshold : threshold);
-}
+void GLRenderer::setAlphaThreshold(float threshold) { _threshold = threshold >= 1.f ? kNoThreshold : threshold; }
 
 int GLRenderer::clipBits() const {
     int bits = 0;

@@ -38,6 +38,11 @@ public:
     // Waits until the GL has drawn everything (timing).
     void finish();
 
+    // The only renderer of the process frees each picture's pixels once it
+    // has uploaded them (the texture lives on in the GL). Off by default:
+    // a second renderer would find no pixels to upload.
+    void setReleasesPixelsAfterUpload(bool release) { _releasePixels = release; }
+
     // Draw calls and quads since the last beginFrame.
     unsigned getDrawCalls() const { return _drawCalls; }
     unsigned getQuadCount() const { return _quadCount; }
@@ -50,6 +55,13 @@ public:
     void beginStencil(bool inverted, float alphaThreshold) override;
     void beginClippedContent() override;
     void endClip() override;
+    // Masks ride in the vertex data (GLSL 1.30 and later), so a masked run of
+    // quads stays in the batch; one mask at a time.
+    bool beginMask(const QuadMask& mask) override;
+    void endMask() override;
+    bool supportsMasks() const { return _masks; }
+    // Off: every clipper uses the stencil buffer (to compare the two).
+    void setUsesMasks(bool use) { _useMasks = use; }
 
     // Stencil bits available for nested clippers.
     static constexpr int kMaxClipDepth = 8;
@@ -58,6 +70,23 @@ private:
     struct Vertex {
         float x, y, u, v;
         uint8_t r, g, b, a;
+    };
+    // A second stream, filled only for batches with a masked quad: the
+    // mask's texture coordinates here, its area, its threshold (below -1.5:
+    // no mask) and opacity.
+    struct MaskVertex {
+        float u, v;
+        float left, top, right, bottom;
+        float threshold;
+        uint8_t opacity, pad[3];
+    };
+    struct ActiveMask {
+        unsigned texture = 0;
+        // World point -> mask texture coordinates: uv = origin + x * du + y * dv.
+        float originU = 0, originV = 0, duX = 0, duY = 0, dvX = 0, dvY = 0;
+        float left = 0, top = 0, right = 0, bottom = 0;
+        float threshold = -2.f;
+        uint8_t opacity = 255;
     };
     struct UploadedTexture {
         unsigned id = 0;
@@ -72,7 +101,9 @@ private:
         bool drawingContent = false;
     };
 
+    unsigned link(const char* vertexSource, const char* fragmentSource, bool quiet);
     unsigned textureFor(const Texture2D* texture);
+    void upload(const Image& image);
     void applyParameters(const Texture2D* texture, UploadedTexture& uploaded);
     void flush();
     void setAlphaThreshold(float threshold);
@@ -83,17 +114,32 @@ private:
     void deleteForgottenTextures();
 
     bool _ready = false;
-    unsigned _program = 0;
+    bool _masks = false;
+    bool _useMasks = true;
+    bool _masking = false;
+    ActiveMask _mask;
+    unsigned _batchMaskTexture = 0;
+    struct Program {
+        unsigned id = 0;
+        int scale = -1, offset = -1, threshold = -1, sampler = -1, maskSampler = -1;
+    };
+    // With threshold and masks; and without, for the batches that need neither.
+    Program _full, _plain;
+    const Program* _current = nullptr;
+    float _threshold = -1.f, _fullThreshold = -1.f;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     unsigned _whiteTexture = 0;
-    int _scaleUniform = -1, _offsetUniform = -1, _thresholdUniform = -1, _samplerUniform = -1;
     std::vector<Vertex> _batch;
+    std::vector<MaskVertex> _maskBatch;
+    unsigned _maskBuffer = 0;
     unsigned _batchTexture = 0;
     std::unordered_map<const Texture2D*, UploadedTexture> _textures;
     std::vector<unsigned> _forgotten;
     std::vector<Clip> _clips;
     bool _overDeepLogged = false;
+    bool _releasePixels = false;
+    bool _missingPixelsLogged = false;
     unsigned _drawCalls = 0;
     unsigned _quadCount = 0;
 };

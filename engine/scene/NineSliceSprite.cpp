@@ -25,7 +25,7 @@ bool NineSliceSprite::initWithSpriteFrameName(const std::string& frameName, cons
         return false;
     }
     if (!Node::init()) return false;
-    _frame = frame;
+    _frame.reset(frame);
     Size size = frame->getRect().size;
     Rect insets = defaultInsets ? Rect(size.width / 3, size.height / 3, size.width / 3, size.height / 3) : capInsets;
     // Insets reaching outside the frame are pulled back inside it.

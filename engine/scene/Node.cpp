@@ -97,8 +97,13 @@ void Node::markTransformDirty() { _transformDirty = true; }
 
 AffineTransform Node::getNodeToParentTransform() const {
     if (!_transformDirty) return _transform;
-    const float radians = _rotation * float(M_PI) / 180.f;
-    const float cosR = std::cos(radians), sinR = std::sin(radians);
+    if (_rotation != _trigRotation) {
+        const float radians = _rotation * float(M_PI) / 180.f;
+        _cosRotation = std::cos(radians);
+        _sinRotation = std::sin(radians);
+        _trigRotation = _rotation;
+    }
+    const float cosR = _cosRotation, sinR = _sinRotation;
     const Vec2 pivot = pivotOf(_anchorPoint, _contentSize);
     // Positive degrees turn clockwise with y up.
     AffineTransform t;

@@ -176,6 +176,8 @@ private:
     bool _running = false;
     bool _updateScheduled = false;
     PhysicsBody* _physicsBody = nullptr;
+    // The rotation's cosine and sine, kept while the rotation holds.
+    mutable float _trigRotation = 0.f, _cosRotation = 1.f, _sinRotation = 0.f;
     mutable AffineTransform _transform;
     mutable bool _transformDirty = true;
 };

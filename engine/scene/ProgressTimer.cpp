@@ -44,7 +44,7 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {
     if (!sprite || !Node::init()) return false;
-    _sprite = sprite;
+    _sprite.reset(sprite);
     setContentSize(sprite->getContentSize());
     return true;
 }

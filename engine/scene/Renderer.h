@@ -2,6 +2,8 @@
 // What nodes hand the renderer while the tree is visited. Implemented by the
 // GL renderer; a null renderer draws nothing (headless).
 
+#include <cstdint>
+
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
@@ -20,6 +22,15 @@ struct QuadVertex {
     Vec2 uv;        // texture coordinates, 0..1 (beyond 1 with repeat)
 };
 
+// A clipper's stencil when it is one textured quad: the quad, the colour it
+// is drawn with (its alpha scales the mask) and the clipper's threshold.
+struct QuadMask {
+    const Texture2D* texture = nullptr;
+    QuadVertex corners[4];
+    uint8_t opacity = 255;
+    float alphaThreshold = 1.f;
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -31,6 +42,13 @@ public:
     virtual void beginStencil(bool inverted, float alphaThreshold) = 0;
     virtual void beginClippedContent() = 0;
     virtual void endClip() = 0;
+    // Instead of the stencil calls, for a clipper whose stencil is one
+    // textured quad: the quads until endMask show only where the mask's alpha
+    // (times its opacity) is above the threshold, inside the mask's quad (a
+    // threshold of 1 or more: all of the quad). False when this renderer
+    // cannot: the clipper then uses the stencil calls.
+    virtual bool beginMask(const QuadMask&) { return false; }
+    virtual void endMask() {}
 };
 
 // Hands a node-space rectangle showing `area` of the texture to the renderer.

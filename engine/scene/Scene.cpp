@@ -14,7 +14,7 @@ Scene::Scene() {
 Scene::~Scene() {
     // Children leave before the world they may have bodies in.
     removeAllChildrenWithCleanup(true);
-    delete _physicsWorld;
+    _physicsWorld.reset();
 }
 
 Scene* Scene::create() { return createWithInit<Scene>(); }
@@ -25,7 +25,7 @@ bool Scene::init() { return Node::init(); }
 
 bool Scene::initWithPhysics() {
     if (!init()) return false;
-    _physicsWorld = new (std::nothrow) PhysicsWorld(this);
+    _physicsWorld.reset(new (std::nothrow) PhysicsWorld(this));
     return _physicsWorld != nullptr;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The root of a running tree, optionally with a physics world.
 
+#include <memory>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -18,10 +20,10 @@ public:
     bool initWithPhysics();
 
     // Null for a scene without physics.
-    PhysicsWorld* getPhysicsWorld() const { return _physicsWorld; }
+    PhysicsWorld* getPhysicsWorld() const { return _physicsWorld.get(); }
 
 private:
-    PhysicsWorld* _physicsWorld = nullptr;
+    std::unique_ptr<PhysicsWorld> _physicsWorld;
 };
 
 }  // namespace engine

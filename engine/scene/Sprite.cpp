@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/scene/TextureCache.h"
 
 #include <utility>
 
@@ -46,7 +47,7 @@ bool Sprite::initWithTexture(Texture2D* texture) {
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
     if (!texture || !Node::init()) return false;
-    _texture = texture;
+    _texture.reset(texture);
     setTextureRect(rect);
     return true;
 }
@@ -74,8 +75,8 @@ void Sprite::setRectAndSize(const Rect& rect, const Vec2& quadOrigin, const Size
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
-    _frame = frame;
-    _texture = frame->getTexture();
+    _frame.reset(frame);
+    _texture.reset(frame->getTexture());
     Rect rect = frame->getRect();
     Size original = frame->getOriginalSize();
     Vec2 offset = frame->getOffset();
@@ -95,7 +96,7 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-    _texture = texture;
+    _texture.reset(texture);
     _frame.reset();
     if (texture && _textureRect.size == Size::ZERO) setTextureRect(Rect(Vec2::ZERO, texture->getContentSize()));
 }

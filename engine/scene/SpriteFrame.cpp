@@ -7,6 +7,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/store/FileSystem.h"
 
 namespace engine {
@@ -93,7 +94,7 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rectInPixels, c
     if (!texture) return nullptr;
     auto* frame = new (std::nothrow) SpriteFrame();
     if (!frame) return nullptr;
-    frame->_texture = texture;
+    frame->_texture.reset(texture);
     frame->_rectInPixels = rectInPixels;
     frame->_offsetInPixels = offsetInPixels;
     frame->_originalSizeInPixels = originalSizeInPixels;
@@ -138,7 +139,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     std::string pictureName = textureName && *textureName ? textureName
                                                           : plistName.substr(0, plistName.rfind('.')) + ".png";
     std::string picturePath = files.fullPathFromRelativeFile(pictureName, path);
-    Texture2D* texture = picturePath.empty() ? nullptr : TextureCache::getInstance().addImage(picturePath);
+    Texture2D* texture = picturePath.empty() ? nullptr : TextureCache::getInstance().addImageInBackground(picturePath);
     if (!texture) {
         logWarning("SpriteFrameCache: no texture for sheet %s", plistName.c_str());
         return false;
@@ -180,7 +181,7 @@ bool SpriteFrameCache::addSpriteFramesWithString(const std::string& plistText, T
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame) _frames[name] = frame;
+    if (frame) _frames[name].reset(frame);
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {

@@ -1,42 +1,11 @@
 #pragma once
-// Decoded pictures and the textures made from them (usable without GL).
-
-#include <cstdint>
-#include <map>
-#include <string>
-#include <vector>
+// A texture made from a decoded picture (usable without GL).
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Image.h"
 
 namespace engine {
-
-// RGBA, 8 bits per channel, rows from the top.
-class Image : public Ref {
-public:
-    Image() = default;
-    static Image* createWithFile(const std::string& fullPath);
-    static Image* createWithBytes(const unsigned char* data, size_t length);
-    // A corrupt, truncated or oversized picture fails with a log line.
-    bool initWithImageFile(const std::string& fullPath);
-    bool initWithImageData(const unsigned char* data, size_t length);
-    bool initWithRawData(const unsigned char* rgba, int width, int height);
-
-    // Writes the picture as an RGBA PNG file; false with a log line on failure.
-    bool saveToPNG(const std::string& fullPath) const;
-
-    int getWidth() const { return _width; }
-    int getHeight() const { return _height; }
-    const std::vector<uint8_t>& getData() const { return _rgba; }
-
-    // Largest side accepted from outside data.
-    static constexpr int kMaxSide = 4096;
-
-private:
-    int _width = 0;
-    int _height = 0;
-    std::vector<uint8_t> _rgba;
-};
 
 class Texture2D : public Ref {
 public:
@@ -62,6 +31,10 @@ public:
     unsigned getParameterVersion() const { return _parameterVersion; }
 
     const Image* getImage() const { return _image.get(); }
+    // For the renderer that may free them: premultiplied in place, then
+    // freed once it holds its own copy.
+    void premultiplyPixels() const;
+    void releasePixels() const;
 
     // The renderer keeps the uploaded copies and hears of each texture's end
     // so it can free its copy.
@@ -75,23 +48,6 @@ private:
     Filter _filter = Filter::Linear;
     Wrap _wrap = Wrap::Clamp;
     unsigned _parameterVersion = 0;
-};
-
-// Textures cached by the full path of their file.
-class TextureCache {
-public:
-    static TextureCache& getInstance();
-    // Looks the name up through the file search paths; null with a log line
-    // when it cannot be found or decoded.
-    Texture2D* addImage(const std::string& fileName);
-    // Caches a texture made from a decoded picture under a key of our own.
-    Texture2D* addImage(Image* image, const std::string& key);
-    Texture2D* getTextureForKey(const std::string& key) const;
-    void removeTextureForKey(const std::string& key);
-    void removeAllTextures();
-
-private:
-    std::map<std::string, RefPtr<Texture2D>> _textures;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 
 class AdsManager : public engine::LayerColor {
 public:

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "framework/buttons/ButtonBase.h"
 

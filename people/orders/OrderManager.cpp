@@ -260,7 +260,7 @@ void OrderManager::placeOrder(Product* order) {
         engine::log("OrderManager: the order cannot be made");
         return;
     }
-    currentOrder = order;
+    currentOrder.reset(order);
     note->setOrder(order);
     orderPrice = 0;
     doubleTip = false;

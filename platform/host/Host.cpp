@@ -9,6 +9,7 @@
 #include <string>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
@@ -155,6 +156,7 @@ int runHeadless(const HostOptions& options, engine::Application& app) {
         }
         director.drawFrame(dt);
         if (draw) offscreen->getRenderer().endFrame();
+        if (f == 1) engine::log("Host: first frame done");
     }
     int code = 0;
     if (offscreen) {
@@ -178,7 +180,8 @@ public:
         if (_window) SDL_DestroyWindow(_window);
         SDL_Quit();
     }
-    bool open(const HostOptions& options) {
+    // SDL's video on a display that shows something; false with a line.
+    bool startVideo() {
         if (!displayNamed()) return refuse();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "puddlemoor: no video (%s)\n", SDL_GetError());
@@ -188,6 +191,10 @@ public:
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         if (driver.empty() || driver == "offscreen" || driver == "dummy") return refuse();
         if (driver == "x11") XServerGuard::install();
+        return true;
+    }
+    // The window, shown, after startVideo.
+    bool open(const HostOptions& options) {
         const engine::GLView::ContextAttributes a = engine::GLView::getContextAttributes();
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
@@ -199,12 +206,19 @@ public:
         // The program's name, whatever the game calls its view.
         _window = SDL_CreateWindow("Puddlemoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!_window || !(_context = SDL_GL_CreateContext(_window))) {
+        if (!_window) {
+            std::fprintf(stderr, "puddlemoor: no GL window (%s)\n", SDL_GetError());
+            return false;
+        }
+        return true;
+    }
+    // The window's GL context, after open.
+    bool makeContext() {
+        if (!(_context = SDL_GL_CreateContext(_window))) {
             std::fprintf(stderr, "puddlemoor: no GL window (%s)\n", SDL_GetError());
             return false;
         }
         SDL_GL_SetSwapInterval(1);
-        setIcon();
         return true;
     }
     void toggleFullscreen() {
@@ -225,7 +239,6 @@ public:
     }
     SDL_Window* handle() const { return _window; }
 
-private:
     void setIcon() {
         const std::string path = engine::FileSystem::getInstance().getDataRoot() + "Resources/puddlemoor.png";
         engine::RefPtr<engine::Image> icon(engine::Image::createWithFile(path));
@@ -237,6 +250,8 @@ private:
         SDL_SetWindowIcon(_window, surface);
         SDL_FreeSurface(surface);
     }
+
+private:
     // Asked before SDL looks, whose probes print lines of their own when
     // there is nothing to find.
     static bool displayNamed() {
@@ -348,19 +363,31 @@ private:
 
 int runWindow(const HostOptions& options, engine::Application& app) {
     app.initGLContextAttrs();
+    // The frame size of the launch stays; a window of another size (or
+    // resized) letterboxes it.
+    const Size frame(float(options.width), float(options.height));
     Window window;
-    if (!window.open(options)) return 1;
+    if (!window.startVideo()) return 1;
+    // The game launches, which needs no GL, while the window and its GL
+    // context are made; the engine is the launch's alone until the join.
+    engine::GLView* view = nullptr;
+    engine::Image::setPremultiplyInBackground(true);
+    std::thread launcher([&] { view = launch(options, app, frame); });
+    bool ready = window.open(options) && window.makeContext();
     auto renderer = std::make_unique<engine::GLRenderer>();
-    if (!renderer->init()) return 1;
-    // The frame size read at launch stays; a resized window letterboxes it.
-    const Size frame = window.drawableSize();
-    // Sound first: the launch may start the music.
-    engine::installMixerAudio();
-    engine::GLView* view = launch(options, app, frame);
-    if (!view) {
-        engine::shutdownMixerAudio();
+    ready = ready && renderer->init();
+    launcher.join();
+    if (!ready || !view) {
+        if (view) shutDown();
         return 1;
     }
+    // The device opens on a thread of its own (a missing one takes SDL a
+    // tenth of a second to give up); music asked for before plays once it
+    // is open.
+    engine::openMixerAudioInBackground();
+    renderer->setReleasesPixelsAfterUpload(true);
+    // The icon is read through the engine: only now, after the launch.
+    window.setIcon();
     Director& director = Director::getInstance();
     director.setRenderer(renderer.get());
     WindowLoop loop(window, *view, app, frame);
@@ -369,11 +396,13 @@ int runWindow(const HostOptions& options, engine::Application& app) {
     // distance per frame on any display. A displayed frame runs the steps
     // that are due and draws the last one.
     FixedStep clock;
+    bool shown = false;
     const double secondsPerCount = 1.0 / double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     for (unsigned f = 1; loop.handleEvents();) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = double(now - last) * secondsPerCount;
+        // The first frame is due at once.
+        const double elapsed = shown ? double(now - last) * secondsPerCount : FixedStep::kStep;
         last = now;
         if (loop.isMinimised()) {
             clock.restart();
@@ -397,6 +426,8 @@ int runWindow(const HostOptions& options, engine::Application& app) {
             if (draw) renderer->endFrame();
         }
         SDL_GL_SwapWindow(window.handle());
+        if (!shown) engine::log("Host: first frame on screen");
+        shown = true;
     }
     director.setRenderer(nullptr);
     shutDown();

@@ -4,13 +4,28 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <mutex>
+#include <thread>
 
+#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 
 namespace engine {
 
 namespace {
 constexpr int kChannels = 32;
+
+// A device opened in the background, until a frame installs it.
+struct BackgroundOpen {
+    std::mutex mutex;
+    std::thread thread;
+    std::unique_ptr<MixerAudio> opened;
+};
+
+BackgroundOpen& backgroundOpen() {
+    static BackgroundOpen state;
+    return state;
+}
 int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
 }  // namespace
 
@@ -135,7 +150,31 @@ bool installMixerAudio() {
     return true;
 }
 
+void openMixerAudioInBackground() {
+    BackgroundOpen& state = backgroundOpen();
+    if (state.thread.joinable()) return;
+    state.thread = std::thread([&state] {
+        std::unique_ptr<MixerAudio> audio = MixerAudio::open();
+        if (!audio) return;
+        {
+            std::lock_guard<std::mutex> lock(state.mutex);
+            state.opened = std::move(audio);
+        }
+        Director::getInstance().postToMainThread([&state] {
+            std::unique_ptr<MixerAudio> device;
+            {
+                std::lock_guard<std::mutex> lock(state.mutex);
+                device = std::move(state.opened);
+            }
+            if (device) AudioEngine::getInstance().installDevice(std::move(device));
+        });
+    });
+}
+
 void shutdownMixerAudio() {
+    BackgroundOpen& state = backgroundOpen();
+    if (state.thread.joinable()) state.thread.join();
+    state.opened.reset();
     AudioEngine& engine = AudioEngine::getInstance();
     if (dynamic_cast<MixerAudio*>(&engine.getBackend())) engine.setBackend(std::make_unique<AudioRecorder>());
 }

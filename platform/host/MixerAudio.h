@@ -53,7 +53,12 @@ private:
 // Installs the device backend into the audio engine. False (and the engine
 // keeps its recorder) when there is no audio device.
 bool installMixerAudio();
-// Puts the recorder back and closes the device; call before SDL_Quit.
+// Opens the device on a worker thread and installs it at the start of a
+// frame after it opened (AudioEngine::installDevice); until then sound goes
+// to the recorder. Call after SDL_Init, from the thread that runs frames.
+void openMixerAudioInBackground();
+// Waits for a device still opening, puts the recorder back and closes the
+// device; call before SDL_Quit.
 void shutdownMixerAudio();
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 
 namespace platform {
 

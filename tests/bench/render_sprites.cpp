@@ -1,14 +1,21 @@
 // Frames per second and draw calls of a 2,000-sprite scene from one sheet,
-// drawn offscreen at 852 x 640.
+// drawn offscreen at 852 x 640; and the scene of the SDL2 peer program
+// (shared/peer/sdl_sprites.c) built the same way, to compare the two
+// (tools/measure_startup.py --sprites runs both in one go).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/app/Director.h"
 #include "engine/base/Random.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -65,6 +72,65 @@ void BM_TwoThousandSprites(benchmark::State& state) {
     director.reset();
 }
 
+// The peer's scene: a 64 x 64 white disc drawn at 32 x 32 pixels, 2,000
+// times, at the positions and angles of the C library's rand() from its
+// default seed, tinted per sprite, every sprite turning a degree a frame.
+void BM_PeerSpriteScene(benchmark::State& state) {
+    const int count = int(state.range(0));
+    engine::testing::Harness harness(engine::Size(852, 640), 1.f);
+    engine::Director::getInstance().getOpenGLView()->setDesignResolutionSize(
+        852, 640, engine::GLView::Policy::FIXED_HEIGHT);
+    auto context = engine::OffscreenContext::create(852, 640);
+    if (!context) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    std::vector<unsigned char> rgba(64 * 64 * 4, 255);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int dx = x - 32, dy = y - 32;
+            rgba[size_t(y * 64 + x) * 4 + 3] = dx * dx + dy * dy < 900 ? 255 : 0;
+        }
+    auto* image = new engine::Image();
+    image->initWithRawData(rgba.data(), 64, 64);
+    image->autorelease();
+    engine::Texture2D* disc = engine::TextureCache::getInstance().addImage(image, "peer_disc");
+    // SDL's renderer samples the nearest texel unless told otherwise.
+    disc->setTexParameters(engine::Texture2D::Filter::Nearest, engine::Texture2D::Wrap::Clamp);
+    engine::Scene* scene = engine::Scene::create();
+    std::vector<engine::Sprite*> sprites;
+    std::vector<float> angles;
+    std::srand(1);
+    for (int i = 0; i < count; ++i) {
+        const float x = float(std::rand() % 852), y = float(std::rand() % 640), angle = float(std::rand() % 360);
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(disc);
+        sprite->setScale(0.5f);
+        // The peer places the square's top left corner, y down.
+        sprite->setPosition(x + 16.f, 640.f - y - 16.f);
+        sprite->setColor(engine::Color3B(uint8_t(128 + (i & 127)), 200, uint8_t(255 - (i & 63))));
+        scene->addChild(sprite);
+        sprites.push_back(sprite);
+        angles.push_back(angle);
+    }
+    harness.runScene(scene);
+    engine::Director& director = engine::Director::getInstance();
+    engine::GLRenderer& renderer = context->getRenderer();
+    director.setRenderer(&renderer);
+    int frame = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->setRotation(angles[i] + float(frame));
+        ++frame;
+        renderer.beginFrame();
+        director.drawFrame(1.f / 60.f);
+        renderer.finish();
+    }
+    director.setRenderer(nullptr);
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = double(renderer.getDrawCalls());
+    director.reset();
+}
+
 }  // namespace
 
 BENCHMARK(BM_TwoThousandSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PeerSpriteScene)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -9,6 +9,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Renderer.h"
 #include "engine/testing/Harness.h"
 

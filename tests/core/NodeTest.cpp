@@ -3,6 +3,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Renderer.h"
 #include "engine/testing/Harness.h"
 

@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
 #include "engine/testing/Harness.h"

@@ -11,6 +11,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
 #include "engine/testing/Harness.h"

@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Texture.h"
 #include "engine/store/Settings.h"

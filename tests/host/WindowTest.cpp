@@ -20,6 +20,7 @@
 #include "engine/app/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "platform/host/Host.h"
 
@@ -195,7 +196,9 @@ TEST(HostWindow, ClicksResizingHidingAndClosingAsAPlayerDoesThem) {
                         "SDL_AUDIODRIVER=dummy"});
     ASSERT_GT(game, 0);
     const std::string xdo = "DISPLAY=" + x.display + " timeout 20 xdotool ";
-    std::string window = capture(xdo + "search --sync --name '" + kWindowName + "' 2>/dev/null | head -1");
+    // The game launches while its window opens: wait for the window to show.
+    std::string window =
+        capture(xdo + "search --sync --onlyvisible --name '" + kWindowName + "' 2>/dev/null | head -1");
     ASSERT_FALSE(window.empty());
     EXPECT_EQ(capture(xdo + "getwindowname " + window), kWindowName);
     ASSERT_TRUE(waitForLines(log, 1));
@@ -238,7 +241,9 @@ TEST(HostWindow, CtrlQAndAWindowDestroyedFromOutsideEndTheGameCleanly) {
                             "PUDDLEMOOR_WINDOW_DATA=" + dir + "/data", "SDL_AUDIODRIVER=dummy"});
         ASSERT_GT(game, 0);
         const std::string xdo = "DISPLAY=" + x.display + " timeout 20 xdotool ";
-        std::string window = capture(xdo + "search --sync --name '" + kWindowName + "' 2>/dev/null | head -1");
+        // The game launches while its window opens: wait for the window to show.
+    std::string window =
+        capture(xdo + "search --sync --onlyvisible --name '" + kWindowName + "' 2>/dev/null | head -1");
         ASSERT_FALSE(window.empty());
         ASSERT_TRUE(waitForLines(log, 1));
         if (how == "ctrl+q")

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "engine/audio/Audio.h"
@@ -161,6 +162,49 @@ TEST_F(AudioEngineTest, EffectsVolumeIsKeptAndANewBackendStartsAtTheChosenVolume
     EXPECT_FLOAT_EQ(recorder().musicVolume(), 0.5f);
     audio.stopAllEffects();
     EXPECT_EQ(last().what, "stopAllEffects");
+}
+
+// A device that opens late (the host opens it off the first frame's path)
+// takes over the music the game started; effects asked for before it opened
+// stay with the recorder that stood in, where a test sees them.
+TEST_F(AudioEngineTest, ADeviceInstalledLateTakesOverTheMusicButNotEarlierEffects) {
+    struct Case {
+        const char* name;
+        std::function<void(AudioEngine&)> before;
+        std::vector<std::string> onDevice;
+    };
+    const std::vector<Case> cases = {
+        {"playing", [](AudioEngine& a) { a.playBackgroundMusic("theme_start.mp3", true); },
+         {"setMusicVolume", "setEffectsVolume", "playMusic"}},
+        {"paused", [](AudioEngine& a) { a.playBackgroundMusic("theme_start.mp3", true); a.pauseBackgroundMusic(); },
+         {"setMusicVolume", "setEffectsVolume", "playMusic", "pauseMusic"}},
+        {"resumed", [](AudioEngine& a) {
+             a.playBackgroundMusic("theme_start.mp3", false);
+             a.pauseBackgroundMusic();
+             a.resumeBackgroundMusic();
+         }, {"setMusicVolume", "setEffectsVolume", "playMusic"}},
+        {"stopped", [](AudioEngine& a) { a.playBackgroundMusic("theme_start.mp3", true); a.stopBackgroundMusic(); },
+         {"setMusicVolume", "setEffectsVolume"}},
+        {"missing theme", [](AudioEngine& a) { a.playBackgroundMusic("no_such_theme.mp3", true); },
+         {"setMusicVolume", "setEffectsVolume"}},
+        {"nothing", [](AudioEngine&) {}, {"setMusicVolume", "setEffectsVolume"}},
+    };
+    for (const Case& c : cases) {
+        audio.reset();
+        c.before(audio);
+        audio.playEffect("coins.mp3");
+        EXPECT_EQ(recorder().calls().back().what, "playEffect") << c.name;
+        auto device = std::make_unique<AudioRecorder>();
+        AudioRecorder* seen = device.get();
+        audio.installDevice(std::move(device));
+        std::vector<std::string> calls;
+        for (const auto& call : seen->calls()) calls.push_back(call.what);
+        EXPECT_EQ(calls, c.onDevice) << c.name;
+        if (!seen->calls().empty() && seen->calls().back().what == "playMusic") {
+            EXPECT_EQ(canonical(seen->calls().back().path), path("Resources/audio/theme_start.mp3")) << c.name;
+            EXPECT_EQ(seen->calls().back().loop, std::string(c.name) != "resumed") << c.name;
+        }
+    }
 }
 
 }  // namespace

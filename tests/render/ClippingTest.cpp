@@ -1,11 +1,15 @@
 // Clipping nodes and bar progress timers, drawn offscreen pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/app/Director.h"
+#include "engine/render/OffscreenContext.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
@@ -129,6 +133,95 @@ TEST(ClippingPictures, NestedClippersShowTheOverlap) {
     inner->setInverted(true);
     picture = render(root, 16, 8);
     EXPECT_EQ(comparePicture(picture, std::vector<std::string>(8, "ggrr............"), kPalette), "");
+}
+
+// A clipper whose stencil is one quad is drawn inside the batch, the mask
+// riding in the vertices: every pixel as the stencil buffer draws it, in
+// fewer draw calls. Stencils turned, scaled, flipped, faded, at each kind of
+// threshold, with content from other textures, and nested either way.
+TEST(ClippingPictures, TheBatchedMaskDrawsWhatTheStencilDraws) {
+    Harness harness(Size(64, 48));
+    Director::getInstance().getOpenGLView()->setDesignResolutionSize(64, 48, GLView::Policy::FIXED_HEIGHT);
+    OffscreenContext* context = offscreen(64, 48);
+    ASSERT_NE(context, nullptr);
+    GLRenderer& renderer = context->getRenderer();
+    if (!renderer.supportsMasks()) GTEST_SKIP() << "no GLSL 1.30: every clipper uses the stencil";
+    // A sheet: a soft disc (alpha falling off to 0) and a ring of alpha steps.
+    Texture2D* sheet = makeTexture(32, 16, [](int x, int y) {
+        const float dx = float(x % 16) - 7.5f, dy = float(y) - 7.5f, d = std::sqrt(dx * dx + dy * dy);
+        if (x < 16) return Color4B(255, 255, 255, uint8_t(std::clamp(255.f - d * 36.f, 0.f, 255.f)));
+        return Color4B(200, 100, 50, uint8_t((int(d) * 40) % 256));
+    });
+    SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::create(sheet, Rect(0, 0, 16, 16)), "disc.png");
+    SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::create(sheet, Rect(16, 0, 16, 16)), "ring.png");
+    Texture2D* stripes = makeTexture(8, 8, [](int x, int y) {
+        return (x + y) % 3 ? Color4B(20, 200, 90, 255) : Color4B(250, 250, 0, 128);
+    });
+
+    Layer* root = Layer::create();
+    root->addChild(LayerColor::create(Color4B(30, 30, 60, 255), 64, 48));
+    struct Eye {
+        Vec2 at;
+        float rotation, scale, threshold;
+        bool flip;
+        int opacity;
+        const char* frame;
+    };
+    const Eye eyes[] = {
+        {{8, 8}, 0, 1, 0, false, 255, "disc.png"},        {{24, 8}, 33, 1.3f, 0, true, 255, "disc.png"},
+        {{40, 8}, -71, 0.7f, 0.5f, false, 255, "ring.png"}, {{56, 8}, 180, 1, 1, false, 255, "ring.png"},
+        {{8, 30}, 12, 1.1f, 0.3f, true, 140, "disc.png"},  {{24, 30}, 90, 0.9f, 0, false, 60, "ring.png"},
+    };
+    std::vector<ClippingNode*> clippers;
+    for (const Eye& e : eyes) {
+        Node* holder = Node::create();
+        Sprite* stencil = Sprite::createWithSpriteFrameName(e.frame);
+        stencil->setFlippedX(e.flip);
+        stencil->setOpacity(e.opacity);
+        holder->addChild(stencil);
+        ClippingNode* clipper = ClippingNode::create(holder);
+        clipper->setAlphaThreshold(e.threshold);
+        clipper->setPosition(e.at);
+        clipper->setRotation(e.rotation);
+        clipper->setScale(e.scale);
+        Sprite* pupil = Sprite::createWithSpriteFrameName("ring.png");
+        pupil->setPosition(2.5f, -1.25f);
+        pupil->setRotation(e.rotation * 0.5f);
+        clipper->addChild(pupil);
+        clipper->addChild(placed(Sprite::createWithTexture(stripes), -6, -3));
+        root->addChild(clipper);
+        clippers.push_back(clipper);
+    }
+    // A mask inside a mask (the inner one takes the stencil), and a mask
+    // inside a stencil clipper (two quads as its stencil).
+    Node* twoQuads = Node::create();
+    twoQuads->addChild(placed(Sprite::createWithSpriteFrameName("disc.png"), -8, -8));
+    twoQuads->addChild(placed(Sprite::createWithSpriteFrameName("disc.png"), 0, -4));
+    ClippingNode* outer = ClippingNode::create(twoQuads);
+    outer->setAlphaThreshold(0.f);
+    outer->setPosition(48, 32);
+    ClippingNode* inner = ClippingNode::create(Sprite::createWithSpriteFrameName("ring.png"));
+    inner->setAlphaThreshold(0.f);
+    inner->addChild(LayerColor::create(kRed, 64, 48));
+    outer->addChild(inner);
+    clippers[1]->addChild(ClippingNode::create(Sprite::createWithSpriteFrameName("disc.png")));
+    clippers[1]->getChildren().back()->addChild(placed(Sprite::createWithTexture(solidTexture(4, 4, kBlue)), 0, 0));
+    root->addChild(outer);
+
+    renderer.setUsesMasks(false);
+    RefPtr<Image> stencilled(context->renderNode(root));
+    const unsigned stencilCalls = renderer.getDrawCalls();
+    renderer.setUsesMasks(true);
+    RefPtr<Image> batched(context->renderNode(root));
+    const unsigned batchedCalls = renderer.getDrawCalls();
+    keepForInspection(stencilled.get(), "clip_masks_stencil");
+    keepForInspection(batched.get(), "clip_masks_batched");
+    ASSERT_TRUE(stencilled && batched);
+    int differing = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) differing += pixelAt(stencilled.get(), x, y) == pixelAt(batched.get(), x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    EXPECT_LT(batchedCalls, stencilCalls);
 }
 
 TEST(ClippingNodeLife, TheStencilEntersAndLeavesWithTheClipper) {

@@ -7,6 +7,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
 #include "tests/render/RenderSupport.h"
@@ -73,8 +74,15 @@ TEST(RendererBatching, ATextureChangeOrAClipperStartsANewDrawCall) {
     clipper->addChild(Sprite::createWithTexture(red));
     clipped->addChild(clipper);
     clipped->addChild(Sprite::createWithTexture(red));
+    // A one-quad stencil rides in the batch as a mask; through the stencil
+    // buffer the clipper takes draw calls of its own.
+    GLRenderer& renderer = context->getRenderer();
     context->renderNode(clipped);
-    EXPECT_EQ(context->getRenderer().getDrawCalls(), 4u);
+    EXPECT_EQ(renderer.getDrawCalls(), renderer.supportsMasks() ? 1u : 4u);
+    renderer.setUsesMasks(false);
+    context->renderNode(clipped);
+    renderer.setUsesMasks(true);
+    EXPECT_EQ(renderer.getDrawCalls(), 4u);
 }
 
 TEST(RendererView, DesignPointsMapOntoTheFrameByThePolicy) {
@@ -155,5 +163,30 @@ TEST(RendererTextures, ATextureFreedAfterDrawingCanBeReplacedSafely) {
                   "");
         root->removeAllChildren();
         AutoreleasePool::current().drain();
+    }
+}
+
+// The host's only renderer frees each picture's pixels once the GL holds
+// them: the texture keeps drawing, frame after frame.
+TEST(RendererTextures, PixelsFreedAfterUploadKeepDrawing) {
+    Harness harness(Size(4, 4));
+    GLView* view = Director::getInstance().getOpenGLView();
+    view->setDesignResolutionSize(4, 4, GLView::Policy::FIXED_HEIGHT);
+    ASSERT_NE(offscreen(4, 4), nullptr);
+    GLRenderer renderer;
+    ASSERT_TRUE(renderer.init());
+    renderer.setReleasesPixelsAfterUpload(true);
+    RefPtr<Layer> root(Layer::create());
+    Texture2D* texture = solidTexture(4, 4, kBlue);
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint(Vec2::ZERO);
+    root->addChild(sprite);
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.beginFrame(*view);
+        root->visit(renderer, AffineTransform::IDENTITY);
+        renderer.endFrame();
+        EXPECT_EQ(comparePicture(renderer.readPixels(0, 0, 4, 4), std::vector<std::string>(4, "cccc"), {{'c', kBlue}}),
+                  "") << frame;
+        EXPECT_TRUE(texture->getImage()->getData().empty());
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/store/FileSystem.h"
 #include "engine/testing/Harness.h"
 #include "tests/render/RenderSupport.h"
@@ -68,6 +69,56 @@ TEST(ImageDecoding, BrokenPicturesFailCleanlyWithALogLine) {
                                                                    long(truncated.size()));
     EXPECT_EQ(TextureCache::getInstance().addImage(dir.file("broken.png")), nullptr);
     EXPECT_EQ(Sprite::create(dir.file("broken.png")), nullptr);
+}
+
+// The game's sheets decode on a worker while the launch goes on: the same
+// pixels; premultiplied in place as the renderer uploads them; a file broken
+// past its header gives a texture of its size with no pixels.
+TEST(ImageDecoding, DecodedInTheBackgroundThenPremultipliedInPlace) {
+    Harness harness;
+    TempDir dir;
+    auto pixel = [](int x, int y) { return Color4B(uint8_t(200 + x), uint8_t(y * 30), 90, uint8_t(x * 50)); };
+    ASSERT_TRUE(writePng(dir.file("p.png"), 6, 4, pixel));
+    Image* now = Image::createWithFile(dir.file("p.png"));
+    Image* later = Image::createWithFileInBackground(dir.file("p.png"));
+    ASSERT_NE(now, nullptr);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->getWidth(), 6);
+    EXPECT_EQ(later->getHeight(), 4);
+    EXPECT_EQ(later->getData(), now->getData());
+    EXPECT_FALSE(later->isPremultiplied());
+    std::vector<uint8_t> expected = now->getData();
+    for (size_t i = 0; i < expected.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c) expected[i + c] = uint8_t((expected[i + c] * expected[i + 3] + 127) / 255);
+    later->premultiplyAlpha();
+    EXPECT_TRUE(later->isPremultiplied());
+    EXPECT_EQ(later->getData(), expected);
+    // The window's host has the workers premultiply.
+    Image::setPremultiplyInBackground(true);
+    Image* onWorker = Image::createWithFileInBackground(dir.file("p.png"));
+    Image::setPremultiplyInBackground(false);
+    ASSERT_NE(onWorker, nullptr);
+    EXPECT_TRUE(onWorker->isPremultiplied());
+    EXPECT_EQ(onWorker->getData(), expected);
+    later->releasePixels();
+    EXPECT_TRUE(later->getData().empty());
+
+    // The header and the start of the pixel data, not the end of it.
+    ASSERT_TRUE(writePng(dir.file("noise.png"), 6, 64, [](int x, int y) {
+        return Color4B(uint8_t(x * 97 + y * 31), uint8_t(x * y * 13), uint8_t(y * 7), 255);
+    }));
+    std::vector<unsigned char> good = readFile(dir.file("noise.png"));
+    std::vector<unsigned char> truncated(good.begin(), good.end() - 60);
+    std::ofstream(dir.file("broken.png"), std::ios::binary).write(reinterpret_cast<const char*>(truncated.data()),
+                                                                   long(truncated.size()));
+    std::ofstream(dir.file("garbage.png"), std::ios::binary) << "not a picture at all";
+    Log::clearCaptured();
+    Texture2D* broken = TextureCache::getInstance().addImageInBackground(dir.file("broken.png"));
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->getPixelsWide(), 6);
+    EXPECT_TRUE(broken->getImage()->getData().empty());
+    EXPECT_TRUE(Log::captured("Image: cannot decode " + dir.file("broken.png")));
+    EXPECT_EQ(TextureCache::getInstance().addImageInBackground(dir.file("garbage.png")), nullptr);
 }
 
 TEST(SheetLoading, FramesWithRectanglesOffsetsAndOriginalSizes) {

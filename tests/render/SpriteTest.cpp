@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/store/FileSystem.h"
 #include "engine/testing/Harness.h"
 #include "tests/render/RenderSupport.h"

@@ -17,6 +17,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/store/FileSystem.h"
 #include "engine/testing/Harness.h"
 

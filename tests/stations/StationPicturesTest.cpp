@@ -10,6 +10,7 @@
 
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/testing/Harness.h"
 #include "framework/managers/VQColorManager.h"
 #include "scene/Table.h"

@@ -15,6 +15,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "framework/VQSpriteRepeat.h"

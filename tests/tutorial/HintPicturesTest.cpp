@@ -12,6 +12,7 @@
 #include "engine/app/Director.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/testing/Harness.h"
 #include "framework/managers/VQColorManager.h"
 #include "scene/Hand.h"

@@ -1,31 +1,13 @@
-// The actions that need a sprite: flips and frame animation.
+#include "engine/actions/Animate.h"
+
+#include <algorithm>
 #include <cmath>
 
-#include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
-
-FlipX* FlipX::create(bool flipped) {
-    return createWithSetup<FlipX>([&](FlipX& a) { a._flipped = flipped; });
-}
-
-void FlipX::update(float) {
-    if (auto* sprite = dynamic_cast<Sprite*>(_target)) sprite->setFlippedX(_flipped);
-}
-
-FlipX* FlipX::clone() const { return create(_flipped); }
-
-FlipY* FlipY::create(bool flipped) {
-    return createWithSetup<FlipY>([&](FlipY& a) { a._flipped = flipped; });
-}
-
-void FlipY::update(float) {
-    if (auto* sprite = dynamic_cast<Sprite*>(_target)) sprite->setFlippedY(_flipped);
-}
-
-FlipY* FlipY::clone() const { return create(_flipped); }
 
 Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerFrame) {
     return createWithSetup<Animation>([&](Animation& a) {
@@ -47,7 +29,7 @@ Animation* Animation::createWithFrameNames(const std::vector<std::string>& names
 Animate* Animate::create(Animation* animation) {
     if (!animation) return nullptr;
     return createWithSetup<Animate>([&](Animate& a) {
-        a._animation = animation;
+        a._animation.reset(animation);
         a.initWithDuration(animation->getDuration());
     });
 }

@@ -1,0 +1,50 @@
+#pragma once
+// Actions made of actions: one after another, or one round after another.
+
+#include <initializer_list>
+#include <vector>
+
+#include "engine/actions/ActionBase.h"
+
+namespace engine {
+
+class Sequence : public ActionInterval {
+public:
+    // Its own step and end: not a plain interval.
+    Sequence() { _plainInterval = false; }
+    // Null entries are skipped; an empty list makes a zero-length sequence.
+    static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    void update(float t) override;
+    void stop() override;
+    bool isDone() const override;
+    Sequence* clone() const override;
+    bool movesTarget() const override;
+
+private:
+    bool startCurrent();
+    void finishCurrent();
+    std::vector<RefPtr<FiniteTimeAction>> _actions;
+    size_t _current = 0;
+    bool _currentStarted = false;
+    float _currentStart = 0.f;
+    bool _finished = false;
+};
+
+class RepeatForever : public Action {
+public:
+    static RepeatForever* create(ActionInterval* action);
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    void stop() override;
+    bool isDone() const override { return false; }
+    RepeatForever* clone() const override;
+    bool movesTarget() const override;
+
+private:
+    RefPtr<ActionInterval> _inner;
+};
+
+}  // namespace engine
