@@ -213,10 +213,12 @@ SceneStart::Group SceneStart::touchedGroup() const {
     const bool gate = parentGate && parentGate->isOpened();
     const bool info = infoBox && infoBox->isOpened();
     const bool eu = euNoticeBox && euNoticeBox->isOpened();
-    const int open = int(gate) + int(info) + int(eu);
-    if (open == 0) return Group::Menu;
-    if (open > 1) return Group::None;
-    return gate ? Group::Gate : info ? Group::Info : Group::Eu;
+    // Two menu taps in quick succession can leave two boxes open for good;
+    // the one on top takes the touch, so the player can always close it.
+    if (eu) return Group::Eu;
+    if (info) return Group::Info;
+    if (gate) return Group::Gate;
+    return Group::Menu;
 }
 
 bool SceneStart::onTouchBegan(Touch* touch) {
@@ -226,7 +228,6 @@ bool SceneStart::onTouchBegan(Touch* touch) {
         case Group::Info: touchInfoBox(p); break;
         case Group::Eu: touchEuBox(p); break;
         case Group::Menu: touchMenu(p); break;
-        case Group::None: break;
     }
     return false;
 }
@@ -350,6 +351,8 @@ void SceneStart::startGame(int hero) {
     gameChosen = true;
     // The game scene is built for the hero chosen just before.
     ManagerHeroes::setHero(HERO(hero));
+    // The game's home button comes back here.
+    SceneGame::setHomeScene(&SceneStart::createScene);
     Scene* game = SceneGame::createScene();
     if (!game) {
         engine::log("GAME SCENE FAILED");

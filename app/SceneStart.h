@@ -55,7 +55,7 @@ private:
     void addControls();
     engine::Sprite* addPicture(const char* frame, const engine::Vec2& position, int zOrder);
 
-    enum class Group { None, Gate, Info, Eu, Menu };
+    enum class Group { Gate, Info, Eu, Menu };
     Group touchedGroup() const;
     void touchGate(const engine::Vec2& p);
     void touchInfoBox(const engine::Vec2& p);

@@ -184,24 +184,17 @@ void SceneGame::addOverlays() {
     popUpBox = place(PopUpBox::getInstance(), "pop-up dialog", Vec2(0.f, 0.f), 6000);
 }
 
-// The cancelled callback stays unset: a cancelled touch reaches no handler.
+// A cancelled touch (focus lost, the mouse gone while pressed) ends a drag
+// as a drop on nothing would.
 void SceneGame::bindTouches() {
     TouchListener* listener = TouchListener::create();
     if (!listener) return;
     listener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
+    listener->onTouchCancelled = [this](Touch* touch) { onTouchCancelled(touch); };
     EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, this);
 }
-
-bool SceneGame::onTouchBegan(Touch* touch) {
-    touchStart = touch->getLocation();
-    return true;
-}
-
-void SceneGame::onTouchMoved(Touch*) {}
-
-void SceneGame::onTouchEnded(Touch*) {}
 
 void SceneGame::update(float dt) {
     copyContainerCounts();

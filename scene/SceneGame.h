@@ -16,6 +16,7 @@
 #include "people/hero/idle/HeroIdleFXLayer.h"
 #include "people/orders/Order.h"
 #include "products/Product.h"
+#include "scene/SceneGamePlay.h"
 #include "scene/Table.h"
 #include "scene/TrashCan.h"
 #include "stations/candy/CandyTray.h"
@@ -77,6 +78,44 @@ public:
     int getLevelNumber() const { return levelNumber; }
     bool isNoteOnBoard() const { return noteOnBoard; }
 
+    // ---- Play: touches, portions, purchases (SceneGameTouch.cpp,
+    // SceneGameDrop.cpp, SceneGamePortions.cpp, SceneGamePrompts.cpp) ----
+    // A cancelled touch drops the held product as on nothing.
+    void onTouchCancelled(engine::Touch* touch);
+
+    // One grab / drop / use trio for all thirteen sources: the grab takes a
+    // portion (or the stand product, or the floss) into the left hand at
+    // point and records where it came from; the drop gives it back there;
+    // the use has the source give it up for good.
+    void grabPortion(PORTION_SOURCE source, Activity* station, Equipment* piece, const engine::Vec2& point);
+    void dropPortion();
+    void usePortion();
+    // The right hand pulls the handle on the tray's side and the stand cup
+    // takes one portion of the tray's yoghurt.
+    void froyomachineUseFroyo(FroyoMachineTray* tray);
+
+    // The prompts: each records what its dialog asks about.
+    void containerUnlock(CONTAINER_FAMILY family, Equipment* piece, int price);
+    void containerOpenCatalogue(CONTAINER_FAMILY family, Equipment* piece);
+    void activityUnlock(Activity* station);
+    void catalogueFillProduct(Product* product, int price);
+    void catalogueUnlockProduct(Product* product, int price);
+    // The delayed actions of the dialog's buttons, a catalogue slot and home.
+    void popUpYes(const Purchase& purchase);
+    void popUpNo(POP_UP_BOX_KIND kind);
+    void catalogueItemAction(int slot);
+    void homeAction();
+    // What the home action shows; the application sets its start menu.
+    static void setHomeScene(engine::Scene* (*make)()) { _homeScene = make; }
+
+    Product* getDraggedProduct() const { return draggedProduct; }
+    bool isDraggingProduct() const { return isDragging; }
+    const HeldPortion& getHeldPortion() const { return held; }
+    const Purchase& getPurchase() const { return purchase; }
+    Equipment* getCatalogueContainer(CONTAINER_FAMILY family) const {
+        return family > FAMILY_NONE && family < FAMILY_COUNT ? catalogueContainers[family] : nullptr;
+    }
+
 private:
     // Set-up, in the order the views are added.
     void addTruck();
@@ -101,6 +140,31 @@ private:
     void carryCupToNapkin();
 
     Hero* hero() const;
+
+    // ---- Play (see the public block) ----
+    enum TouchResult { TOUCH_PASS, TOUCH_CLAIM, TOUCH_LET_GO };
+    struct StationStep;
+    void pressDialogButtons(const engine::Vec2& at);
+    void pressCatalogue(const engine::Vec2& at);
+    TouchResult pressSceneButtons(const engine::Vec2& at);
+    TouchResult touchStation(const engine::Vec2& at);
+    TouchResult touchFamily(CONTAINER_FAMILY family, Activity* station, const engine::Vec2& at);
+    TouchResult touchHandles(Activity* station, const engine::Vec2& at);
+    TouchResult touchStand(Activity* station, const engine::Vec2& at);
+    TouchResult touchFloss(Activity* station, const engine::Vec2& at);
+    TouchResult touchStationBadge(Activity* station, const engine::Vec2& at);
+    void swipe(const engine::Vec2& at);
+    void drop(const engine::Vec2& at);
+    bool serve(const engine::Vec2& at);
+    bool addToStand();
+    void letGo();
+    bool modalOpen() const;
+    ActivityContainer* carousel() const;
+
+    static engine::Scene* (*_homeScene)();
+    HeldPortion held;
+    Purchase purchase;
+    Equipment* catalogueContainers[FAMILY_COUNT] = {};
     void slideTrashCan(int status, const engine::Vec2& to, float seconds);
 
     Table* table = nullptr;
@@ -127,16 +191,6 @@ private:
     TutorialManager* tutorialManager = nullptr;
     ExtraMoneyManager* extraMoneyManager = nullptr;
     AdsManager* adsManager = nullptr;
-    Cage* pickedCage = nullptr;
-    ScoopTray* pickedScoopTray = nullptr;
-    CandyTray* pickedCandyTray = nullptr;
-    FroyoMachineTray* pickedFroyoMachineTray = nullptr;
-    FroyoTopTray* pickedFroyoTopTray = nullptr;
-    PopcornMachine* pickedPopcornMachine = nullptr;
-    PopcornBowl* pickedPopcornBowl = nullptr;
-    CottonCandyTray* pickedCottonCandyTray = nullptr;
-    int pendingPrice = 0;
-    PRODUCT_TYPE pendingProductType{};
     Product* draggedProduct = nullptr;
     bool isDragging = false;
     float heroIdleTimer = 0.f;

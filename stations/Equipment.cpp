@@ -10,24 +10,6 @@ constexpr int kMarkZ = 11;
 constexpr int kPortionZ = 20;
 }  // namespace
 
-engine::Sprite* Equipment::addMaskedHeap(engine::Sprite* bodySprite, const std::string& maskFrame,
-                                        engine::Node*& holder, engine::ClippingNode*& clipper) {
-    holder = engine::Node::create();
-    if (!bodySprite || !holder) return nullptr;
-    engine::Sprite* mask = addStationPicture(holder, maskFrame, 1);
-    clipper = engine::ClippingNode::create(holder);
-    portionLayer = engine::Layer::create();
-    if (!mask || !clipper || !portionLayer) return nullptr;
-    mask->setPosition(0.2f, 0.f);
-    clipper->setInverted(false);
-    clipper->setAlphaThreshold(0.f);
-    portionLayer->setPosition(bodySprite->getPosition());
-    portionLayer->setContentSize(bodySprite->getContentSize());
-    clipper->addChild(portionLayer, 2);
-    addChild(clipper, 3);
-    return mask;
-}
-
 bool Equipment::addBadges(engine::Sprite* bodySprite, const engine::Vec2& at) {
     body = bodySprite;
     float rotation = engine::randomFloat(0.f, 360.f);
@@ -42,6 +24,13 @@ bool Equipment::addBadges(engine::Sprite* bodySprite, const engine::Vec2& at) {
     badgeFlipped->setFlippedY(true);
     lockBadge->setVisible(false);
     plusBadge->setVisible(false);
+    return true;
+}
+
+bool Equipment::finishPiece(engine::Sprite* bodySprite, const engine::Vec2& badgeAt) {
+    if (!addBadges(bodySprite, badgeAt)) return false;
+    setLocked(true);
+    setContentSize(bodySprite->getContentSize());
     return true;
 }
 

@@ -7,7 +7,9 @@
 // initialiser:
 //  1. runs engine::Layer::init() and adds its body picture (its touch area);
 //  2. adds what is its own (its portion layer, its clipper);
-//  3. calls addBadges(body, position) and setLocked(true); sets its content size.
+//  3. calls finishPiece(body, badge position): badges, locked, content size.
+// A piece whose portions lie as a heap on a tray picture derives from
+// HeapTray (stations/HeapTray.h), which does all three.
 // The family's operations are fill / grab / giveBack / use, virtual here; a
 // piece's own names for them (fillWithCandy, getProduct, useCandy, ...)
 // forward to them in one line. A piece overrides makeProduct() (what a grab
@@ -24,7 +26,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "products/ProductType.h"
@@ -79,6 +80,8 @@ protected:
     // The badge pair (one random turn), lock and plus badges at `at`;
     // false when a sprite cannot be made.
     bool addBadges(engine::Sprite* body, const engine::Vec2& at);
+    // addBadges(), then Equipment::setLocked(true), with the body's content size.
+    bool finishPiece(engine::Sprite* body, const engine::Vec2& badgeAt);
     // The piece now holds n portions of type and shows filled (nothing held
     // and empty for type 0 or n below 1).
     void fillStock(PRODUCT_TYPE type, int16_t n);
@@ -87,12 +90,6 @@ protected:
     // At 0 the type becomes 0 and the piece shows empty.
     bool takeStock();
 
-    // The heap of a tray or box seen through a mask: maskFrame at (0.2, 0) in
-    // a new stencil holder, the stencil of a new clipper (threshold 0) that
-    // holds the portion layer over the body (z 2) and sits on the piece (z 3).
-    // Returns the mask sprite; null when a part cannot be made.
-    engine::Sprite* addMaskedHeap(engine::Sprite* bodySprite, const std::string& maskFrame,
-                                  engine::Node*& holder, engine::ClippingNode*& clipper);
     // Empties the heap, adds n portions made and placed by makePortion (a
     // null one is skipped), then holds n of type.
     void fillHeap(PRODUCT_TYPE type, int16_t n, const std::function<engine::Node*()>& makePortion);
@@ -117,13 +114,14 @@ protected:
     bool badgeTapEnabled = true;
 };
 
-// A piece whose grab hands out a P: its getProduct() gives it typed.
-template <class P>
-class EquipmentOf : public Equipment {
+// A piece whose grab hands out a P: its getProduct() gives it typed. Base is
+// Equipment or a family built on it (HeapTray).
+template <class P, class Base = Equipment>
+class EquipmentOf : public Base {
 public:
     // Null on an empty piece; else the grabbed portion's new product.
-    P* getProduct() { return static_cast<P*>(grab()); }
-    void giveProductBack() { giveBack(); }
+    P* getProduct() { return static_cast<P*>(this->grab()); }
+    void giveProductBack() { this->giveBack(); }
 
 protected:
     // What getProduct() relies on: the piece makes a P.

@@ -122,6 +122,11 @@ void Harness::release(const Vec2& point, int id) {
     step();
 }
 
+void Harness::cancel(const Vec2& point, int id) {
+    Director::getInstance().queueTouchCancelled(id, point);
+    step();
+}
+
 void Harness::tap(const Vec2& point, int id) {
     press(point, id);
     release(point, id);

@@ -33,6 +33,8 @@ public:
     void press(const Vec2& point, int id = 0);
     void moveTo(const Vec2& point, int id = 0);
     void release(const Vec2& point, int id = 0);
+    // The touch is cancelled (the window lost focus while it was down).
+    void cancel(const Vec2& point, int id = 0);
     void tap(const Vec2& point, int id = 0);
     void drag(const Vec2& from, const Vec2& to, int steps = 5, int id = 0);
 

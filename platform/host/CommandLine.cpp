@@ -60,7 +60,7 @@ bool parseEntry(const std::string& entry, std::vector<ScriptedTouch>& out) {
     }
     static const std::pair<const char*, ScriptedTouch::Kind> kinds[] = {
         {"press", ScriptedTouch::Kind::Press}, {"move", ScriptedTouch::Kind::Move},
-        {"release", ScriptedTouch::Kind::Release}};
+        {"release", ScriptedTouch::Kind::Release}, {"cancel", ScriptedTouch::Kind::Cancel}};
     for (const auto& [name, kind] : kinds) {
         if (parts[1] == name) {
             touch.kind = kind;
@@ -122,7 +122,7 @@ bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& touch
             entry = trim(entry);
             if (entry.empty()) continue;
             if (!parseEntry(entry, parsed)) {
-                error = "bad touch \"" + entry + "\" (expected FRAME:X,Y or FRAME:press|move|release:X,Y)";
+                error = "bad touch \"" + entry + "\" (expected FRAME:X,Y or FRAME:press|move|release|cancel:X,Y)";
                 return false;
             }
         }
@@ -212,6 +212,7 @@ std::string usageText() {
            "                         426 x 320 design space, y up from the bottom:\n"
            "                           F:X,Y          tap (press on F, release on F+1)\n"
            "                           F:press:X,Y  F:move:X,Y  F:release:X,Y   drags\n"
+           "                           F:cancel:X,Y   the touch is cancelled (focus lost)\n"
            "                         entries separated by ';'\n"
            "  --touch-script FILE    the same, from a file of up to 1 MiB (';' or lines, '#' comments)\n"
            "  --verbose              print the game's debug log to stderr (or PUDDLEMOOR_VERBOSE=1)\n"

@@ -10,7 +10,7 @@
 namespace platform {
 
 struct ScriptedTouch {
-    enum class Kind { Press, Move, Release };
+    enum class Kind { Press, Move, Release, Cancel };
     // Queued before this frame runs; the first frame is 1.
     unsigned frame = 1;
     Kind kind = Kind::Press;
@@ -42,7 +42,7 @@ bool parseCommandLine(const std::vector<std::string>& args, HostOptions& options
 
 // Entries separated by ';' or line breaks, '#' starts a comment:
 //   F:X,Y          a tap: press on frame F, release on frame F + 1
-//   F:press:X,Y    F:move:X,Y    F:release:X,Y
+//   F:press:X,Y    F:move:X,Y    F:release:X,Y    F:cancel:X,Y
 bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& touches, std::string& error);
 
 std::string usageText();

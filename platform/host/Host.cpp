@@ -49,6 +49,7 @@ public:
             if (t.kind == ScriptedTouch::Kind::Press) director.queueTouchBegan(0, t.point);
             if (t.kind == ScriptedTouch::Kind::Move) director.queueTouchMoved(0, t.point);
             if (t.kind == ScriptedTouch::Kind::Release) director.queueTouchEnded(0, t.point);
+            if (t.kind == ScriptedTouch::Kind::Cancel) director.queueTouchCancelled(0, t.point);
         }
     }
 

@@ -4,11 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/scene/ClippingNode.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/Sprite.h"
 #include "products/candy/ProductCandyCandy.h"
-#include "stations/Equipment.h"
+#include "stations/HeapTray.h"
 
 // k = 3 x column + row, columns left to right, row 0 top.
 enum CANDYTRAY_NAME : int32_t {
@@ -16,31 +13,25 @@ enum CANDYTRAY_NAME : int32_t {
     CANDYTRAY_8, CANDYTRAY_9, CANDYTRAY_10, CANDYTRAY_11, CANDYTRAY_12, CANDYTRAY_13, CANDYTRAY_14,
 };
 
-class CandyTray : public EquipmentOf<ProductCandyCandy> {
+class CandyTray : public EquipmentOf<ProductCandyCandy, HeapTray> {
 public:
     static constexpr int kCount = 15;
     static const int32_t _unlockPrices[kCount];
 
     static CandyTray* createWithCandyTrayName(CANDYTRAY_NAME name);
     bool initWithCandyTrayName(CANDYTRAY_NAME name);
+    CANDYTRAY_NAME getCandyTrayName() const { return candyTrayName; }
+    using HeapTray::getFilling;
+    using HeapTray::getTraySprite;
 
     // A heap of n portions of the kind, cut to the tray.
-    void fill(PRODUCT_TYPE type, int16_t n) override;
     void fillWithCandy(PRODUCT_TYPE type, int16_t n) { fill(type, n); }
     void useCandy() { use(); }
     void prepareToUseCandy() { showGrabbed(false); }
     void cancelToUseCandy() { showGrabbed(true); }
 
-    CANDYTRAY_NAME getCandyTrayName() const { return candyTrayName; }
-    engine::Sprite* getTraySprite() const { return traySprite; }
-    engine::Layer* getFilling() const { return portionLayer; }
-
 private:
     ProductCandyCandy* makeProduct(PRODUCT_TYPE type) const override;
 
     CANDYTRAY_NAME candyTrayName = CANDYTRAY_0;
-    engine::Sprite* stencilSprite = nullptr;
-    engine::Node* stencilHolder = nullptr;
-    engine::ClippingNode* clipper = nullptr;
-    engine::Sprite* traySprite = nullptr;
 };

@@ -4,15 +4,12 @@
 
 #include <cstdint>
 
-#include "engine/scene/ClippingNode.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/Sprite.h"
 #include "products/cottoncandy/ProductCottonCandyCandy.h"
-#include "stations/Equipment.h"
+#include "stations/HeapTray.h"
 
 using COTTONCANDYTRAY_NAME = int;
 
-class CottonCandyTray : public EquipmentOf<ProductCottonCandyCandy> {
+class CottonCandyTray : public EquipmentOf<ProductCottonCandyCandy, HeapTray> {
 public:
     static const int32_t _unlockPrices[6];
 
@@ -20,22 +17,19 @@ public:
     bool initWithCottonCandyTrayName(COTTONCANDYTRAY_NAME name);
 
     COTTONCANDYTRAY_NAME getCottonCandyTrayName() const { return cottonCandyTrayName; }
+    using HeapTray::getTraySprite;
+    using HeapTray::getFilling;
+
     // Sugar heaps of the colour on the plate; a grab hands out a sugar portion.
-    void fill(PRODUCT_TYPE type, int16_t n) override;
     void fillWithCottonCandyFilling(PRODUCT_TYPE type, int16_t n) { fill(type, n); }
     void useCottonCandyFilling() { use(); }
     void prepareToUseCottonCandy() { showGrabbed(false); }
     void cancelToUseCottonCandy() { showGrabbed(true); }
 
-    engine::Sprite* getTraySprite() const { return traySprite; }
-    engine::Layer* getFilling() const { return portionLayer; }
-
 private:
+    // The sugar's heap sprite, not the portion, lies on the plate.
+    engine::Node* placePortion(Product* sugar) const override;
     ProductCottonCandyCandy* makeProduct(PRODUCT_TYPE type) const override;
 
     COTTONCANDYTRAY_NAME cottonCandyTrayName = 0;
-    engine::Sprite* stencilSprite = nullptr;
-    engine::Node* stencilHolder = nullptr;
-    engine::ClippingNode* clipper = nullptr;
-    engine::Sprite* traySprite = nullptr;
 };

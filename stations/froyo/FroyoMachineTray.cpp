@@ -13,10 +13,7 @@ bool FroyoMachineTray::initWithFroyoMachineTrayName(FROYOMACHINETRAY_NAME name) 
     if (!Layer::init()) return false;
     trayName = name;
     lidSprite = addStationPicture(this, "fm_lid.png", 1);
-    if (!addBadges(lidSprite, engine::Vec2::ZERO)) return false;
-    setLocked(true);
-    setContentSize(lidSprite->getContentSize());
-    return true;
+    return finishPiece(lidSprite, engine::Vec2::ZERO);
 }
 
 void FroyoMachineTray::fill(PRODUCT_TYPE type, int16_t amount) {

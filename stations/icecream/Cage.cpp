@@ -4,7 +4,6 @@
 
 #include "engine/base/Random.h"
 #include "products/icecream/ProductIceCream.h"
-#include "stations/StationDrawing.h"
 
 const int32_t Cage::_unlockPrices[Cage::kCount] = {0, 25, 50, 75, 100, 125, 150, 175, 200, 225};
 
@@ -18,34 +17,21 @@ Cage* Cage::createWithCageName(CAGE_NAME name) {
 }
 
 bool Cage::initWithCageName(CAGE_NAME name) {
-    if (!engine::Layer::init()) return false;
     cageName = name;
-    cageSprite = addStationPicture(this, "fridge_cage.png", 1);
-    portionLayer = engine::Layer::create();
-    if (!cageSprite || !portionLayer) return false;
-    cageSprite->setPosition(0.f, 0.f);
-    portionLayer->setPosition(cageSprite->getPosition());
-    portionLayer->setContentSize(cageSprite->getContentSize());
-    addChild(portionLayer, 2);
-    if (!addBadges(cageSprite, cageSprite->getPosition())) return false;
-    setLocked(true);
-    setContentSize(cageSprite->getContentSize());
-    return true;
+    // A loose heap, not cut to a mask.
+    return initHeapTray("fridge_cage.png", "");
 }
 
-void Cage::fill(PRODUCT_TYPE type, int16_t n) {
-    fillHeap(type, n, [type]() -> engine::Node* {
-        ProductIceCream* iceCream = ProductIceCream::createWithProductIceCreamType(type);
-        if (!iceCream) return nullptr;
-        // Never a negative range, however tall the picture.
-        float spread = std::max(0.f, kHeapHeight - iceCream->getContentSize().height);
-        float x = engine::randomFloat(0.f, 24.f) - 12.f;
-        float y = spread > 0.f ? engine::randomFloat(0.f, spread) - spread * 0.5f : 0.f;
-        iceCream->setPosition(x, y);
-        iceCream->setRotation(engine::randomFloat(0.f, 40.f) - 20.f);
-        iceCream->setScale(0.8f);
-        return iceCream;
-    });
+engine::Node* Cage::placePortion(Product* iceCream) const {
+    if (!iceCream) return nullptr;
+    // Never a negative range, however tall the picture.
+    float spread = std::max(0.f, kHeapHeight - iceCream->getContentSize().height);
+    float x = engine::randomFloat(0.f, 24.f) - 12.f;
+    float y = spread > 0.f ? engine::randomFloat(0.f, spread) - spread * 0.5f : 0.f;
+    iceCream->setPosition(x, y);
+    iceCream->setRotation(engine::randomFloat(0.f, 40.f) - 20.f);
+    iceCream->setScale(0.8f);
+    return iceCream;
 }
 
 ProductIceCream* Cage::makeProduct(PRODUCT_TYPE type) const {

@@ -40,10 +40,7 @@ bool PopcornBowl::initWithPopcornBowlName(POPCORNBOWL_NAME name) {
     fillSprite->setVisible(false);
     shineSprite->setPosition(0.f, -h / 2.f + h / 2.f);
     shineSprite->setVisible(false);
-    if (!addBadges(bowlSprite, bowlSprite->getPosition() + engine::Vec2(0.f, kBadgeAbove))) return false;
-    setLocked(true);
-    setContentSize(bowlSprite->getContentSize());
-    return true;
+    return finishPiece(bowlSprite, bowlSprite->getPosition() + engine::Vec2(0.f, kBadgeAbove));
 }
 
 void PopcornBowl::fill(PRODUCT_TYPE type, int16_t n) {

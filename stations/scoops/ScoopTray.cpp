@@ -15,10 +15,7 @@ bool ScoopTray::initWithScoopTrayName(SCOOPTRAY_NAME name) {
     traySprite = addStationPicture(this, "sc_tray.png", 1);
     if (!traySprite) return false;
     traySprite->setPosition(0.f, 0.f);
-    if (!addBadges(traySprite, traySprite->getPosition())) return false;
-    setLocked(true);
-    setContentSize(traySprite->getContentSize());
-    return true;
+    return finishPiece(traySprite, traySprite->getPosition());
 }
 
 void ScoopTray::dropFilling() {

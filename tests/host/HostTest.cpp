@@ -53,6 +53,7 @@ public:
         listener->onTouchBegan = [this](Touch* t) { return note("began", t); };
         listener->onTouchMoved = [this](Touch* t) { note("moved", t); };
         listener->onTouchEnded = [this](Touch* t) { note("ended", t); };
+        listener->onTouchCancelled = [this](Touch* t) { note("cancelled", t); };
         EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, scene);
         director.runWithScene(scene);
         return launches;
@@ -159,7 +160,8 @@ TEST(HostCommandLine, TouchScriptFilesAreCappedAndMustBeFiles) {
 TEST(HostCommandLine, TouchScriptsGiveTapsAndDragsInFrameOrder) {
     std::vector<ScriptedTouch> touches;
     std::string error;
-    ASSERT_TRUE(parseTouchScript("5:10,20; 2:press:1.5,2 ;3:move:4,5\n# a comment\n4:release:6,7", touches, error))
+    ASSERT_TRUE(parseTouchScript("5:10,20; 2:press:1.5,2 ;3:move:4,5\n# a comment\n4:release:6,7;7:press:1,1;8:cancel:2,3",
+                                 touches, error))
         << error;
     struct Expected {
         unsigned frame;
@@ -167,14 +169,16 @@ TEST(HostCommandLine, TouchScriptsGiveTapsAndDragsInFrameOrder) {
         Vec2 point;
     };
     const Expected expected[] = {{2, Kind::Press, {1.5f, 2}}, {3, Kind::Move, {4, 5}}, {4, Kind::Release, {6, 7}},
-                                 {5, Kind::Press, {10, 20}},  {6, Kind::Release, {10, 20}}};
+                                 {5, Kind::Press, {10, 20}},  {6, Kind::Release, {10, 20}}, {7, Kind::Press, {1, 1}},
+                                 {8, Kind::Cancel, {2, 3}}};
     ASSERT_EQ(touches.size(), std::size(expected));
     for (size_t i = 0; i < touches.size(); ++i) {
         EXPECT_EQ(touches[i].frame, expected[i].frame) << i;
         EXPECT_EQ(touches[i].kind, expected[i].kind) << i;
         EXPECT_EQ(touches[i].point, expected[i].point) << i;
     }
-    for (const char* bad : {"0:1,2", "x:1,2", "1:1", "1:hold:1,2", "1:1,2,3", "1:press:1,2:9", "-1:1,2", "1:nan,2"}) {
+    for (const char* bad :
+         {"0:1,2", "x:1,2", "1:1", "1:hold:1,2", "1:1,2,3", "1:press:1,2:9", "-1:1,2", "1:nan,2", "1:cancelled:1,2"}) {
         std::vector<ScriptedTouch> none;
         EXPECT_FALSE(parseTouchScript(bad, none, error)) << bad;
         EXPECT_TRUE(none.empty()) << bad;
@@ -280,6 +284,15 @@ TEST(HostRun, HeadlessFramesTouchesSeedAndScreenshot) {
     ASSERT_EQ(run(again, {"--headless", "--frames", "1", "--seed", "7"}), 0);
     EXPECT_EQ(again.randomAtLaunch, app.randomAtLaunch);
     std::filesystem::remove_all(dir);
+}
+
+TEST(HostRun, AScriptedCancelReachesTheGameAsACancel) {
+    RecordingApp app;
+    ASSERT_EQ(run(app, {"--headless", "--frames", "3", "--touch", "2:press:5,6;3:cancel:7,8"}), 0);
+    ASSERT_EQ(app.seen.size(), 2u);
+    EXPECT_EQ(app.seen[1].what, std::string("cancelled"));
+    EXPECT_EQ(app.seen[1].frame, 3u);
+    EXPECT_EQ(app.seen[1].point, Vec2(7, 8));
 }
 
 TEST(HostRun, AGameThatDoesNotStartEndsWithAnError) {

@@ -333,6 +333,30 @@ TEST_F(Menu, TheInfoBoxLeadsToTheGateForTheWebSiteAndRating) {
     EXPECT_TRUE(openedLinks().empty());
 }
 
+// Info and edition tapped within their 0.4 s delays open both boxes; the
+// one on top must still take touches, or the menu is dead for good.
+TEST_F(Menu, TwoBoxesOpenedByQuickTapsCanBothBeClosed) {
+    SceneStart* menu = openLater();
+    ASSERT_NE(menu, nullptr);
+    InfoBox* info = InfoBox::getInstance();
+    VQParentGate* gate = VQParentGate::getInstance();
+    tapOn(menu->getInfoButton());
+    tapOn(menu->getEditionButton());
+    harness->advance(1.f);
+    ASSERT_TRUE(info->isOpened());
+    ASSERT_TRUE(gate->isOpened());
+
+    tapOn(info->getOkButton()->getFaceSlice());
+    harness->advance(0.6f);
+    EXPECT_FALSE(info->isOpened());
+    tapOn(gate->getCloseButton()->getFaceSlice());
+    harness->advance(0.6f);
+    EXPECT_FALSE(gate->isOpened());
+    tapOn(menu->getPlayButton(0)->getBadge());
+    harness->advance(0.3f);
+    EXPECT_TRUE(onGame());
+}
+
 TEST_F(Menu, TheGateTakesOneAnswerPerQuestion) {
     SceneStart* menu = openLater();
     ASSERT_NE(menu, nullptr);

@@ -1,0 +1,111 @@
+#pragma once
+// What the game scene's touches work with: the eight container families and
+// the thirteen sources of portions as constant tables over the equipment
+// contract, the record a grab keeps until its drop, and the record a
+// purchase prompt keeps until its dialog is answered.
+
+#include <cstdint>
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Sprite.h"
+#include "framework/managers/AchievementsManager.h"
+#include "framework/managers/VQSoundManager.h"
+#include "products/ProductCategory.h"
+#include "products/ProductType.h"
+#include "scene/PopUpBox.h"
+#include "stations/Activity.h"
+#include "stations/Equipment.h"
+
+enum CONTAINER_FAMILY : int {
+    FAMILY_NONE = -1,
+    FAMILY_CAGE = 0,
+    FAMILY_SCOOPTRAY,
+    FAMILY_CANDYTRAY,
+    FAMILY_FROYOMACHINETRAY,
+    FAMILY_FROYOTOPTRAY,
+    FAMILY_POPCORNMACHINE,
+    FAMILY_POPCORNBOWL,
+    FAMILY_COTTONCANDYTRAY,
+    FAMILY_COUNT,
+};
+
+// Each names the grab / drop / use trio it stands for.
+enum PORTION_SOURCE : int {
+    SOURCE_NONE = -1,
+    SOURCE_CAGE = 0,          // cageGrabIceCream, cageDropIceCream, cageUseIceCream
+    SOURCE_SCOOPTRAY,         // scooptrayGrabScoop, ...
+    SOURCE_SCOOPS_STAND,      // scoopGrabScoopOnStand, ...
+    SOURCE_CANDYTRAY,         // candytrayGrabCandys, ...
+    SOURCE_CANDY_STAND,       // candyGrabCandyOnStand, ...
+    SOURCE_FROYOTOPTRAY,      // froyotoptrayGrabTop, ...
+    SOURCE_FROYO_STAND,       // froyoGrabFroyoOnStand, ...
+    SOURCE_POPCORNMACHINE,    // popcornmachineGrabPopcorn, ...
+    SOURCE_POPCORNBOWL,       // popcorntopbowlGrabTop, ...
+    SOURCE_POPCORN_STAND,     // popcornGrabPopcornOnStand, ...
+    SOURCE_COTTONCANDYTRAY,   // cottonGrabTop, ...
+    SOURCE_COTTONCANDY_MACHINE,  // cottonmachineGrabFar, ...
+    SOURCE_COTTONCANDY_STAND,    // cottonGrabCandyOnStand, ...
+    SOURCE_COUNT,
+};
+
+// Where a portion comes from: a piece of equipment, a station's stand, or
+// the cotton-candy machine's floss.
+enum PORTION_HOLDER : int { HOLDER_PIECE, HOLDER_STAND, HOLDER_FLOSS };
+
+struct ContainerFamily {
+    ACTIVITY_TYPE station;
+    int count;
+    // Piece k of the station singleton; null outside its names.
+    Equipment* (*piece)(int k);
+    // Its touch area: its picture, or for a cage its flipped badge.
+    engine::Sprite* (*touchArea)(Equipment* piece);
+    // Entry k of the family's own _unlockPrices.
+    int32_t (*price)(int k);
+    POP_UP_BOX_KIND unlockKind;
+    const char* unlockLog;
+    // The catalogue's page key for the family's kinds.
+    PRODUCT_CATEGORY category;
+    // The station's unlock, fill and use of one of its pieces (all saved).
+    void (*unlock)(Equipment* piece);
+    void (*fill)(Equipment* piece, PRODUCT_TYPE type, int16_t n);
+    void (*use)(Equipment* piece);
+    // SOURCE_NONE: a filled piece is not grabbed (the yoghurt machine's trays
+    // pour through the handles).
+    PORTION_SOURCE source;
+};
+
+struct PortionSource {
+    PORTION_HOLDER holder;
+    CONTAINER_FAMILY family;
+    ACTIVITY_TYPE station;
+    PRODUCT_CATEGORY category;
+    VQSOUNDFX grabSound;
+    // -1: no sound.
+    int useSound;
+    int secondUseSound;
+    // -1: a served or binned one advances no achievement.
+    int achievement;
+};
+
+const ContainerFamily& containerFamily(CONTAINER_FAMILY family);
+const PortionSource& portionSource(PORTION_SOURCE source);
+// FAMILY_NONE for a category that is no family's catalogue page.
+CONTAINER_FAMILY familyOfCategory(PRODUCT_CATEGORY category);
+
+// The held product's way home, taken at the grab: a station change or
+// another touch between grab and drop cannot point it at another source.
+struct HeldPortion {
+    PORTION_SOURCE source = SOURCE_NONE;
+    Activity* station = nullptr;
+    Equipment* piece = nullptr;
+};
+
+// What the open dialog asks about, written only by the prompts.
+struct Purchase {
+    POP_UP_BOX_KIND kind = POPUP_NONE;
+    CONTAINER_FAMILY family = FAMILY_NONE;
+    Equipment* container = nullptr;
+    Activity* station = nullptr;
+    PRODUCT_TYPE productType = PRODUCT_NONE;
+    int price = 0;
+};

@@ -1,0 +1,312 @@
+// Touch began: the dialogs, the scene's buttons, the cheque, then the
+// station on screen in its fixed order.
+
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+#include "framework/managers/VQSoundManager.h"
+#include "scene/Catalogue.h"
+#include "scene/CatalogueButton.h"
+#include "scene/CatalogueItem.h"
+#include "scene/CharWindow.h"
+#include "scene/ExtraMoneyManager.h"
+#include "scene/OpenCloseBadge.h"
+#include "scene/PopUpBox.h"
+#include "scene/SceneGame.h"
+#include "scene/TruckWindow.h"
+#include "stations/candy/ActivityCandy.h"
+#include "stations/cottoncandy/ActivityCottonCandy.h"
+#include "stations/froyo/ActivityFroyo.h"
+#include "stations/froyo/FroyoMachine.h"
+#include "stations/froyo/FroyoMachineHandle.h"
+#include "stations/popcorn/ActivityPopcorn.h"
+#include "stations/scoops/ActivityScoops.h"
+#include "tutorial/TutorialManager.h"
+
+using namespace engine;
+
+namespace {
+
+// Node test: the point, in space's coordinates, on a child's rectangle
+// (edges count, as the engine's containsPoint has them).
+bool hits(const Node* space, const Node* child, const Vec2& at) {
+    return space && child && child->getBoundingBox().containsPoint(space->convertToNodeSpace(at));
+}
+
+// Anchor test: the point, relative to the sprite's anchor, on the sprite's
+// own rectangle; for a sprite centred on its parent's origin, on the sprite.
+bool hitsAnchored(const Node* sprite, const Vec2& at) {
+    return sprite && sprite->getBoundingBox().containsPoint(sprite->convertToNodeSpaceAR(at));
+}
+
+bool pressable(ButtonBase* button, const Vec2& at) {
+    return button && hitsAnchored(button->getFaceSlice(), at) && button->canTap();
+}
+
+}  // namespace
+
+ActivityContainer* SceneGame::carousel() const { return table ? table->getActivityContainer() : nullptr; }
+
+bool SceneGame::modalOpen() const {
+    return (catalogue && catalogue->isOpened()) || (popUpBox && popUpBox->isOpened());
+}
+
+bool SceneGame::onTouchBegan(Touch* touch) {
+    if (adsManager && adsManager->isShowing()) return false;
+    if (tutorialManager) tutorialManager->stop();
+    const Vec2 at = touch->getLocation();
+    touchStart = at;
+    if (Hero* h = hero()) {
+        if (h->isIDLE()) h->hideIDLE();
+        else heroIdleTimer = 0.f;
+    }
+    pressDialogButtons(at);
+    if (!popUpBox || !popUpBox->isOpened()) pressCatalogue(at);
+    if (modalOpen()) return true;
+    const TouchResult buttons = pressSceneButtons(at);
+    if (buttons != TOUCH_PASS) return buttons == TOUCH_CLAIM;
+    // The cheque lets the same touch go on to the equipment under it.
+    if (extraMoneyManager && hitsAnchored(extraMoneyManager->getChequePicture(), at)) extraMoneyManager->giveMoney();
+    return touchStation(at) != TOUCH_LET_GO;
+}
+
+// YES acts on the purchase its dialog was opened for, as it stood at the press.
+void SceneGame::pressDialogButtons(const Vec2& at) {
+    if (!popUpBox || !popUpBox->isOpened()) return;
+    ButtonBase* yes = popUpBox->getButtonYes();
+    if (pressable(yes, at) && yes->isVisible()) {
+        yes->tap();
+        // A dialog no prompt opened (a gift) has no purchase of its own.
+        Purchase asked = purchase;
+        if (asked.kind != popUpBox->getKind()) {
+            asked = Purchase{};
+            asked.kind = popUpBox->getKind();
+        }
+        runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([this, asked] { popUpYes(asked); })}));
+        engine::log("POP BTn YES");
+    }
+    ButtonBase* no = popUpBox->getButtonNo();
+    if (pressable(no, at) && no->isVisible() && popUpBox->isOpened()) {
+        no->tap();
+        const POP_UP_BOX_KIND kind = popUpBox->getKind();
+        runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([this, kind] { popUpNo(kind); })}));
+        engine::log("POP BTN NO");
+    }
+}
+
+// The page corners count whatever their opacity.
+void SceneGame::pressCatalogue(const Vec2& at) {
+    if (!catalogue || !catalogue->isOpened()) return;
+    Layer* content = catalogue->getContentLayer();
+    if (hits(content, catalogue->getCloseButton(), at) && catalogue->isOpened()) catalogue->actionBtnClose();
+    if (hits(content, catalogue->getCornerNext(), at) && catalogue->isOpened()) catalogue->nextPage();
+    if (hits(content, catalogue->getCornerPrev(), at) && catalogue->isOpened()) catalogue->prevPage();
+    for (int slot = 0; slot < Catalogue::kItems; ++slot) {
+        CatalogueItem* item = catalogue->getItem(slot);
+        CatalogueButton* button = item ? item->getButton() : nullptr;
+        if (!button || !hits(button, button->getButtonShadow(), at)) continue;
+        if (!catalogue->isOpened() || !item->isVisible() || !button->canTap()) continue;
+        button->tap();
+        runAction(Sequence::create(
+            {DelayTime::create(0.25f), CallFunc::create([this, slot] { catalogueItemAction(slot); })}));
+    }
+}
+
+SceneGame::TouchResult SceneGame::pressSceneButtons(const Vec2& at) {
+    ActivityContainer* strip = carousel();
+    if (pressable(buttonLeft, at) && buttonLeft->isVisible()) {
+        buttonLeft->tap();
+        if (strip) strip->MoveLeft();
+        engine::log("_btnLeft Tap");
+        return TOUCH_LET_GO;
+    }
+    if (pressable(buttonRight, at) && buttonRight->isVisible()) {
+        buttonRight->tap();
+        if (strip) strip->MoveRight();
+        engine::log("_btnRight Tap");
+        return TOUCH_LET_GO;
+    }
+    OpenCloseBadge* sign = truckWindow ? truckWindow->getOpenCloseBadge() : nullptr;
+    if (pressable(buttonHome, at)) {
+        if (sign) sign->Close();
+        truckWindow->close();
+        if (customerManager) customerManager->setClosed();
+        buttonHome->tap();
+        buttonHome->runAction(
+            Sequence::create({DelayTime::create(0.2f), CallFunc::create([this] { homeAction(); })}));
+        return TOUCH_LET_GO;
+    }
+    if (sign && sign->CanTap() && sign->getSignLayer() && sign->getRimLeft() &&
+        sign->getRimLeft()->getBoundingBox().containsPoint(sign->getSignLayer()->convertToNodeSpaceAR(at))) {
+        VQSoundManager::getInstance()->playSoundFX(SOUNDFX_WINDOW_OPEN);
+        if (sign->isOpened()) {
+            sign->Close();
+            truckWindow->close();
+            if (customerManager) customerManager->setClosed();
+        } else {
+            sign->Open();
+            truckWindow->open();
+            if (customerManager) customerManager->setOpened();
+        }
+        return TOUCH_LET_GO;
+    }
+    return TOUCH_PASS;
+}
+
+// One station's order: its container families, then what is its own.
+struct SceneGame::StationStep {
+    CONTAINER_FAMILY family;
+    TouchResult (SceneGame::*own)(Activity*, const Vec2&);
+};
+
+SceneGame::TouchResult SceneGame::touchStation(const Vec2& at) {
+    using S = SceneGame;
+    struct Route {
+        ACTIVITY_TYPE type;
+        StationStep steps[5];
+    };
+    static const Route kRoutes[] = {
+        {ACTIVITY_ICECREAM, {{FAMILY_CAGE, nullptr}}},
+        {ACTIVITY_SCOOPS, {{FAMILY_SCOOPTRAY, nullptr}, {FAMILY_NONE, &S::touchStand}}},
+        {ACTIVITY_CANDY,
+         {{FAMILY_CANDYTRAY, nullptr}, {FAMILY_NONE, &S::touchStand}, {FAMILY_NONE, &S::touchStationBadge}}},
+        {ACTIVITY_FROYO,
+         {{FAMILY_NONE, &S::touchHandles},
+          {FAMILY_FROYOMACHINETRAY, nullptr},
+          {FAMILY_FROYOTOPTRAY, nullptr},
+          {FAMILY_NONE, &S::touchStand},
+          {FAMILY_NONE, &S::touchStationBadge}}},
+        {ACTIVITY_POPCORN,
+         {{FAMILY_POPCORNMACHINE, nullptr},
+          {FAMILY_POPCORNBOWL, nullptr},
+          {FAMILY_NONE, &S::touchStand},
+          {FAMILY_NONE, &S::touchStationBadge}}},
+        {ACTIVITY_COTTONCANDY,
+         {{FAMILY_COTTONCANDYTRAY, nullptr},
+          {FAMILY_NONE, &S::touchFloss},
+          {FAMILY_NONE, &S::touchStand},
+          {FAMILY_NONE, &S::touchStationBadge}}},
+    };
+    ActivityContainer* strip = carousel();
+    Activity* station = strip ? strip->getCurrentActivity() : nullptr;
+    if (!station) return TOUCH_CLAIM;
+    for (const Route& route : kRoutes) {
+        if (route.type != strip->GetCurrentActivityType()) continue;
+        for (const StationStep& step : route.steps) {
+            TouchResult r = TOUCH_PASS;
+            if (step.family != FAMILY_NONE) r = touchFamily(step.family, station, at);
+            else if (step.own) r = (this->*step.own)(station, at);
+            if (r != TOUCH_PASS) return r;
+        }
+    }
+    return TOUCH_CLAIM;
+}
+
+// Locked or empty, a piece answers on its badge alone (a prompt); filled,
+// anywhere on its picture (a grab). The yoghurt machine's trays answer only
+// while the machine shows, and never grab.
+SceneGame::TouchResult SceneGame::touchFamily(CONTAINER_FAMILY f, Activity* station, const Vec2& at) {
+    const ContainerFamily& family = containerFamily(f);
+    if (f == FAMILY_FROYOMACHINETRAY) {
+        auto* froyo = static_cast<ActivityFroyo*>(station);
+        if (!froyo->getMachine() || !froyo->getMachine()->isVisible()) return TOUCH_PASS;
+    }
+    for (int k = 0; k < family.count; ++k) {
+        Equipment* piece = family.piece(k);
+        if (!piece || !piece->isVisible() || !hits(piece, family.touchArea(piece), at)) continue;
+        if (hits(piece, piece->getBadgeFlipped(), at)) {
+            if (piece->isLocked()) {
+                containerUnlock(f, piece, family.price(k));
+                return TOUCH_LET_GO;
+            }
+            if (!piece->isFilled()) {
+                containerOpenCatalogue(f, piece);
+                return TOUCH_LET_GO;
+            }
+        }
+        if (family.source != SOURCE_NONE && piece->isFilled() && !piece->isLocked()) {
+            grabPortion(family.source, station, piece, Vec2(at.x, at.y + fingerOffset));
+            return TOUCH_CLAIM;
+        }
+    }
+    return TOUCH_PASS;
+}
+
+SceneGame::TouchResult SceneGame::touchHandles(Activity* station, const Vec2& at) {
+    auto* froyo = static_cast<ActivityFroyo*>(station);
+    FroyoMachine* machine = froyo->getMachine();
+    ProductFroyo* cup = froyo->getStandProduct();
+    if (!machine || !cup) return TOUCH_PASS;
+    FroyoMachineHandle* handles[2] = {machine->getHandle(FROYOMACHINETRAY_LEFT), machine->getHandle(FROYOMACHINETRAY_RIGHT)};
+    if (!handles[0] || !handles[1] || !handles[0]->canTap() || !handles[1]->canTap()) return TOUCH_PASS;
+    if (!froyo->isCupAtMachine() || cup->fillingRightNow()) return TOUCH_PASS;
+    for (int side = 0; side < 2; ++side) {
+        FroyoMachineTray* tray = machine->getTray(side);
+        if (!tray || tray->getFilledAmount() < 1 || !hits(machine, handles[side], at)) continue;
+        handles[side]->tap();
+        froyomachineUseFroyo(tray);
+        return TOUCH_LET_GO;
+    }
+    return TOUCH_PASS;
+}
+
+// Each stand's touch area and the states in which its product is taken.
+SceneGame::TouchResult SceneGame::touchStand(Activity* station, const Vec2& at) {
+    bool hit = false;
+    PORTION_SOURCE source = SOURCE_NONE;
+    switch (station->getActivityType()) {
+        case ACTIVITY_SCOOPS: {
+            auto* scoops = static_cast<ActivityScoops*>(station);
+            ProductScoop* cone = scoops->getStandProduct();
+            hit = cone && cone->isVisible() && hits(station, scoops->getHolder(), at);
+            source = SOURCE_SCOOPS_STAND;
+            break;
+        }
+        case ACTIVITY_CANDY: {
+            ProductCandy* bag = static_cast<ActivityCandy*>(station)->getStandProduct();
+            hit = bag && bag->isVisible() && bag->getBag() && hits(bag->getBag(), bag->getBag()->getBagSprite(), at);
+            source = SOURCE_CANDY_STAND;
+            break;
+        }
+        case ACTIVITY_FROYO: {
+            auto* froyo = static_cast<ActivityFroyo*>(station);
+            ProductFroyo* cup = froyo->getStandProduct();
+            hit = cup && cup->isVisible() && !froyo->isCupAtMachine() && hits(cup, cup->getCupSprite(), at);
+            source = SOURCE_FROYO_STAND;
+            break;
+        }
+        case ACTIVITY_POPCORN: {
+            ProductPopcorn* cup = static_cast<ActivityPopcorn*>(station)->getStandProduct();
+            hit = cup && cup->isVisible() && cup->isFilled() && hits(cup, cup->getCupSprite(), at);
+            source = SOURCE_POPCORN_STAND;
+            break;
+        }
+        case ACTIVITY_COTTONCANDY: {
+            auto* cotton = static_cast<ActivityCottonCandy*>(station);
+            ProductCottonCandy* stick = cotton->getStandProduct();
+            hit = stick && stick->isVisible() &&
+                  (hits(station, cotton->getHolder(), at) || hits(stick, stick->getStick(), at));
+            source = SOURCE_COTTONCANDY_STAND;
+            break;
+        }
+        default: break;
+    }
+    if (!hit) return TOUCH_PASS;
+    grabPortion(source, station, nullptr, Vec2(at.x, at.y + fingerOffset));
+    return TOUCH_CLAIM;
+}
+
+SceneGame::TouchResult SceneGame::touchFloss(Activity* station, const Vec2& at) {
+    CottonCandyMachine* machine = static_cast<ActivityCottonCandy*>(station)->getMachine();
+    if (!machine || !machine->isFarOnMachine()) return TOUCH_PASS;
+    ProductCottonCandyCandy* floss = machine->getFar();
+    if (!floss || !hits(floss, floss->getPicture(), at)) return TOUCH_PASS;
+    grabPortion(SOURCE_COTTONCANDY_MACHINE, station, nullptr, Vec2(at.x, at.y + fingerOffset));
+    return TOUCH_CLAIM;
+}
+
+SceneGame::TouchResult SceneGame::touchStationBadge(Activity* station, const Vec2& at) {
+    if (!station->isLocked() || !hits(station, station->getBadgeFlipped(), at)) return TOUCH_PASS;
+    activityUnlock(station);
+    station->badgeTap();
+    return TOUCH_LET_GO;
+}

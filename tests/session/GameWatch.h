@@ -1,0 +1,74 @@
+#pragma once
+// What a whole-game test watches after every frame: a look at the state the
+// player owns (coins, level points, stock, counts, what is saved) and a
+// table of rules between one look and the next.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+namespace session {
+
+enum class Screen { None, Intro, Start, Game };
+
+struct PieceLook {
+    int type = 0;
+    int amount = 0;
+    bool locked = true;
+    bool operator==(const PieceLook&) const = default;
+};
+
+struct GameLook {
+    Screen screen = Screen::None;
+    int64_t coins = 0;
+    int64_t points = 0;
+    int64_t savedCoins = 0;
+    int64_t savedPoints = 0;
+    // Coins the spend log says left this frame, and coin sounds this frame
+    // (every payout and cheque plays one).
+    int64_t spent = 0;
+    int coinSounds = 0;
+    // Every piece of equipment in draw order, and the stations' locks.
+    std::vector<PieceLook> pieces;
+    std::vector<bool> stationsLocked;
+    // The containers per station the products count with.
+    std::vector<int> containerCounts;
+    // A finger is down.
+    bool touching = false;
+    // The game scene holds a dragged product or a grabbed portion.
+    bool holding = false;
+};
+
+Screen screenOf(const engine::Scene* scene);
+const char* screenName(Screen screen);
+
+// Reads what the running game holds; spent and coin sounds come from the
+// log and audio lines since the last look, which it then forgets, so long
+// runs keep no growing record.
+GameLook look(bool touching);
+
+struct Broken {
+    std::string rule;
+    std::string why;
+};
+
+// What the rules carry from frame to frame: the coins earned since the
+// points were last read from the store, and how long a product has been
+// held with no finger down.
+struct Ledger {
+    int64_t pointsAtStart = 0;
+    int64_t earned = 0;
+    // Frames since the last finger left with the game scene still holding.
+    int holdingFrames = 0;
+};
+// Every rule that does not hold between two looks.
+std::vector<Broken> check(const GameLook& before, const GameLook& now, Ledger& ledger);
+
+// Every rule's name, for messages.
+std::vector<std::string> ruleNames();
+
+}  // namespace session
