@@ -67,4 +67,22 @@ std::string inspect(const fs::path& file, Store& store) {
     return verdict.empty() ? "no answer" : verdict;
 }
 
+bool prepare(const fs::path& file, const Store& store) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, "CREATE TABLE settings (key TEXT PRIMARY KEY, value INTEGER NOT NULL)", nullptr,
+                           nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* insert = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO settings (key, value) VALUES (?1, ?2)", -1, &insert, nullptr) ==
+                   SQLITE_OK;
+    for (auto it = store.begin(); ok && it != store.end(); ++it) {
+        sqlite3_bind_text(insert, 1, it->first.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(insert, 2, it->second);
+        ok = sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    return ok;
+}
+
 }  // namespace session

@@ -25,5 +25,8 @@ int waitFor(pid_t pid);
 std::string readFile(const std::filesystem::path& path);
 // "ok" when SQLite's integrity check finds the file sound; its rows go to store.
 std::string inspect(const std::filesystem::path& file, Store& store);
+// A new store file holding these keys, in the game's own table; false when
+// it cannot be written.
+bool prepare(const std::filesystem::path& file, const Store& store);
 
 }  // namespace session

@@ -1,7 +1,7 @@
 // Scripted sessions: the touch scripts in tests/scripts played by the desktop
-// program on a fresh store with a fixed seed, then the store and the log
-// checked and screenshots at the session's key moments held to a few pixel
-// rules.
+// program on a fresh store (or one the row prepares) with a fixed seed, then
+// the store and the log checked and screenshots at the session's key moments
+// held to a few pixel rules.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +45,10 @@ struct Session {
     // Lines the game's log must hold, and lines it must not.
     std::vector<const char*> logs, noLogs;
     std::vector<Shot> shots;
+    // Keys written to the store before the first launch (none: a fresh
+    // store), and keys the session must leave unwritten.
+    std::vector<std::pair<const char*, int64_t>> prepared = {};
+    std::vector<const char*> absent = {};
     // When set, the next launch on the store the session left plays
     // relaunch.touch this many frames: every key keeps its value.
     unsigned relaunchFrames = 0;
@@ -56,6 +60,8 @@ bool dimmed(Rgb c) { return c.r < 150 && c.g < 150 && c.b < 150; }
 bool brightSky(Rgb c) { return c.b > 200 && c.g > 200 && c.r < c.b; }
 bool lightCounter(Rgb c) { return c.b > 200 && c.g > 190 && c.b >= c.r; }
 bool pink(Rgb c) { return c.r > 220 && c.g < 190 && c.b > 150; }
+bool yellow(Rgb c) { return c.r > 230 && c.g > 170 && c.g < 230 && c.b < 90; }
+bool green(Rgb c) { return c.g > 200 && c.r < 170 && c.b < 130; }
 
 // Pixels of the 852 x 640 frame: the first ice cream in cage 0, an empty
 // spot of the counter left of the cages, the start menu's sky.
@@ -121,11 +127,71 @@ const Session kSessions[] = {
          {1160, {kSky}},
          {1300, {kCageStocked}},
      },
+     {},
+     {},
      500,
      {
          // The relaunched game scene shows the cage as it was left.
          {500, {kCageStocked}},
      }},
+    // Cage 1 (the lower cage) is tried with 0 coins, before the cheque, and
+    // bought with the cheque's 49; the third station's prompt at level 1
+    // tells the level is too low and takes nothing.
+    {"UnlockCageAndStationTriedWithTooFewCoins",
+     {"unlock-cage-and-station.touch"},
+     1330,
+     {{"VQCoinManager_Coins", 24},
+      {"VQLevelManager_Points", 49},
+      {"ActivityIceCream_CurrentContainers", 2},
+      {"ActivityIceCream_Cage0u_Unlocked", 1},
+      {"ActivityIceCream_Cage0d_Unlocked", 1}},
+     {"UNLOCK MY CAGE", "Transaction successful. Coins left: 24"},
+     {},
+     {
+         // Not enough coins: the card with its empty purse.
+         {540,
+          {{600, 400, "the dialog's card", nearWhite},
+           {326, 300, "the empty purse", [](Rgb c) { return c.r > 150 && c.g > 90 && c.g < 140 && c.b < 100; }}}},
+         // Bought: cage 1 shows its plus badge where its lock was.
+         {975,
+          {{303, 505, "cage 1's plus badge, top", nearWhite}, {303, 525, "cage 1's plus badge, no lock", nearWhite}}},
+         // The station's prompt: the ladder and its star, the level too low.
+         {1330, {{600, 400, "the dialog's card", nearWhite}, {370, 243, "the ladder's star", yellow}}},
+     },
+     {},
+     {"ActivityCandy_IsLocked"}},
+    // Reaching level 2 takes about 475 orders from a fresh store, so the
+    // store is prepared 2 level points short of it; one tipped order crosses
+    // it, signed in, so the level is reported to the leaderboard and the
+    // three level achievements.
+    {"LevelTwoFromPreparedStoreTwoPointsShort",
+     {"level-two.touch"},
+     1100,
+     {{"VQCoinManager_Coins", 47},
+      {"VQLevelManager_Points", 1004},
+      {"LB_LEVEL_ONSERVER", 2},
+      {"LB_LEVEL_WAITING", 0},
+      {"ACHI_JUSTSTARTED_ONSERVER", 2},
+      {"ACHI_BUSINESSOWNER_ONSERVER", 2},
+      {"ACHI_ENTREPRENEUR_ONSERVER", 2},
+      {"ActivityIceCream_Cage0u_Num", 8}},
+     {"Product OK, price = 2, TIP? = 3, price tipped = 6", "Game services: score 2 to CgkIpmDesktopLvl00",
+      "Game services: achievement CgkIpmDesktopAch06 +2"},
+     {},
+     {
+         // 998 of 1000: the HUD's level bar is full.
+         {950, {{598, 120, "the full level bar", green}}},
+         // Level 2: the bar starts empty, the hero reacts open-mouthed.
+         {1000,
+          {{598, 120, "the emptied level bar", [](Rgb c) { return !green(c) && c.b > 200; }},
+           {714, 140, "the hero's open mouth", [](Rgb c) { return c.r > 110 && c.g < 80 && c.b < 80; }}}},
+     },
+     {{"PuddlemoorEuCookie", 1},
+      {"VQCoinManager_Coins", 41},
+      {"VQLevelManager_Points", 998},
+      {"ActivityIceCream_Cage0u_Unlocked", 1},
+      {"ActivityIceCream_Cage0u_Type", 100},
+      {"ActivityIceCream_Cage0u_Num", 9}}},
 };
 
 // gtest names the session rather than dumping its bytes.
@@ -195,6 +261,13 @@ protected:
 
 TEST_P(ScriptedSession, EndsWithTheStoreItShouldAndLooksRightOnTheWay) {
     const Session& s = GetParam();
+    fs::path prepared;
+    if (!s.prepared.empty()) {
+        prepared = root / "prepared.sqlite";
+        ASSERT_TRUE(prepare(prepared, {s.prepared.begin(), s.prepared.end()}));
+        fs::create_directories(root / "whole");
+        fs::copy_file(prepared, root / "whole" / "settings.sqlite");
+    }
     const fs::path dir = play(s.scripts, s.frames, "whole");
     Store store;
     ASSERT_EQ(inspect(dir / "settings.sqlite", store), "ok");
@@ -205,7 +278,8 @@ TEST_P(ScriptedSession, EndsWithTheStoreItShouldAndLooksRightOnTheWay) {
     const std::string log = readFile(dir / "log");
     for (const char* line : s.logs) EXPECT_NE(log.find(line), std::string::npos) << "no log line " << line;
     for (const char* line : s.noLogs) EXPECT_EQ(log.find(line), std::string::npos) << "log line " << line;
-    checkShots(s.scripts, s.shots, "");
+    for (const char* key : s.absent) EXPECT_FALSE(store.count(key)) << key << " was written";
+    checkShots(s.scripts, s.shots, "", prepared);
     if (!s.relaunchFrames) return;
 
     // The next launch: what the session left is all there, unchanged.
