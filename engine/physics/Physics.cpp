@@ -1,15 +1,40 @@
 #include "engine/physics/Physics.h"
 
 #include <chipmunk/chipmunk.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <set>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+
+namespace {
+
+// The packaged library is built with its debug banner, which it prints to
+// stdout when the first space is made; the game keeps stdout quiet.
+cpSpace* newSpace() {
+    static bool bannerShown = false;
+    if (bannerShown) return cpSpaceNew();
+    bannerShown = true;
+    std::fflush(stdout);
+    int saved = dup(STDOUT_FILENO);
+    int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && sink >= 0) dup2(sink, STDOUT_FILENO);
+    cpSpace* space = cpSpaceNew();
+    std::fflush(stdout);
+    if (saved >= 0 && sink >= 0) dup2(saved, STDOUT_FILENO);
+    if (sink >= 0) close(sink);
+    if (saved >= 0) close(saved);
+    return space;
+}
+
+}  // namespace
 
 // Bodies are simulated in groups, one Chipmunk space per group, each in the
 // coordinates of a frame node: a static body's frame is its node's parent,
@@ -180,7 +205,7 @@ Group* groupFor(WorldState& world, Node* frame) {
         if (group->frame == frame) return group.get();
     auto group = std::make_unique<Group>();
     group->frame = frame;
-    group->space = cpSpaceNew();
+    group->space = newSpace();
     cpSpaceSetIterations(group->space, 10);
     cpSpaceSetSleepTimeThreshold(group->space, 0.5);
     world.groups.push_back(std::move(group));

@@ -109,6 +109,17 @@ TEST_F(ProgramTest, RunByNameFromPathOrThroughALinkFindsTheData) {
     }
 }
 
+TEST_F(ProgramTest, APlayedSessionPrintsNothingEither) {
+    // Into the game scene, whose physics world is made by a library that
+    // would print its own banner on stdout.
+    const std::string script = std::string(PUDDLEMOOR_SOURCE_DIR) + "/tests/scripts/first-session.touch";
+    const Result r = run({kProgram, "--headless", "--seed", "1", "--frames", "700", "--data-dir",
+                          (dir / "data").string(), "--touch-script", script});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+}
+
 TEST_F(ProgramTest, WithoutDataItSaysSoInOneLineAndFails) {
     fs::create_directories(dir / "empty");
     const Result r = run({kProgram, "--headless", "--data-root", (dir / "empty").string()});
