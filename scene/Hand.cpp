@@ -74,16 +74,16 @@ void Hand::aClick() { play(CLICK); }
 // moves on the hand itself keep running. The frames are looked up now, with
 // the hero then current.
 void Hand::play(Animation animation) {
-    const AnimationSpec& spec = _animations[animation];
+    const AnimationSpec& entry = _animations[animation];
     handPicture->stopAllActions();
     std::vector<std::string> names;
-    for (int i = 0; i < spec.frameCount; ++i) names.push_back(handFrame(spec.frames[i]));
-    engine::Animation* frames = engine::Animation::createWithFrameNames(names, spec.frameTime);
+    for (int i = 0; i < entry.frameCount; ++i) names.push_back(handFrame(entry.frames[i]));
+    engine::Animation* frames = engine::Animation::createWithFrameNames(names, entry.frameTime);
     // A hand without its art still keeps the animation's timing and state.
     engine::FiniteTimeAction* show = nullptr;
     if (frames && !frames->getFrames().empty()) show = engine::Animate::create(frames);
-    else show = engine::DelayTime::create(spec.frameTime * float(spec.frameCount));
-    const HAND_STATE endState = spec.endState;
+    else show = engine::DelayTime::create(entry.frameTime * float(entry.frameCount));
+    const HAND_STATE endState = entry.endState;
     handPicture->runAction(engine::Sequence::create({
         engine::DelayTime::create(kLeadIn),
         show,
