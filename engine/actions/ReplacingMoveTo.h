@@ -6,7 +6,8 @@
 // must win over one still running without stopping it (stopping would end
 // the sequence around it and drop that sequence's calls).
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionBase.h"
+#include "engine/base/Geometry.h"
 
 namespace engine {
 

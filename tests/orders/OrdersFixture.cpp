@@ -15,17 +15,6 @@
 
 namespace {
 
-template <class Station, class Piece, class Name>
-void stockPieces(Station* station, Piece* (Station::*get)(Name) const, void (Station::*unlock)(Piece*),
-                 void (Station::*fill)(Piece*, PRODUCT_TYPE, int16_t), const std::vector<Portions>& pieces) {
-    ASSERT_NE(station, nullptr);
-    for (size_t k = 0; k < pieces.size(); ++k) {
-        Piece* piece = (station->*get)(Name(k));
-        ASSERT_NE(piece, nullptr) << "piece " << k;
-        (station->*unlock)(piece);
-        (station->*fill)(piece, PRODUCT_TYPE(pieces[k].type), int16_t(pieces[k].n));
-    }
-}
 
 }  // namespace
 
@@ -105,49 +94,13 @@ std::vector<Activity*> OrdersTest::stations() {
             ActivityFroyo::getInstance(),    ActivityPopcorn::getInstance(), ActivityCottonCandy::getInstance()};
 }
 
-void OrdersTest::stockFroyo(const std::vector<Portions>& trays, const std::vector<Portions>& boxes, bool open) {
-    ActivityFroyo* station = ActivityFroyo::getInstance();
-    ASSERT_NE(station, nullptr);
-    if (open) station->unlockActivity();
-    stockPieces(station->getMachine(), &FroyoMachine::getTray, &FroyoMachine::unlockFroyoMachineTray,
-                &FroyoMachine::fillFroyoMachineTray, trays);
-    stockPieces(station, &ActivityFroyo::getFroyoTopTray, &ActivityFroyo::unlockFroyoTopTray,
-                &ActivityFroyo::fillFroyoTopTray, boxes);
-}
 
-void OrdersTest::stockPopcorn(const std::vector<Portions>& machines, const std::vector<Portions>& bowls, bool open) {
-    ActivityPopcorn* station = ActivityPopcorn::getInstance();
-    ASSERT_NE(station, nullptr);
-    if (open) station->unlockActivity();
-    stockPieces(station, &ActivityPopcorn::getPopcornMachine, &ActivityPopcorn::unlockPopcornMachine,
-                &ActivityPopcorn::fillPopcornMachine, machines);
-    stockPieces(station, &ActivityPopcorn::getPopcornBowl, &ActivityPopcorn::unlockPopcornBowl,
-                &ActivityPopcorn::fillPopcornBowl, bowls);
-}
 
-void OrdersTest::stockCottonCandy(const std::vector<Portions>& pieces, bool open) {
-    if (open) ActivityCottonCandy::getInstance()->unlockActivity();
-    stockPieces(ActivityCottonCandy::getInstance(), &ActivityCottonCandy::getCottonCandyTray,
-                &ActivityCottonCandy::unlockCottonCandyTray, &ActivityCottonCandy::fillCottonCandyTray, pieces);
-}
 
 std::vector<int> OrdersTest::stockTypes(Activity* station) { return typesOf(station->getAvailableProducts()); }
 
-void OrdersTest::stockIceCream(const std::vector<Portions>& pieces) {
-    stockPieces(ActivityIceCream::getInstance(), &ActivityIceCream::getCage, &ActivityIceCream::unlockCage,
-                &ActivityIceCream::fillCage, pieces);
-}
 
-void OrdersTest::stockScoops(const std::vector<Portions>& pieces) {
-    stockPieces(ActivityScoops::getInstance(), &ActivityScoops::getScoopTray, &ActivityScoops::unlockScoopTray,
-                &ActivityScoops::fillScoopTray, pieces);
-}
 
-void OrdersTest::stockCandy(const std::vector<Portions>& pieces, bool open) {
-    if (open) ActivityCandy::getInstance()->unlockActivity();
-    stockPieces(ActivityCandy::getInstance(), &ActivityCandy::getCandyTray, &ActivityCandy::unlockCandyTray,
-                &ActivityCandy::fillCandyTray, pieces);
-}
 
 bool showsFrame(const engine::Sprite* sprite, const std::string& name) {
     return sprite && sprite->getSpriteFrame() &&

@@ -20,6 +20,7 @@
 #include "products/Product.h"
 #include "stations/Activity.h"
 #include "tests/support/GameSheet.h"
+#include "tests/support/StationStock.h"
 
 using testframes::loadGameSheet;
 
@@ -53,12 +54,6 @@ private:
     std::mt19937 fallback{7};
 };
 
-// n portions of a type in one piece of a station.
-struct Portions {
-    int type;
-    int n;
-};
-
 class OrdersTest : public ::testing::Test {
 public:
     // The stations in the order the manager draws them.
@@ -84,18 +79,6 @@ protected:
         SetUp();
     }
 
-    // Buys the first pieces of a station and fills them, one entry a piece;
-    // candy is opened first unless `open` is false.
-    static void stockIceCream(const std::vector<Portions>& pieces);
-    static void stockScoops(const std::vector<Portions>& pieces);
-    static void stockCandy(const std::vector<Portions>& pieces, bool open = true);
-    // Frozen yoghurt: the machine's trays (left, right), then the topping boxes.
-    static void stockFroyo(const std::vector<Portions>& trays, const std::vector<Portions>& boxes = {},
-                           bool open = true);
-    // Popcorn: the machines (right, left), then the sauce bowls.
-    static void stockPopcorn(const std::vector<Portions>& machines, const std::vector<Portions>& bowls = {},
-                             bool open = true);
-    static void stockCottonCandy(const std::vector<Portions>& pieces, bool open = true);
     // Places an order of exactly these parts from a station holding only
     // them (one piece per type); null when the manager placed nothing.
     // The ice cream's patience is 10 s + spread when spread is given.

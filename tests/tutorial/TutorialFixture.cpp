@@ -14,17 +14,6 @@
 
 namespace {
 
-template <class Station, class Piece, class Name>
-void stockPieces(Station* station, Piece* (Station::*get)(Name) const, void (Station::*unlock)(Piece*),
-                 void (Station::*fill)(Piece*, PRODUCT_TYPE, int16_t), const std::vector<Portions>& pieces) {
-    ASSERT_NE(station, nullptr);
-    for (size_t k = 0; k < pieces.size(); ++k) {
-        Piece* piece = (station->*get)(Name(k));
-        ASSERT_NE(piece, nullptr) << "piece " << k;
-        (station->*unlock)(piece);
-        if (pieces[k].n > 0) (station->*fill)(piece, PRODUCT_TYPE(pieces[k].type), int16_t(pieces[k].n));
-    }
-}
 
 // The order rules draw from the stations in this order.
 int drawIndex(ACTIVITY_TYPE station) { return station / 100 - 1; }
@@ -153,45 +142,11 @@ void TutorialTest::show(ACTIVITY_TYPE type) {
 
 void TutorialTest::openSign() { TruckWindow::_instance->getOpenCloseBadge()->setOpened(nullptr); }
 
-void TutorialTest::stockIceCream(const std::vector<Portions>& pieces) {
-    stockPieces(ActivityIceCream::getInstance(), &ActivityIceCream::getCage, &ActivityIceCream::unlockCage,
-                &ActivityIceCream::fillCage, pieces);
-}
 
-void TutorialTest::stockScoops(const std::vector<Portions>& pieces) {
-    stockPieces(ActivityScoops::getInstance(), &ActivityScoops::getScoopTray, &ActivityScoops::unlockScoopTray,
-                &ActivityScoops::fillScoopTray, pieces);
-}
 
-void TutorialTest::stockCandy(const std::vector<Portions>& pieces) {
-    ActivityCandy::getInstance()->unlockActivity();
-    stockPieces(ActivityCandy::getInstance(), &ActivityCandy::getCandyTray, &ActivityCandy::unlockCandyTray,
-                &ActivityCandy::fillCandyTray, pieces);
-}
 
-void TutorialTest::stockFroyo(const std::vector<Portions>& trays, const std::vector<Portions>& boxes) {
-    ActivityFroyo* froyo = ActivityFroyo::getInstance();
-    froyo->unlockActivity();
-    stockPieces(froyo->getMachine(), &FroyoMachine::getTray, &FroyoMachine::unlockFroyoMachineTray,
-                &FroyoMachine::fillFroyoMachineTray, trays);
-    stockPieces(froyo, &ActivityFroyo::getFroyoTopTray, &ActivityFroyo::unlockFroyoTopTray,
-                &ActivityFroyo::fillFroyoTopTray, boxes);
-}
 
-void TutorialTest::stockPopcorn(const std::vector<Portions>& machines, const std::vector<Portions>& bowls) {
-    ActivityPopcorn* popcorn = ActivityPopcorn::getInstance();
-    popcorn->unlockActivity();
-    stockPieces(popcorn, &ActivityPopcorn::getPopcornMachine, &ActivityPopcorn::unlockPopcornMachine,
-                &ActivityPopcorn::fillPopcornMachine, machines);
-    stockPieces(popcorn, &ActivityPopcorn::getPopcornBowl, &ActivityPopcorn::unlockPopcornBowl,
-                &ActivityPopcorn::fillPopcornBowl, bowls);
-}
 
-void TutorialTest::stockCottonCandy(const std::vector<Portions>& pieces) {
-    ActivityCottonCandy::getInstance()->unlockActivity();
-    stockPieces(ActivityCottonCandy::getInstance(), &ActivityCottonCandy::getCottonCandyTray,
-                &ActivityCottonCandy::unlockCottonCandyTray, &ActivityCottonCandy::fillCottonCandyTray, pieces);
-}
 
 Product* TutorialTest::orderIceCream(int type) {
     ScriptedDraws draws;

@@ -28,6 +28,7 @@
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
 #include "tutorial/TutorialManager.h"
+#include "tests/support/StationStock.h"
 
 // Integer draws over the expected ranges answered from a script, in order;
 // every other draw comes from a generator with a fixed seed.
@@ -44,12 +45,6 @@ private:
     };
     std::deque<Answer> answers;
     std::mt19937 fallback{11};
-};
-
-// n portions of a kind in one piece.
-struct Portions {
-    int type;
-    int n;
 };
 
 // What the right hand showed after a run: nothing, a tap at `first`, or a
@@ -80,16 +75,6 @@ protected:
     // The carousel on that station (the slide finished).
     void show(ACTIVITY_TYPE station);
     void openSign();
-
-    // Buys the first pieces of a station and fills them, one entry a piece
-    // ({0, 0} leaves a piece bought and empty); stations sold for coins are
-    // opened first.
-    static void stockIceCream(const std::vector<Portions>& pieces);
-    static void stockScoops(const std::vector<Portions>& pieces);
-    static void stockCandy(const std::vector<Portions>& pieces);
-    static void stockFroyo(const std::vector<Portions>& trays, const std::vector<Portions>& boxes);
-    static void stockPopcorn(const std::vector<Portions>& machines, const std::vector<Portions>& bowls);
-    static void stockCottonCandy(const std::vector<Portions>& pieces);
 
     // Places an order of exactly these parts through the order rules, from
     // the station's present stock; the order, or null.
