@@ -1,16 +1,15 @@
 #include "engine/net/Http.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <cstring>
 #include <mutex>
 #include <string>
 #include <system_error>
-#include <type_traits>
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/SharedLibrary.h"
 
 namespace engine {
 
@@ -34,26 +33,16 @@ struct Curl {
     bool ready = false;
 
     void open(const char* soname) {
-        void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            fail(dlerror());
-            return;
-        }
-        bool all = true;
-        auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            all = all && function;
-        };
-        find(globalInit, "curl_global_init");
-        find(globalCleanup, "curl_global_cleanup");
-        find(easyInit, "curl_easy_init");
-        find(easySetopt, "curl_easy_setopt");
-        find(easyPerform, "curl_easy_perform");
-        find(easyGetinfo, "curl_easy_getinfo");
-        find(easyCleanup, "curl_easy_cleanup");
-        find(easyStrerror, "curl_easy_strerror");
+        SharedLibrary library(soname);
+        const bool all = library.find(globalInit, "curl_global_init") &&
+                         library.find(globalCleanup, "curl_global_cleanup") &&
+                         library.find(easyInit, "curl_easy_init") && library.find(easySetopt, "curl_easy_setopt") &&
+                         library.find(easyPerform, "curl_easy_perform") &&
+                         library.find(easyGetinfo, "curl_easy_getinfo") &&
+                         library.find(easyCleanup, "curl_easy_cleanup") &&
+                         library.find(easyStrerror, "curl_easy_strerror");
         if (!all) {
-            fail("a function is missing");
+            fail(library.getError());
             return;
         }
         if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
@@ -62,8 +51,8 @@ struct Curl {
         }
         ready = true;
     }
-    void fail(const char* why) {
-        error = std::string("libcurl cannot be loaded (") + (why ? why : "") + ")";
+    void fail(const std::string& why) {
+        error = "libcurl cannot be loaded (" + why + ")";
         logWarning("HTTP: %s", error.c_str());
     }
 };

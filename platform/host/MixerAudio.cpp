@@ -2,16 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <mutex>
-#include <string>
 #include <thread>
-#include <type_traits>
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/SharedLibrary.h"
 
 namespace engine {
 
@@ -58,38 +56,18 @@ struct Mixer {
     bool ready = false;
 
     void open(const char* soname) {
-        void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            logWarning("Audio: SDL2_mixer cannot be loaded (%s)", dlerror());
-            return;
-        }
-        bool all = true;
-        auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            all = all && function;
-        };
-        find(init, "Mix_Init");
-        find(quit, "Mix_Quit");
-        find(openAudio, "Mix_OpenAudio");
-        find(closeAudio, "Mix_CloseAudio");
-        find(allocateChannels, "Mix_AllocateChannels");
-        find(loadMUS, "Mix_LoadMUS");
-        find(loadWAV, "Mix_LoadWAV");
-        find(freeMusic, "Mix_FreeMusic");
-        find(freeChunk, "Mix_FreeChunk");
-        find(playMusic, "Mix_PlayMusic");
-        find(haltMusic, "Mix_HaltMusic");
-        find(pauseMusic, "Mix_PauseMusic");
-        find(resumeMusic, "Mix_ResumeMusic");
-        find(playingMusic, "Mix_PlayingMusic");
-        find(pausedMusic, "Mix_PausedMusic");
-        find(volumeMusic, "Mix_VolumeMusic");
-        find(playChannel, "Mix_PlayChannel");
-        find(haltChannel, "Mix_HaltChannel");
-        find(volume, "Mix_Volume");
-        find(setPanning, "Mix_SetPanning");
-        ready = all;
-        if (!all) logWarning("Audio: SDL2_mixer cannot be loaded (a function is missing)");
+        SharedLibrary library(soname);
+        ready = library.find(init, "Mix_Init") && library.find(quit, "Mix_Quit") &&
+                library.find(openAudio, "Mix_OpenAudio") && library.find(closeAudio, "Mix_CloseAudio") &&
+                library.find(allocateChannels, "Mix_AllocateChannels") && library.find(loadMUS, "Mix_LoadMUS") &&
+                library.find(loadWAV, "Mix_LoadWAV") && library.find(freeMusic, "Mix_FreeMusic") &&
+                library.find(freeChunk, "Mix_FreeChunk") && library.find(playMusic, "Mix_PlayMusic") &&
+                library.find(haltMusic, "Mix_HaltMusic") && library.find(pauseMusic, "Mix_PauseMusic") &&
+                library.find(resumeMusic, "Mix_ResumeMusic") && library.find(playingMusic, "Mix_PlayingMusic") &&
+                library.find(pausedMusic, "Mix_PausedMusic") && library.find(volumeMusic, "Mix_VolumeMusic") &&
+                library.find(playChannel, "Mix_PlayChannel") && library.find(haltChannel, "Mix_HaltChannel") &&
+                library.find(volume, "Mix_Volume") && library.find(setPanning, "Mix_SetPanning");
+        if (!ready) logWarning("Audio: SDL2_mixer cannot be loaded (%s)", library.getError().c_str());
     }
 };
 
