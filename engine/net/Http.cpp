@@ -3,16 +3,68 @@
 #include <curl/curl.h>
 
 #include <cstring>
+#include <mutex>
+#include <string>
 #include <system_error>
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/SharedLibrary.h"
 
 namespace engine {
 
 namespace {
 // Header text beyond this is not a real ad server's answer.
 constexpr size_t kMaxHeaderBytes = 256 * 1024;
+
+// libcurl is opened by the first request, not linked: loaded, it and the
+// TLS, SSH, LDAP and Kerberos libraries it needs hold about 5 MB, and most
+// sessions send nothing.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_global_cleanup) globalCleanup = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_perform) easyPerform = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    std::string error;  // why it cannot be used; empty once it can
+    bool ready = false;
+
+    void open(const char* soname) {
+        SharedLibrary library(soname);
+        const bool all = library.find(globalInit, "curl_global_init") &&
+                         library.find(globalCleanup, "curl_global_cleanup") &&
+                         library.find(easyInit, "curl_easy_init") && library.find(easySetopt, "curl_easy_setopt") &&
+                         library.find(easyPerform, "curl_easy_perform") &&
+                         library.find(easyGetinfo, "curl_easy_getinfo") &&
+                         library.find(easyCleanup, "curl_easy_cleanup") &&
+                         library.find(easyStrerror, "curl_easy_strerror");
+        if (!all) {
+            fail(library.getError());
+            return;
+        }
+        if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            fail("it does not start");
+            return;
+        }
+        ready = true;
+    }
+    void fail(const std::string& why) {
+        error = "libcurl cannot be loaded (" + why + ")";
+        logWarning("HTTP: %s", error.c_str());
+    }
+};
+
+std::once_flag curlOpened;
+Curl curlLibrary;
+
+// Loads it on the first call (on the worker of the first request).
+const Curl& curl() {
+    std::call_once(curlOpened, [] { curlLibrary.open(PUDDLEMOOR_CURL_LIBRARY); });
+    return curlLibrary;
+}
 }  // namespace
 
 HttpRequest* HttpRequest::create() {
@@ -86,34 +138,39 @@ int HttpClient::Job::onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, 
 }
 
 void HttpClient::Job::perform() {
-    CURL* curl = curl_easy_init();
+    const Curl& lib = engine::curl();
+    if (!lib.ready) {
+        error = lib.error;
+        return;
+    }
+    CURL* curl = lib.easyInit();
     if (!curl) {
         error = "cannot start a transfer";
         return;
     }
     char errorBuffer[CURL_ERROR_SIZE] = "";
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, totalTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody));
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    lib.easySetopt(curl, CURLOPT_URL, url.c_str());
+    lib.easySetopt(curl, CURLOPT_HTTPGET, 1L);
+    lib.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.easySetopt(curl, CURLOPT_MAXREDIRS, 3L);
+    lib.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
+    lib.easySetopt(curl, CURLOPT_TIMEOUT_MS, totalTimeoutMs);
+    lib.easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody));
+    lib.easySetopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    lib.easySetopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    lib.easySetopt(curl, CURLOPT_WRITEDATA, this);
+    lib.easySetopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    lib.easySetopt(curl, CURLOPT_HEADERDATA, this);
+    lib.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    lib.easySetopt(curl, CURLOPT_XFERINFODATA, this);
 
-    CURLcode result = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-    curl_easy_cleanup(curl);
+    CURLcode result = lib.easyPerform(curl);
+    lib.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    lib.easyCleanup(curl);
 
     if (result == CURLE_OK) {
         succeed = code >= 200 && code < 300;
@@ -127,7 +184,7 @@ void HttpClient::Job::perform() {
     else if (headerTooLarge)
         error = "header too large";
     else
-        error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
+        error = errorBuffer[0] ? errorBuffer : lib.easyStrerror(result);
 }
 
 void HttpClient::Job::deliver(HttpClient* client) {
@@ -153,14 +210,14 @@ HttpClient& HttpClient::getInstance() {
     return client;
 }
 
-HttpClient::HttpClient() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     // At exit, running transfers are cut short rather than waited for.
     _aborting = true;
     for (Worker& worker : _workers)
         if (worker.thread.joinable()) worker.thread.join();
-    curl_global_cleanup();
+    if (curlLibrary.ready) curlLibrary.globalCleanup();
 }
 
 void HttpClient::joinFinished() {

@@ -85,6 +85,44 @@ const tinyxml2::XMLElement* rootDict(const tinyxml2::XMLDocument& doc) {
     return plist ? plist->FirstChildElement("dict") : nullptr;
 }
 
+// The document keeps a copy of the text.
+bool parse(tinyxml2::XMLDocument& doc, const std::string& text) {
+    return doc.Parse(text.c_str(), text.size()) == tinyxml2::XML_SUCCESS;
+}
+
+// The frames of a parsed sheet; false (with a log line) when it is malformed.
+bool readFrames(const tinyxml2::XMLDocument& doc, const Texture2D& texture, std::vector<ParsedFrame>& parsed) {
+    const tinyxml2::XMLElement* frames = dictValue(rootDict(doc), "frames");
+    if (!frames || std::string(frames->Name()) != "dict") {
+        logWarning("SpriteFrameCache: malformed sheet");
+        return false;
+    }
+    for (auto* key = frames->FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
+        ParsedFrame frame;
+        frame.name = key->GetText() ? key->GetText() : "";
+        FrameResult result = parseFrame(key->NextSiblingElement(), frame);
+        if (result == FrameResult::Rotated) {
+            log("SpriteFrameCache: rotated frame %s refused", frame.name.c_str());
+            continue;
+        }
+        bool inside = frame.rect.getMaxX() <= float(texture.getPixelsWide()) &&
+                      frame.rect.getMaxY() <= float(texture.getPixelsHigh());
+        if (result == FrameResult::Malformed || frame.name.empty() || !inside) {
+            logWarning("SpriteFrameCache: malformed frame %s, sheet not loaded", frame.name.c_str());
+            return false;
+        }
+        parsed.push_back(frame);
+    }
+    return true;
+}
+
+void addFrames(SpriteFrameCache& cache, const std::vector<ParsedFrame>& parsed, Texture2D* texture) {
+    for (const ParsedFrame& f : parsed) {
+        SpriteFrame* frame = SpriteFrame::create(texture, f.rect, f.offset, f.originalSize);
+        if (frame) cache.addSpriteFrame(frame, f.name);
+    }
+}
+
 }  // namespace
 
 // --- SpriteFrame -----------------------------------------------------------
@@ -129,54 +167,43 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         logWarning("SpriteFrameCache: cannot find %s", plistName.c_str());
         return false;
     }
-    tinyxml2::XMLDocument doc;
-    std::string text = files.getStringFromFile(path);
-    if (doc.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS || !rootDict(doc)) {
-        logWarning("SpriteFrameCache: malformed sheet %s", plistName.c_str());
-        return false;
+    std::vector<ParsedFrame> parsed;
+    Texture2D* texture = nullptr;
+    {
+        // Parsed once; the document (megabytes for the game's sheet) is gone
+        // before the frames are made, so they take its memory instead of
+        // pinning it under them.
+        tinyxml2::XMLDocument doc;
+        if (!parse(doc, files.getStringFromFile(path)) || !rootDict(doc)) {
+            logWarning("SpriteFrameCache: malformed sheet %s", plistName.c_str());
+            return false;
+        }
+        const char* textureName = dictString(dictValue(rootDict(doc), "metadata"), "textureFileName");
+        std::string pictureName = textureName && *textureName ? textureName
+                                                              : plistName.substr(0, plistName.rfind('.')) + ".png";
+        std::string picturePath = files.fullPathFromRelativeFile(pictureName, path);
+        texture = picturePath.empty() ? nullptr : TextureCache::getInstance().addImageInBackground(picturePath);
+        if (!texture) {
+            logWarning("SpriteFrameCache: no texture for sheet %s", plistName.c_str());
+            return false;
+        }
+        if (!readFrames(doc, *texture, parsed)) return false;
     }
-    const char* textureName = dictString(dictValue(rootDict(doc), "metadata"), "textureFileName");
-    std::string pictureName = textureName && *textureName ? textureName
-                                                          : plistName.substr(0, plistName.rfind('.')) + ".png";
-    std::string picturePath = files.fullPathFromRelativeFile(pictureName, path);
-    Texture2D* texture = picturePath.empty() ? nullptr : TextureCache::getInstance().addImageInBackground(picturePath);
-    if (!texture) {
-        logWarning("SpriteFrameCache: no texture for sheet %s", plistName.c_str());
-        return false;
-    }
-    return addSpriteFramesWithString(text, texture);
+    addFrames(*this, parsed, texture);
+    return true;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithString(const std::string& plistText, Texture2D* texture) {
-    tinyxml2::XMLDocument doc;
-    const tinyxml2::XMLElement* frames = nullptr;
-    if (doc.Parse(plistText.c_str(), plistText.size()) == tinyxml2::XML_SUCCESS)
-        frames = dictValue(rootDict(doc), "frames");
-    if (!texture || !frames || std::string(frames->Name()) != "dict") {
-        logWarning("SpriteFrameCache: malformed sheet");
-        return false;
-    }
     std::vector<ParsedFrame> parsed;
-    for (auto* key = frames->FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
-        ParsedFrame frame;
-        frame.name = key->GetText() ? key->GetText() : "";
-        FrameResult result = parseFrame(key->NextSiblingElement(), frame);
-        if (result == FrameResult::Rotated) {
-            log("SpriteFrameCache: rotated frame %s refused", frame.name.c_str());
-            continue;
-        }
-        bool inside = frame.rect.getMaxX() <= float(texture->getPixelsWide()) &&
-                      frame.rect.getMaxY() <= float(texture->getPixelsHigh());
-        if (result == FrameResult::Malformed || frame.name.empty() || !inside) {
-            logWarning("SpriteFrameCache: malformed frame %s, sheet not loaded", frame.name.c_str());
+    {
+        tinyxml2::XMLDocument doc;
+        if (!texture || !parse(doc, plistText)) {
+            logWarning("SpriteFrameCache: malformed sheet");
             return false;
         }
-        parsed.push_back(frame);
+        if (!readFrames(doc, *texture, parsed)) return false;
     }
-    for (const ParsedFrame& f : parsed) {
-        SpriteFrame* frame = SpriteFrame::create(texture, f.rect, f.offset, f.originalSize);
-        if (frame) addSpriteFrame(frame, f.name);
-    }
+    addFrames(*this, parsed, texture);
     return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace engine {
@@ -13,6 +12,26 @@ namespace {
 bool isRegularFile(const std::string& path) {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The whole file into a buffer sized once from the file's length (the
+// game's sheet is a megabyte: no growing copies); a file that grows or
+// does not tell its size is read to its end all the same.
+template <typename Buffer>
+Buffer readWhole(const std::string& path) {
+    Buffer data;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return data;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > 0) {
+        data.resize(size_t(size));
+        in.read(reinterpret_cast<char*>(data.data()), std::streamsize(size));
+        data.resize(size_t(in.gcount()));
+    }
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) data.insert(data.end(), chunk, chunk + in.gcount());
+    return data;
 }
 
 std::string withSlash(std::string path) {
@@ -96,16 +115,13 @@ std::string FileSystem::fullPathFromRelativeFile(const std::string& name, const 
 }
 
 std::string FileSystem::getStringFromFile(const std::string& name) const {
-    std::vector<unsigned char> data = getDataFromFile(name);
-    return std::string(data.begin(), data.end());
+    const std::string path = fullPathForFilename(name);
+    return path.empty() ? std::string() : readWhole<std::string>(path);
 }
 
 std::vector<unsigned char> FileSystem::getDataFromFile(const std::string& name) const {
     const std::string path = fullPathForFilename(name);
-    if (path.empty()) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return path.empty() ? std::vector<unsigned char>() : readWhole<std::vector<unsigned char>>(path);
 }
 
 }  // namespace engine

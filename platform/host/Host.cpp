@@ -1,6 +1,7 @@
 #include "platform/host/Host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -377,6 +378,9 @@ int runWindow(const HostOptions& options, engine::Application& app) {
     auto renderer = std::make_unique<engine::GLRenderer>();
     ready = ready && renderer->init();
     launcher.join();
+    // The launch's scratch (parsed sheets, file buffers) sits freed in its
+    // thread's heap, which nothing reuses once the thread is gone.
+    malloc_trim(0);
     if (!ready || !view) {
         if (view) shutDown();
         return 1;
@@ -426,7 +430,11 @@ int runWindow(const HostOptions& options, engine::Application& app) {
             if (draw) renderer->endFrame();
         }
         SDL_GL_SwapWindow(window.handle());
-        if (!shown) engine::log("Host: first frame on screen");
+        if (!shown) {
+            engine::log("Host: first frame on screen");
+            // The sheet's file bytes, freed once it decoded, join the launch's scratch.
+            malloc_trim(0);
+        }
         shown = true;
     }
     director.setRenderer(nullptr);

@@ -9,6 +9,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/SharedLibrary.h"
 
 namespace engine {
 
@@ -27,6 +28,70 @@ BackgroundOpen& backgroundOpen() {
     return state;
 }
 int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
+// SDL2_mixer is opened once a device is there to play on, not linked:
+// loaded, it and its decoders (MIDI synthesis with GLib among them) hold
+// about 3 MB, which a machine without sound need not pay.
+struct Mixer {
+    decltype(&Mix_Init) init = nullptr;
+    decltype(&Mix_Quit) quit = nullptr;
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_LoadMUS) loadMUS = nullptr;
+    decltype(&Mix_LoadWAV) loadWAV = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayMusic) playMusic = nullptr;
+    decltype(&Mix_HaltMusic) haltMusic = nullptr;
+    decltype(&Mix_PauseMusic) pauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
+    decltype(&Mix_PlayingMusic) playingMusic = nullptr;
+    decltype(&Mix_PausedMusic) pausedMusic = nullptr;
+    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+    decltype(&Mix_SetPanning) setPanning = nullptr;
+    bool ready = false;
+
+    void open(const char* soname) {
+        SharedLibrary library(soname);
+        ready = library.find(init, "Mix_Init") && library.find(quit, "Mix_Quit") &&
+                library.find(openAudio, "Mix_OpenAudio") && library.find(closeAudio, "Mix_CloseAudio") &&
+                library.find(allocateChannels, "Mix_AllocateChannels") && library.find(loadMUS, "Mix_LoadMUS") &&
+                library.find(loadWAV, "Mix_LoadWAV") && library.find(freeMusic, "Mix_FreeMusic") &&
+                library.find(freeChunk, "Mix_FreeChunk") && library.find(playMusic, "Mix_PlayMusic") &&
+                library.find(haltMusic, "Mix_HaltMusic") && library.find(pauseMusic, "Mix_PauseMusic") &&
+                library.find(resumeMusic, "Mix_ResumeMusic") && library.find(playingMusic, "Mix_PlayingMusic") &&
+                library.find(pausedMusic, "Mix_PausedMusic") && library.find(volumeMusic, "Mix_VolumeMusic") &&
+                library.find(playChannel, "Mix_PlayChannel") && library.find(haltChannel, "Mix_HaltChannel") &&
+                library.find(volume, "Mix_Volume") && library.find(setPanning, "Mix_SetPanning");
+        if (!ready) logWarning("Audio: SDL2_mixer cannot be loaded (%s)", library.getError().c_str());
+    }
+};
+
+std::once_flag mixerOpened;
+Mixer mixerLibrary;
+
+// Loads it on the first call; every MixerAudio exists after a load that worked.
+const Mixer& mix() {
+    std::call_once(mixerOpened, [] { mixerLibrary.open(PUDDLEMOOR_MIXER_LIBRARY); });
+    return mixerLibrary;
+}
+
+// Whether the default device opens, asked of SDL before the mixer is loaded.
+bool deviceOpens() {
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = MIX_DEFAULT_FORMAT;
+    want.channels = 2;
+    want.samples = 1024;
+    SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (probe == 0) return false;
+    SDL_CloseAudioDevice(probe);
+    return true;
+}
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::open() {
@@ -34,21 +99,31 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
         logWarning("Audio: no audio device (%s)", SDL_GetError());
         return nullptr;
     }
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) logWarning("Audio: no MP3 decoder (%s)", Mix_GetError());
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (!deviceOpens()) {
+        logWarning("Audio: cannot open the audio device (%s)", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    const Mixer& m = mix();
+    if (!m.ready) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    if ((m.init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) logWarning("Audio: no MP3 decoder (%s)", Mix_GetError());
+    if (m.openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         logWarning("Audio: cannot open the audio device (%s)", Mix_GetError());
-        Mix_Quit();
+        m.quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<MixerAudio> audio(new (std::nothrow) MixerAudio());
     if (!audio) {
-        Mix_CloseAudio();
-        Mix_Quit();
+        m.closeAudio();
+        m.quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    int channels = Mix_AllocateChannels(kChannels);
+    int channels = m.allocateChannels(kChannels);
     audio->_channelGain.assign(static_cast<size_t>(std::max(channels, 0)), 1.f);
     return audio;
 }
@@ -57,16 +132,16 @@ MixerAudio::~MixerAudio() {
     // After the host's SDL_Quit the device is gone; only free the data then.
     bool deviceOpen = SDL_WasInit(SDL_INIT_AUDIO) != 0;
     if (deviceOpen) {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
+        mix().haltMusic();
+        mix().haltChannel(-1);
     }
     for (auto& [path, music] : _music)
-        if (music) Mix_FreeMusic(music);
+        if (music) mix().freeMusic(music);
     for (auto& [path, chunk] : _chunks)
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) mix().freeChunk(chunk);
     if (deviceOpen) {
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix().closeAudio();
+        mix().quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -78,7 +153,7 @@ void MixerAudio::reportUndecodable(const std::string& fullPath) {
 Mix_Music* MixerAudio::music(const std::string& fullPath) {
     auto it = _music.find(fullPath);
     if (it != _music.end()) return it->second;
-    Mix_Music* music = Mix_LoadMUS(fullPath.c_str());
+    Mix_Music* music = mix().loadMUS(fullPath.c_str());
     if (!music) reportUndecodable(fullPath);
     _music[fullPath] = music;
     return music;
@@ -87,7 +162,7 @@ Mix_Music* MixerAudio::music(const std::string& fullPath) {
 Mix_Chunk* MixerAudio::chunk(const std::string& fullPath) {
     auto it = _chunks.find(fullPath);
     if (it != _chunks.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+    Mix_Chunk* chunk = mix().loadWAV(fullPath.c_str());
     if (!chunk) reportUndecodable(fullPath);
     _chunks[fullPath] = chunk;
     return chunk;
@@ -96,43 +171,43 @@ Mix_Chunk* MixerAudio::chunk(const std::string& fullPath) {
 void MixerAudio::preloadMusic(const std::string& fullPath) { music(fullPath); }
 
 void MixerAudio::playMusic(const std::string& fullPath, bool loop) {
-    Mix_HaltMusic();
+    mix().haltMusic();
     Mix_Music* theme = music(fullPath);
     if (!theme) return;
-    if (Mix_PlayMusic(theme, loop ? -1 : 1) != 0) {
+    if (mix().playMusic(theme, loop ? -1 : 1) != 0) {
         logWarning("Audio: cannot play %s (%s)", fullPath.c_str(), Mix_GetError());
         return;
     }
-    Mix_VolumeMusic(mixerVolume(_musicVolume));
+    mix().volumeMusic(mixerVolume(_musicVolume));
 }
 
-void MixerAudio::stopMusic() { Mix_HaltMusic(); }
-void MixerAudio::pauseMusic() { Mix_PauseMusic(); }
-void MixerAudio::resumeMusic() { Mix_ResumeMusic(); }
-bool MixerAudio::isMusicPlaying() const { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
+void MixerAudio::stopMusic() { mix().haltMusic(); }
+void MixerAudio::pauseMusic() { mix().pauseMusic(); }
+void MixerAudio::resumeMusic() { mix().resumeMusic(); }
+bool MixerAudio::isMusicPlaying() const { return mix().playingMusic() != 0 && mix().pausedMusic() == 0; }
 
 void MixerAudio::setMusicVolume(float volume) {
     _musicVolume = volume;
-    Mix_VolumeMusic(mixerVolume(volume));
+    mix().volumeMusic(mixerVolume(volume));
 }
 
 void MixerAudio::preloadEffect(const std::string& fullPath) { chunk(fullPath); }
 
 void MixerAudio::applyChannelVolume(int channel) {
-    Mix_Volume(channel, mixerVolume(_effectsVolume * _channelGain[static_cast<size_t>(channel)]));
+    mix().volume(channel, mixerVolume(_effectsVolume * _channelGain[static_cast<size_t>(channel)]));
 }
 
 unsigned MixerAudio::playEffect(const std::string& fullPath, bool loop, float, float pan, float gain) {
     Mix_Chunk* sound = chunk(fullPath);
     if (!sound) return 0;
-    int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+    int channel = mix().playChannel(-1, sound, loop ? -1 : 0);
     if (channel < 0 || static_cast<size_t>(channel) >= _channelGain.size()) return 0;
     _channelGain[static_cast<size_t>(channel)] = gain;
     applyChannelVolume(channel);
     float p = std::clamp(pan, -1.f, 1.f);
     auto left = static_cast<Uint8>(255.f * (p > 0 ? 1.f - p : 1.f));
     auto right = static_cast<Uint8>(255.f * (p < 0 ? 1.f + p : 1.f));
-    Mix_SetPanning(channel, left, right);
+    mix().setPanning(channel, left, right);
     return static_cast<unsigned>(channel) + 1;
 }
 
@@ -141,7 +216,7 @@ void MixerAudio::setEffectsVolume(float volume) {
     for (size_t channel = 0; channel < _channelGain.size(); ++channel) applyChannelVolume(static_cast<int>(channel));
 }
 
-void MixerAudio::stopAllEffects() { Mix_HaltChannel(-1); }
+void MixerAudio::stopAllEffects() { mix().haltChannel(-1); }
 
 bool installMixerAudio() {
     std::unique_ptr<MixerAudio> audio = MixerAudio::open();

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
+#include "engine/base/SharedLibrary.h"
 
 using namespace engine;
 
@@ -138,3 +139,20 @@ TEST(ReferenceCounting, RetainedListsHoldTheirItems) {
 }
 
 }  // namespace
+
+TEST(SharedLibraries, AFunctionIsFoundByNameAndWhatIsMissingIsSaid) {
+    SharedLibrary maths("libm.so.6");
+    ASSERT_TRUE(maths.isOpen());
+    double (*cosine)(double) = nullptr;
+    ASSERT_TRUE(maths.find(cosine, "cos"));
+    EXPECT_EQ(cosine(0.0), 1.0);
+    EXPECT_TRUE(maths.getError().empty());
+    EXPECT_FALSE(maths.find(cosine, "no_such_function"));
+    EXPECT_EQ(cosine, nullptr);
+    EXPECT_NE(maths.getError().find("no_such_function"), std::string::npos);
+
+    SharedLibrary missing("libno-such-library.so.1");
+    EXPECT_FALSE(missing.isOpen());
+    EXPECT_NE(missing.getError().find("libno-such-library.so.1"), std::string::npos);
+    EXPECT_FALSE(missing.find(cosine, "cos"));
+}

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/store/FileSystem.h"
@@ -173,6 +174,21 @@ TEST_F(Files, ASheetsTextureIsFoundNextToIt) {
     std::string sheet = files.fullPathForFilename("texture1.plist");
     EXPECT_EQ(files.fullPathFromRelativeFile("texture1.png", sheet), (root / "Resources/Scale1/texture1.png").string());
     EXPECT_EQ(files.getStringFromFile(files.fullPathFromRelativeFile("texture1.png", sheet)), "png");
+}
+
+TEST_F(Files, AFileIsReadWholeByteForByte) {
+    launchOrder("Scale1");
+    FileSystem& files = FileSystem::getInstance();
+    // Zero bytes and every other value, past one read's chunk.
+    std::string bytes;
+    for (int i = 0; i < 10000; ++i) bytes += char(i * 7 % 256);
+    put("Resources/blob.bin", bytes);
+    put("Resources/empty.bin", "");
+    EXPECT_EQ(files.getStringFromFile("blob.bin"), bytes);
+    const std::vector<unsigned char> data = files.getDataFromFile("blob.bin");
+    EXPECT_EQ(std::string(data.begin(), data.end()), bytes);
+    EXPECT_EQ(files.getStringFromFile("empty.bin"), "");
+    EXPECT_TRUE(files.getDataFromFile("empty.bin").empty());
 }
 
 TEST_F(Files, DataRootIsFoundFromTheExecutableNotTheWorkingDirectory) {

@@ -22,10 +22,14 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Texture.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/LoadedLibraries.h"
 
 using namespace engine;
 
 namespace {
+
+// Before any test: a linked library is mapped by then.
+const bool curlMappedAtStart = testlibraries::isMapped("libcurl");
 
 // Answers each connection with the canned reply of its path; "/slow"
 // never answers, "/garbage" answers with bytes that are not HTTP.
@@ -170,6 +174,13 @@ TEST_F(HttpClientTest, AGoodAnswerCarriesStatusRawHeadersAndBodyOnTheMainThread)
     EXPECT_EQ(a.thread, std::this_thread::get_id());
     EXPECT_EQ(a.header.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << a.header;
     EXPECT_NE(a.header.find("Set-Cookie: VQAppId=abc; path=/\r\n"), std::string::npos);
+}
+
+TEST_F(HttpClientTest, LibcurlIsLoadedByTheFirstRequestNotAtStart) {
+    EXPECT_FALSE(curlMappedAtStart);
+    EXPECT_TRUE(get(server.url("/ad")).succeed);
+    EXPECT_TRUE(testlibraries::isMapped("libcurl"));
+    EXPECT_TRUE(get(server.url("/ad")).succeed);
 }
 
 TEST_F(HttpClientTest, AnErrorStatusIsAFailureWithItsCode) {

@@ -14,11 +14,15 @@
 #include "engine/base/Log.h"
 #include "engine/store/FileSystem.h"
 #include "platform/host/MixerAudio.h"
+#include "tests/support/LoadedLibraries.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Before any test: a linked library is mapped by then.
+const bool mixerMappedAtStart = testlibraries::isMapped("libSDL2_mixer");
 
 // A fifth of a second of a 440 Hz tone, mono, 22.05 kHz.
 bool writeToneMp3(const fs::path& path) {
@@ -105,11 +109,66 @@ TEST_F(MixerAudioTest, PlaysMp3EffectsAndAnUndecodableFileIsSilentAndLoggedOnce)
     EXPECT_EQ(mixer->getUndecodableCount(), 1u);
 }
 
+TEST_F(MixerAudioTest, AnEffectNeverPreloadedPlaysOnItsFirstCallAndAMissingOneLogsOnce) {
+    EXPECT_NE(audio.playEffect("tone.mp3"), 0u);
+    EXPECT_NE(audio.playEffect("tone.mp3"), 0u);
+    EXPECT_EQ(audio.playEffect("no_such_effect.mp3"), 0u);
+    EXPECT_EQ(audio.playEffect("no_such_effect.mp3"), 0u);
+    size_t lines = 0;
+    for (const std::string& line : Log::capturedLines()) lines += line.find("no_such_effect.mp3") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+}
+
+TEST_F(MixerAudioTest, TheMixerIsLoadedWithTheDeviceNotAtStart) {
+    EXPECT_FALSE(mixerMappedAtStart);
+    EXPECT_TRUE(testlibraries::isMapped("libSDL2_mixer"));
+}
+
 TEST_F(MixerAudioTest, ShuttingDownPutsTheRecorderBack) {
     shutdownMixerAudio();
     EXPECT_NE(audio.getRecorder(), nullptr);
     // The device opens again after a shutdown.
     EXPECT_TRUE(installMixerAudio());
+}
+
+}  // namespace
+
+namespace {
+
+// SDL's file-writing driver aimed at a folder that does not exist: audio
+// starts, the device does not open.
+struct NoDeviceTest : ::testing::Test {
+    AudioEngine& audio = AudioEngine::getInstance();
+    std::string driver;
+    void SetUp() override {
+        if (const char* d = std::getenv("SDL_AUDIODRIVER")) driver = d;
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/sound.raw", 1);
+        Log::setSilent(true);
+        Log::startCapture();
+        audio.reset();
+    }
+    void TearDown() override {
+        audio.reset();
+        Log::stopCapture();
+        Log::clearCaptured();
+        unsetenv("SDL_DISKAUDIOFILE");
+        if (driver.empty()) unsetenv("SDL_AUDIODRIVER");
+        else setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    }
+};
+
+TEST_F(NoDeviceTest, SaysSoInOneLineKeepsTheRecorderAndLeavesTheMixerUnloaded) {
+    const bool mappedBefore = testlibraries::isMapped("libSDL2_mixer");
+    EXPECT_FALSE(installMixerAudio());
+    EXPECT_NE(audio.getRecorder(), nullptr);
+    size_t lines = 0;
+    for (const std::string& line : Log::capturedLines()) lines += line.rfind("Audio: cannot open the audio device", 0) == 0;
+    EXPECT_EQ(lines, 1u);
+    // Only a process that has not opened a device yet can tell.
+    if (!mappedBefore) {
+        EXPECT_FALSE(testlibraries::isMapped("libSDL2_mixer"));
+    }
 }
 
 }  // namespace
