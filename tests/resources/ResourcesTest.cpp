@@ -6,6 +6,7 @@
 #include <png.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +172,37 @@ TEST(Resources, FramesScaleByTheFolderFactorAndLieInsideTheirTexture) {
             EXPECT_EQ(f.sourceW, b->second.sourceW * scale) << name;
             EXPECT_EQ(f.sourceH, b->second.sourceH * scale) << name;
         }
+    }
+}
+
+// Linear filtering at a frame's edge reads the texels next to it: those must
+// be transparent, so frames keep 2 pixels from each other and from the
+// texture's edge. The GL holds 4 bytes for every pixel of the sheet, so the
+// frames with their padding fill nearly all of it.
+TEST(Resources, FramesKeepTheirPaddingAndFillTheSheet) {
+    const double kPadding = 2;
+    for (int scale : kScales) {
+        const Sheet& sheet = sheetAt(scale);
+        ASSERT_TRUE(sheet.ok);
+        PngSize tex = readPngSize(scaleDir(scale) + "/" + sheet.textureFile);
+        ASSERT_TRUE(tex.ok);
+        std::vector<std::pair<std::string, SheetFrame>> frames(sheet.frames.begin(), sheet.frames.end());
+        std::sort(frames.begin(), frames.end(), [](const auto& a, const auto& b) { return a.second.x < b.second.x; });
+        double padded = 0;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const auto& [name, a] = frames[i];
+            padded += double(a.w + kPadding) * (a.h + kPadding);
+            EXPECT_TRUE(a.x >= kPadding && a.y >= kPadding && a.x + a.w + kPadding <= tex.width &&
+                        a.y + a.h + kPadding <= tex.height)
+                << name << " at scale " << scale;
+            for (size_t j = i + 1; j < frames.size() && frames[j].second.x < a.x + a.w + kPadding; ++j) {
+                const SheetFrame& b = frames[j].second;
+                bool apart = b.y >= a.y + a.h + kPadding || a.y >= b.y + b.h + kPadding;
+                EXPECT_TRUE(apart) << name << " and " << frames[j].first << " at scale " << scale;
+            }
+        }
+        EXPECT_GE(padded / (double(tex.width) * tex.height), 0.95) << "scale " << scale;
+        EXPECT_EQ(tex.height % 4, 0) << "scale " << scale;
     }
 }
 

@@ -60,26 +60,108 @@ void trim(Placed& p) {
     p.trimH = y1 - y0 + 1;
 }
 
-// Shelf packing, tallest first, into a texture `width` pixels wide; returns
-// the height used.
+constexpr int kMaxSide = 4096;  // the largest texture every phone takes
+
+struct Box {
+    int x, y, w, h;
+    bool overlaps(const Box& o) const { return o.x < x + w && x < o.x + o.w && o.y < y + h && y < o.y + o.h; }
+    bool contains(const Box& o) const { return o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h; }
+};
+
+// The empty room of a texture as the list of every maximal empty box
+// (max-rects), so that a frame can use the room beside and below shorter
+// ones that a shelf would waste.
+class FreeRoom {
+public:
+    explicit FreeRoom(const Box& all) : _free{all} {}
+
+    // The highest, then leftmost, spot for a w x h box; false when none holds it.
+    bool find(int w, int h, Box& spot) const {
+        const Box* best = nullptr;
+        for (const Box& f : _free) {
+            if (f.w < w || f.h < h) continue;
+            if (!best || f.y < best->y || (f.y == best->y && f.x < best->x)) best = &f;
+        }
+        if (best) spot = {best->x, best->y, w, h};
+        return best;
+    }
+
+    void take(const Box& used) {
+        // Every empty box the used one overlaps leaves up to four pieces around it.
+        const int right = used.x + used.w, bottom = used.y + used.h;
+        _pieces.clear();
+        _kept.clear();
+        for (const Box& f : _free) {
+            if (!f.overlaps(used)) {
+                _kept.push_back(f);
+                continue;
+            }
+            if (used.x > f.x) _pieces.push_back({f.x, f.y, used.x - f.x, f.h});
+            if (right < f.x + f.w) _pieces.push_back({right, f.y, f.x + f.w - right, f.h});
+            if (used.y > f.y) _pieces.push_back({f.x, f.y, f.w, used.y - f.y});
+            if (bottom < f.y + f.h) _pieces.push_back({f.x, bottom, f.w, f.y + f.h - bottom});
+        }
+        // A piece inside another box is not maximal (of equal pieces the
+        // first stays). No kept box lies inside a piece, since none lay
+        // inside another before.
+        _free.swap(_kept);
+        const size_t kept = _free.size();
+        for (size_t a = 0; a < _pieces.size(); ++a) {
+            bool inside = false;
+            for (size_t k = 0; k < kept && !inside; ++k) inside = _free[k].contains(_pieces[a]);
+            for (size_t b = 0; b < _pieces.size() && !inside; ++b)
+                inside = b != a && _pieces[b].contains(_pieces[a]) && (b < a || !_pieces[a].contains(_pieces[b]));
+            if (!inside) _free.push_back(_pieces[a]);
+        }
+    }
+
+private:
+    std::vector<Box> _free, _pieces, _kept;
+};
+
+// Max-rects packing, tallest first, into a texture `width` pixels wide and
+// at most kMaxSide high; returns the height used, or 0 when the frames do
+// not fit.
 int pack(std::vector<Placed*>& items, int width) {
     std::sort(items.begin(), items.end(), [](const Placed* a, const Placed* b) {
         if (a->trimH != b->trimH) return a->trimH > b->trimH;
+        if (a->trimW != b->trimW) return a->trimW > b->trimW;
         return a->entry->name < b->entry->name;
     });
-    int x = kPadding, y = kPadding, shelf = 0;
+    // Each frame takes its pixels and the padding right of and below them.
+    FreeRoom room({kPadding, kPadding, width - kPadding, kMaxSide - kPadding});
+    int height = 0;
     for (Placed* p : items) {
-        if (x + p->trimW + kPadding > width) {
-            x = kPadding;
-            y += shelf + kPadding;
-            shelf = 0;
-        }
-        p->x = x;
-        p->y = y;
-        x += p->trimW + kPadding;
-        shelf = std::max(shelf, p->trimH);
+        Box spot;
+        if (!room.find(p->trimW + kPadding, p->trimH + kPadding, spot)) return 0;
+        room.take(spot);
+        p->x = spot.x;
+        p->y = spot.y;
+        height = std::max(height, spot.y + spot.h);
     }
-    return y + shelf + kPadding;
+    return height;
+}
+
+// Packs at every width that is a multiple of 4 and keeps the one needing the
+// fewest pixels, since the GL holds 4 bytes for each; the height is a
+// multiple of 4 too. False when no width up to kMaxSide holds the frames.
+bool packSmallest(std::vector<Placed*>& items, int& width, int& height) {
+    double area = 0;
+    int widest = 0;
+    for (const Placed* p : items) {
+        area += double(p->trimW + kPadding) * (p->trimH + kPadding);
+        widest = std::max(widest, p->trimW + 2 * kPadding);
+    }
+    width = height = 0;
+    for (int w = (widest + 3) / 4 * 4; w <= kMaxSide; w += 4) {
+        if (double(w) * kMaxSide < area) continue;
+        const int h = (pack(items, w) + 3) / 4 * 4;
+        if (h > 0 && h <= kMaxSide && (width == 0 || double(w) * h < double(width) * height)) {
+            width = w;
+            height = h;
+        }
+    }
+    return width > 0 && pack(items, width) > 0;
 }
 
 std::string num(double v) {
@@ -164,21 +246,20 @@ cairo_surface_t* renderPicture(double width, double height, int scale,
 bool writeSheet(const std::vector<FrameSpec>& frames, int scale, const std::string& dir) {
     std::vector<Placed> placed;
     placed.reserve(frames.size());
-    double area = 0;
     for (const FrameSpec& entry : frames) {
         Placed p{&entry, renderPicture(entry.width, entry.height, scale, entry.draw)};
         trim(p);
-        area += double(p.trimW + kPadding) * (p.trimH + kPadding);
         placed.push_back(p);
     }
-    int width = 256;
-    while (double(width) * width < area * 1.25 && width < 4096) width *= 2;
     std::vector<Placed*> order;
     for (Placed& p : placed) order.push_back(&p);
-    int height = pack(order, width);
-    height = (height + 3) / 4 * 4;
-    bool ok = height <= 4096;
-    if (!ok) std::fprintf(stderr, "arttool: sheet at scale %d needs %d x %d pixels\n", scale, width, height);
+    int width = 0, height = 0;
+    if (!packSmallest(order, width, height)) {
+        std::fprintf(stderr, "arttool: the frames at scale %d do not fit a %d x %d sheet\n", scale, kMaxSide,
+                     kMaxSide);
+        for (Placed& p : placed) cairo_surface_destroy(p.surface);
+        return false;
+    }
 
     cairo_surface_t* atlas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(atlas);
@@ -189,7 +270,7 @@ bool writeSheet(const std::vector<FrameSpec>& frames, int scale, const std::stri
         cairo_fill(cr);
     }
     cairo_destroy(cr);
-    ok = savePng(atlas, dir + "/texture1.png") && ok;
+    bool ok = savePng(atlas, dir + "/texture1.png");
     ok = writePlist(placed, width, height, dir + "/texture1.plist") && ok;
     cairo_surface_destroy(atlas);
     for (Placed& p : placed) cairo_surface_destroy(p.surface);
