@@ -66,6 +66,32 @@ void main() {
 }
 )";
 
+// The plain shader again in GLSL 1.30: a quad has one tint, so it is flat
+// and the GL does not interpolate it across the quad's fragments.
+const char* kFlatVertexShader = R"(#version 130
+in vec2 a_position;
+in vec2 a_uv;
+in vec4 a_color;
+uniform vec2 u_scale;
+uniform vec2 u_offset;
+out vec2 v_uv;
+flat out vec4 v_color;
+void main() {
+    gl_Position = vec4(a_position * u_scale + u_offset, 0.0, 1.0);
+    v_uv = a_uv;
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+}
+)";
+
+const char* kFlatFragmentShader = R"(#version 130
+uniform sampler2D u_texture;
+in vec2 v_uv;
+flat in vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+}
+)";
+
 // The same with a mask per quad: its area and threshold are flat, so every
 // fragment of a quad reads them exactly as given.
 const char* kMaskedVertexShader = R"(#version 130
@@ -79,7 +105,7 @@ in float a_maskOpacity;
 uniform vec2 u_scale;
 uniform vec2 u_offset;
 out vec2 v_uv;
-out vec4 v_color;
+flat out vec4 v_color;
 out vec2 v_maskUv;
 flat out vec4 v_maskRect;
 flat out vec2 v_maskParams;
@@ -98,7 +124,7 @@ uniform sampler2D u_texture;
 uniform sampler2D u_mask;
 uniform float u_threshold;
 in vec2 v_uv;
-in vec4 v_color;
+flat in vec4 v_color;
 in vec2 v_maskUv;
 flat in vec4 v_maskRect;
 flat in vec2 v_maskParams;
@@ -182,7 +208,8 @@ bool GLRenderer::init() {
     _full.id = link(kMaskedVertexShader, kMaskedFragmentShader, true);
     _masks = _full.id != 0;
     if (!_full.id) _full.id = link(kVertexShader, kFragmentShader, false);
-    _plain.id = link(kVertexShader, kPlainFragmentShader, false);
+    _plain.id = link(kFlatVertexShader, kFlatFragmentShader, true);
+    if (!_plain.id) _plain.id = link(kVertexShader, kPlainFragmentShader, false);
     if (!_full.id || !_plain.id) return false;
     for (Program* program : {&_full, &_plain}) {
         program->scale = glGetUniformLocation(program->id, "u_scale");
