@@ -430,12 +430,11 @@ void GLRenderer::drawQuad(const Texture2D* texture, const QuadVertex corners[4],
     }
     if (_masking) _batchMaskTexture = _mask.texture;
     noteEdgeRun(corners);
-    const size_t first = _batch.size();
-    _batch.resize(first + 4);
-    Vertex* v = _batch.data() + first;
+    Vertex quad[4];
     for (int i = 0; i < 4; ++i)
-        v[i] = {corners[i].position.x, corners[i].position.y, corners[i].uv.x, corners[i].uv.y,
-                color.r, color.g, color.b, color.a};
+        quad[i] = {corners[i].position.x, corners[i].position.y, corners[i].uv.x, corners[i].uv.y,
+                   color.r, color.g, color.b, color.a};
+    _batch.insert(_batch.end(), quad, quad + 4);
     if (_masking || !_maskBatch.empty()) appendMaskVertices(corners);
 }
 
