@@ -66,6 +66,32 @@ void main() {
 }
 )";
 
+// The plain shader again in GLSL 1.30: a quad has one tint, so it is flat
+// and the GL does not interpolate it across the quad's fragments.
+const char* kFlatVertexShader = R"(#version 130
+in vec2 a_position;
+in vec2 a_uv;
+in vec4 a_color;
+uniform vec2 u_scale;
+uniform vec2 u_offset;
+out vec2 v_uv;
+flat out vec4 v_color;
+void main() {
+    gl_Position = vec4(a_position * u_scale + u_offset, 0.0, 1.0);
+    v_uv = a_uv;
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+}
+)";
+
+const char* kFlatFragmentShader = R"(#version 130
+uniform sampler2D u_texture;
+in vec2 v_uv;
+flat in vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+}
+)";
+
 // The same with a mask per quad: its area and threshold are flat, so every
 // fragment of a quad reads them exactly as given.
 const char* kMaskedVertexShader = R"(#version 130
@@ -79,7 +105,7 @@ in float a_maskOpacity;
 uniform vec2 u_scale;
 uniform vec2 u_offset;
 out vec2 v_uv;
-out vec4 v_color;
+flat out vec4 v_color;
 out vec2 v_maskUv;
 flat out vec4 v_maskRect;
 flat out vec2 v_maskParams;
@@ -98,7 +124,7 @@ uniform sampler2D u_texture;
 uniform sampler2D u_mask;
 uniform float u_threshold;
 in vec2 v_uv;
-in vec4 v_color;
+flat in vec4 v_color;
 in vec2 v_maskUv;
 flat in vec4 v_maskRect;
 flat in vec2 v_maskParams;
@@ -182,7 +208,8 @@ bool GLRenderer::init() {
     _full.id = link(kMaskedVertexShader, kMaskedFragmentShader, true);
     _masks = _full.id != 0;
     if (!_full.id) _full.id = link(kVertexShader, kFragmentShader, false);
-    _plain.id = link(kVertexShader, kPlainFragmentShader, false);
+    _plain.id = link(kFlatVertexShader, kFlatFragmentShader, true);
+    if (!_plain.id) _plain.id = link(kVertexShader, kPlainFragmentShader, false);
     if (!_full.id || !_plain.id) return false;
     for (Program* program : {&_full, &_plain}) {
         program->scale = glGetUniformLocation(program->id, "u_scale");
@@ -222,6 +249,8 @@ bool GLRenderer::init() {
 
 void GLRenderer::forgetTexture(const Texture2D* texture) {
     for (GLRenderer* renderer : liveRenderers()) {
+        // A new texture may take the freed one's address.
+        renderer->_lastTexture = nullptr;
         auto it = renderer->_textures.find(texture);
         if (it == renderer->_textures.end()) continue;
         // Only the renderer drawing now has a batch, and its context is current.
@@ -252,6 +281,7 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     _quadCount = 0;
     _batch.clear();
     _maskBatch.clear();
+    _runStarts.clear();
     _clips.clear();
     _masking = false;
     _mask = ActiveMask();
@@ -288,13 +318,27 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     // A view without a frame draws nothing rather than dividing by zero.
     const float fw = frame.width > 0 ? frame.width : 1.f, fh = frame.height > 0 ? frame.height : 1.f;
     const bool shown = frame.width > 0 && frame.height > 0;
+    const float scaleX = shown ? 2.f * sx / fw : 0.f, scaleY = shown ? 2.f * sy / fh : 0.f;
+    const float offsetX = 2.f * ox / fw - 1.f, offsetY = 2.f * oy / fh - 1.f;
     for (const Program* program : {&_full, &_plain}) {
         glUseProgram(program->id);
-        glUniform2f(program->scale, shown ? 2.f * sx / fw : 0.f, shown ? 2.f * sy / fh : 0.f);
-        glUniform2f(program->offset, 2.f * ox / fw - 1.f, 2.f * oy / fh - 1.f);
+        glUniform2f(program->scale, scaleX, scaleY);
+        glUniform2f(program->offset, offsetX, offsetY);
         if (program->threshold >= 0) glUniform1f(program->threshold, kNoThreshold);
         glUniform1i(program->sampler, 0);
         if (program->maskSampler >= 0) glUniform1i(program->maskSampler, 1);
+    }
+    // Where the GL clips: -1..1 after the mapping. Which side of it a quad
+    // lies only decides how it is drawn, not what: half a point of margin.
+    const float margin = 0.5f;
+    if (scaleX > 0 && scaleY > 0) {
+        _insideLeft = (-1.f - offsetX) / scaleX + margin;
+        _insideRight = (1.f - offsetX) / scaleX - margin;
+        _insideBottom = (-1.f - offsetY) / scaleY + margin;
+        _insideTop = (1.f - offsetY) / scaleY - margin;
+    } else {
+        _insideLeft = _insideBottom = -INFINITY;
+        _insideRight = _insideTop = INFINITY;
     }
     _threshold = kNoThreshold;
     _fullThreshold = kNoThreshold;
@@ -351,6 +395,8 @@ void GLRenderer::upload(const Image& image) {
 
 unsigned GLRenderer::textureFor(const Texture2D* texture) {
     if (!texture || !texture->getImage()) return _whiteTexture;
+    if (texture == _lastTexture && _lastUploaded->parameterVersion == texture->getParameterVersion())
+        return _lastUploaded->id;
     auto it = _textures.find(texture);
     if (it == _textures.end()) {
         UploadedTexture uploaded;
@@ -367,6 +413,8 @@ unsigned GLRenderer::textureFor(const Texture2D* texture) {
         glBindTexture(GL_TEXTURE_2D, it->second.id);
         applyParameters(texture, it->second);
     }
+    _lastTexture = texture;
+    _lastUploaded = &it->second;
     return it->second.id;
 }
 
@@ -381,18 +429,45 @@ void GLRenderer::drawQuad(const Texture2D* texture, const QuadVertex corners[4],
         _batchTexture = id;
     }
     if (_masking) _batchMaskTexture = _mask.texture;
+    noteEdgeRun(corners);
+    Vertex quad[4];
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {corners[i].position.x, corners[i].position.y, corners[i].uv.x, corners[i].uv.y,
+                   color.r, color.g, color.b, color.a};
+    _batch.insert(_batch.end(), quad, quad + 4);
+    if (_masking || !_maskBatch.empty()) appendMaskVertices(corners);
+}
+
+void GLRenderer::noteEdgeRun(const QuadVertex corners[4]) {
+    float left = corners[0].position.x, right = left, bottom = corners[0].position.y, top = bottom;
+    for (int i = 1; i < 4; ++i) {
+        left = std::min(left, corners[i].position.x);
+        right = std::max(right, corners[i].position.x);
+        bottom = std::min(bottom, corners[i].position.y);
+        top = std::max(top, corners[i].position.y);
+    }
+    const bool crosses = (left < _insideLeft) | (right > _insideRight) | (bottom < _insideBottom) | (top > _insideTop);
+    if (_batch.empty()) {
+        _runStarts.assign(1, 0);
+    } else if (crosses != _runCrossesEdge) {
+        _runStarts.push_back(unsigned(_batch.size() / 4));
+    }
+    _runCrossesEdge = crosses;
+}
+
+void GLRenderer::appendMaskVertices(const QuadVertex corners[4]) {
+    const MaskVertex none{0, 0, 0, 0, 0, 0, -2.f, 255, {}};
     // Quads before the batch's first masked one get "no mask" entries.
-    if (_masking && _maskBatch.empty()) _maskBatch.resize(_batch.size(), MaskVertex{0, 0, 0, 0, 0, 0, -2.f, 255, {}});
+    if (_maskBatch.empty()) _maskBatch.resize(_batch.size() - 4, none);
     for (int i = 0; i < 4; ++i) {
         const Vec2& p = corners[i].position;
-        _batch.push_back({p.x, p.y, corners[i].uv.x, corners[i].uv.y, color.r, color.g, color.b, color.a});
-        if (_masking) {
-            _maskBatch.push_back({_mask.originU + p.x * _mask.duX + p.y * _mask.duY,
-                                  _mask.originV + p.x * _mask.dvX + p.y * _mask.dvY, _mask.left, _mask.top,
-                                  _mask.right, _mask.bottom, _mask.threshold, _mask.opacity, {}});
-        } else if (!_maskBatch.empty()) {
-            _maskBatch.push_back({0, 0, 0, 0, 0, 0, -2.f, 255, {}});
+        if (!_masking) {
+            _maskBatch.push_back(none);
+            continue;
         }
+        _maskBatch.push_back({_mask.originU + p.x * _mask.duX + p.y * _mask.duY,
+                              _mask.originV + p.x * _mask.dvX + p.y * _mask.dvY, _mask.left, _mask.top, _mask.right,
+                              _mask.bottom, _mask.threshold, _mask.opacity, {}});
     }
 }
 
@@ -476,10 +551,25 @@ void GLRenderer::flush() {
         for (GLuint a = 3; a <= 6; ++a) glDisableVertexAttribArray(a);
         glVertexAttrib1f(5, -2.f);
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(_batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    const GLsizei quads = GLsizei(_batch.size() / 4);
+    if (_runStarts.size() <= 1) {
+        glDrawRangeElements(GL_TRIANGLES, 0, GLuint(quads * 4 - 1), quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    } else {
+        // One call still: the runs are the draws of a multi-draw.
+        _drawCounts.clear();
+        _drawOffsets.clear();
+        _runStarts.push_back(unsigned(quads));
+        for (size_t r = 0; r + 1 < _runStarts.size(); ++r) {
+            _drawCounts.push_back(GLsizei(_runStarts[r + 1] - _runStarts[r]) * 6);
+            _drawOffsets.push_back(reinterpret_cast<const void*>(size_t(_runStarts[r]) * 6 * sizeof(GLushort)));
+        }
+        glMultiDrawElements(GL_TRIANGLES, _drawCounts.data(), GL_UNSIGNED_SHORT, _drawOffsets.data(),
+                            GLsizei(_drawCounts.size()));
+    }
     ++_drawCalls;
     _batch.clear();
     _maskBatch.clear();
+    _runStarts.clear();
     _batchMaskTexture = 0;
 }
 

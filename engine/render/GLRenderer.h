@@ -102,6 +102,8 @@ private:
     };
 
     unsigned link(const char* vertexSource, const char* fragmentSource, bool quiet);
+    void appendMaskVertices(const QuadVertex corners[4]);
+    void noteEdgeRun(const QuadVertex corners[4]);
     unsigned textureFor(const Texture2D* texture);
     void upload(const Image& image);
     void applyParameters(const Texture2D* texture, UploadedTexture& uploaded);
@@ -131,10 +133,23 @@ private:
     unsigned _indexBuffer = 0;
     unsigned _whiteTexture = 0;
     std::vector<Vertex> _batch;
+    // The batch in runs of quads inside the frame and quads reaching over its
+    // edge (first quad of each run): Mesa's software GL sends a whole chunk
+    // of triangles down its slow clipping path once one of them crosses the
+    // edge, so each run is a draw of its own in one multi-draw call.
+    std::vector<unsigned> _runStarts;
+    bool _runCrossesEdge = false;
+    std::vector<int> _drawCounts;
+    std::vector<const void*> _drawOffsets;
+    // The frame's clip area in design points, a little inside it.
+    float _insideLeft = 0, _insideBottom = 0, _insideRight = 0, _insideTop = 0;
     std::vector<MaskVertex> _maskBatch;
     unsigned _maskBuffer = 0;
     unsigned _batchTexture = 0;
     std::unordered_map<const Texture2D*, UploadedTexture> _textures;
+    // The texture looked up last (quads in a row mostly share one).
+    const Texture2D* _lastTexture = nullptr;
+    UploadedTexture* _lastUploaded = nullptr;
     std::vector<unsigned> _forgotten;
     std::vector<Clip> _clips;
     bool _overDeepLogged = false;

@@ -19,6 +19,7 @@ using engine::testing::Harness;
 namespace {
 
 const Color4B kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255);
+const Color3B kRed3(255, 0, 0), kBlue3(0, 0, 255);
 
 // A scene of `count` sprites from the frames of one sheet, scattered.
 Scene* sheetScene(int count) {
@@ -83,6 +84,35 @@ TEST(RendererBatching, ATextureChangeOrAClipperStartsANewDrawCall) {
     context->renderNode(clipped);
     renderer.setUsesMasks(true);
     EXPECT_EQ(renderer.getDrawCalls(), 4u);
+}
+
+TEST(RendererBatching, QuadsOverTheFrameEdgeKeepTheirPlaceInTheBatch) {
+    // Bars of one texture, each over the one before: the first and last
+    // reach past the frame's sides, the GL clips them, and each bar still
+    // lies over the bar before it.
+    Harness harness(Size(16, 4));
+    Director::getInstance().getOpenGLView()->setDesignResolutionSize(16, 4, GLView::Policy::FIXED_HEIGHT);
+    Texture2D* white = solidTexture(2, 2, Color4B::WHITE);
+    Layer* root = Layer::create();
+    const struct {
+        float left, right;
+        Color3B color;
+    } bars[] = {{-3, 6, kRed3}, {4, 8, kBlue3}, {8, 11, kRed3}, {11, 19, kBlue3}};
+    for (const auto& bar : bars) {
+        Sprite* sprite = Sprite::createWithTexture(white);
+        sprite->setAnchorPoint(Vec2::ZERO);
+        sprite->setPosition(bar.left, 1);
+        sprite->setScale((bar.right - bar.left) / 2, 1);
+        sprite->setColor(bar.color);
+        root->addChild(sprite);
+    }
+    OffscreenContext* context = offscreen(16, 4);
+    ASSERT_NE(context, nullptr);
+    Image* picture = context->renderNode(root);
+    EXPECT_EQ(context->getRenderer().getDrawCalls(), 1u);
+    EXPECT_EQ(comparePicture(picture, {"................", "rrrrbbbbrrrbbbbb", "rrrrbbbbrrrbbbbb", "................"},
+                             {{'r', kRed}, {'b', kBlue}, {'.', Color4B::BLACK}}),
+              "");
 }
 
 TEST(RendererView, DesignPointsMapOntoTheFrameByThePolicy) {
