@@ -44,9 +44,13 @@ protected:
     unsigned _starts = 0;
     // Set by intervals whose step and end are ActionInterval's own.
     bool _plainInterval = false;
+    // Set by actions that never end: the frame loop does not ask.
+    bool _endless = false;
 
 private:
     friend class ActionManager;
+    // Started by the manager (it waits while its node is outside the scene).
+    bool _managedStarted = false;
     // The node whose action list holds this action, or null.
     Node* _managedTarget = nullptr;
 };

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Sequence : public ActionInterval {
+class Sequence final : public ActionInterval {
 public:
     // Its own step and end: not a plain interval.
     Sequence() { _plainInterval = false; }
@@ -19,7 +19,7 @@ public:
     void step(float dt) override;
     void update(float t) override;
     void stop() override;
-    bool isDone() const override;
+    bool isDone() const override { return _finished; }
     Sequence* clone() const override;
     bool movesTarget() const override;
 
@@ -27,6 +27,8 @@ private:
     bool startCurrent();
     void finishCurrent();
     std::vector<RefPtr<FiniteTimeAction>> _actions;
+    // The part under way: _actions[_current] while _currentStarted.
+    FiniteTimeAction* _part = nullptr;
     size_t _current = 0;
     bool _currentStarted = false;
     float _currentStart = 0.f;
@@ -35,6 +37,7 @@ private:
 
 class RepeatForever : public Action {
 public:
+    RepeatForever() { _endless = true; }
     static RepeatForever* create(ActionInterval* action);
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -44,7 +47,11 @@ public:
     bool movesTarget() const override;
 
 private:
+    void advanceInner(float dt);
+    bool innerFinished() const;
     RefPtr<ActionInterval> _inner;
+    // The inner action when it is a sequence, stepped without a virtual call.
+    Sequence* _sequence = nullptr;
 };
 
 }  // namespace engine
