@@ -39,8 +39,9 @@ protected:
     // a callback inside it did so, and the caller must not go on.
     bool interrupted(unsigned starts) const { return !_target || _starts != starts; }
 
-    Node* _target = nullptr;
+    // Laid out so the fields a frame reads sit in the object's first bytes.
     int _tag = -1;
+    Node* _target = nullptr;
     unsigned _starts = 0;
     // Set by intervals whose step and end are ActionInterval's own.
     bool _plainInterval = false;

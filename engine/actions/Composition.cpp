@@ -63,7 +63,8 @@ void Sequence::startWithTarget(Node* target) {
     _finished = _current >= _actions.size();
 }
 
-void Sequence::step(float dt) {
+// Inline here so a repeat around a sequence steps it in the same call.
+inline void Sequence::step(float dt) {
     _firstTick = false;
     _elapsed += dt;
     if (_finished || !_target) return;
@@ -78,6 +79,10 @@ void Sequence::step(float dt) {
         remaining = std::max(0.f, interval->getElapsed() - interval->getDuration());
         finishCurrent();
     }
+    stepParts(remaining, starts);
+}
+
+void Sequence::stepParts(float remaining, unsigned starts) {
     while (_current < _actions.size()) {
         if (!_currentStarted && !startCurrent()) return;
         if (overAtStart(_actions[_current].get())) {

@@ -26,13 +26,16 @@ public:
 private:
     bool startCurrent();
     void finishCurrent();
-    std::vector<RefPtr<FiniteTimeAction>> _actions;
+    // The parts from the current one on, with `remaining` seconds to give.
+    void stepParts(float remaining, unsigned starts);
+    // What a frame reads first, next to the interval's own fields.
+    bool _currentStarted = false;
+    bool _finished = false;
     // The part under way: _actions[_current] while _currentStarted.
     FiniteTimeAction* _part = nullptr;
+    std::vector<RefPtr<FiniteTimeAction>> _actions;
     size_t _current = 0;
-    bool _currentStarted = false;
     float _currentStart = 0.f;
-    bool _finished = false;
 };
 
 class RepeatForever : public Action {
