@@ -45,8 +45,9 @@ protected:
     unsigned _starts = 0;
     // Set by intervals whose step and end are ActionInterval's own.
     bool _plainInterval = false;
-    // Set by actions that never end: the frame loop does not ask.
-    bool _endless = false;
+    // Set by RepeatForever, which never ends: the frame loop steps it
+    // without a call and does not ask whether it is done.
+    bool _repeatsForever = false;
 
 private:
     friend class ActionManager;

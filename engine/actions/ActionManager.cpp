@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/actions/Composition.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
@@ -165,8 +166,11 @@ void ActionManager::update(float dt) {
             if (entry->dead || entry->paused) break;
             Action* action = entry->slot(i);
             if (!action || !action->_managedStarted) continue;
+            if (action->_repeatsForever) {
+                static_cast<RepeatForever*>(action)->RepeatForever::step(dt);
+                continue;
+            }
             action->advance(dt);
-            if (action->_endless) continue;
             entry = &_entries[e];
             if (entry->slot(i) == action && action->finished()) removeSlot(e, i);
         }

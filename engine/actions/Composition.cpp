@@ -63,25 +63,6 @@ void Sequence::startWithTarget(Node* target) {
     _finished = _current >= _actions.size();
 }
 
-// Inline here so a repeat around a sequence steps it in the same call.
-inline void Sequence::step(float dt) {
-    _firstTick = false;
-    _elapsed += dt;
-    if (_finished || !_target) return;
-    const unsigned starts = _starts;
-    float remaining = dt;
-    // Most frames only advance the part under way.
-    if (_currentStarted && _part->getDuration() > 0.f) {
-        if (remaining <= 0.f) return;
-        auto* interval = static_cast<ActionInterval*>(_part);
-        interval->advance(remaining);
-        if (interrupted(starts) || !interval->finished()) return;
-        remaining = std::max(0.f, interval->getElapsed() - interval->getDuration());
-        finishCurrent();
-    }
-    stepParts(remaining, starts);
-}
-
 void Sequence::stepParts(float remaining, unsigned starts) {
     while (_current < _actions.size()) {
         if (!_currentStarted && !startCurrent()) return;
@@ -155,18 +136,7 @@ void RepeatForever::startWithTarget(Node* target) {
     _inner->startWithTarget(target);
 }
 
-void RepeatForever::advanceInner(float dt) {
-    if (_sequence) _sequence->Sequence::step(dt);
-    else _inner->advance(dt);
-}
-
-bool RepeatForever::innerFinished() const { return _sequence ? _sequence->Sequence::isDone() : _inner->finished(); }
-
-void RepeatForever::step(float dt) {
-    if (!_target) return;
-    const unsigned starts = _starts;
-    advanceInner(dt);
-    if (interrupted(starts)) return;
+void RepeatForever::nextRounds(unsigned starts) {
     // Time past the end of one round goes into the next, so the loop keeps
     // its rhythm; a zero-length round runs once per frame.
     for (int rounds = 0; innerFinished() && rounds < 1000; ++rounds) {
