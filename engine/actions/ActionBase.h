@@ -39,14 +39,20 @@ protected:
     // a callback inside it did so, and the caller must not go on.
     bool interrupted(unsigned starts) const { return !_target || _starts != starts; }
 
-    Node* _target = nullptr;
+    // Laid out so the fields a frame reads sit in the object's first bytes.
     int _tag = -1;
+    Node* _target = nullptr;
     unsigned _starts = 0;
     // Set by intervals whose step and end are ActionInterval's own.
     bool _plainInterval = false;
+    // Set by RepeatForever, which never ends: the frame loop steps it
+    // without a call and does not ask whether it is done.
+    bool _repeatsForever = false;
 
 private:
     friend class ActionManager;
+    // Started by the manager (it waits while its node is outside the scene).
+    bool _managedStarted = false;
     // The node whose action list holds this action, or null.
     Node* _managedTarget = nullptr;
 };

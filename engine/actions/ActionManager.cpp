@@ -2,31 +2,42 @@
 
 #include <algorithm>
 
+#include "engine/actions/Composition.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+namespace {
+constexpr int kNoEntry = -1;
+}
 
 ActionManager& ActionManager::getInstance() {
     static ActionManager manager;
     return manager;
 }
 
-ActionManager::Entry* ActionManager::entryFor(Node* target, bool create) {
-    auto it = _byTarget.find(target);
-    if (it != _byTarget.end()) return it->second;
-    if (!create) return nullptr;
-    Entry* entry = nullptr;
-    if (!_freeEntries.empty()) {
-        entry = _freeEntries.back();
-        _freeEntries.pop_back();
-    } else {
-        entry = &_entryPool.emplace_back();
-    }
-    entry->target = target;
-    _entries.push_back(entry);
-    _byTarget[target] = entry;
-    return entry;
+void ActionManager::Entry::push(Action* action) {
+    if (size < kInline) inlineSlots[size] = action;
+    else moreSlots.push_back(action);
+    ++size;
+}
+
+void ActionManager::Entry::compact() {
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < size; ++i)
+        if (Action* action = slot(i)) slot(kept++) = action;
+    for (uint32_t i = kept; i < kInline; ++i) inlineSlots[i] = nullptr;
+    moreSlots.resize(kept > kInline ? kept - kInline : 0);
+    size = kept;
+}
+
+uint32_t ActionManager::entryFor(Node* target) {
+    if (target->_actionEntry != kNoEntry) return uint32_t(target->_actionEntry);
+    _entries.emplace_back();
+    _entries.back().target = target;
+    target->_actionEntry = int(_entries.size() - 1);
+    return uint32_t(target->_actionEntry);
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -35,32 +46,38 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         log("ActionManager: refused an action that is already running");
         return;
     }
-    Entry* entry = entryFor(target, true);
-    entry->paused = paused;
+    const uint32_t e = entryFor(target);
+    Entry& entry = _entries[e];
+    entry.paused = paused;
     action->retain();
     action->_managedTarget = target;
-    entry->slots.push_back({action, false});
-    if (!paused) startSlot(entry, entry->slots.size() - 1);
+    action->_managedStarted = false;
+    entry.push(action);
+    if (!paused) startSlot(e, entry.size - 1);
 }
 
-void ActionManager::startSlot(Entry* entry, size_t index) {
-    Action* action = entry->slots[index].action;
-    Node* target = entry->target;
-    entry->slots[index].started = true;
-    // A leading call may remove the node or stop this very action.
+void ActionManager::startSlot(uint32_t e, uint32_t index) {
+    Action* action = _entries[e].slot(index);
+    Node* target = _entries[e].target;
+    action->_managedStarted = true;
+    // A leading call may remove the node, stop this very action or add
+    // entries (which moves them).
     target->retain();
     action->retain();
     action->startWithTarget(target);
-    if (!entry->dead && index < entry->slots.size() && entry->slots[index].action == action && action->isDone())
-        removeSlot(entry, index);
+    if (e < _entries.size()) {
+        const Entry& entry = _entries[e];
+        if (!entry.dead && index < entry.size && entry.slot(index) == action && action->isDone()) removeSlot(e, index);
+    }
     action->release();
     target->release();
 }
 
-void ActionManager::removeSlot(Entry* entry, size_t index) {
-    Action* action = entry->slots[index].action;
+void ActionManager::removeSlot(uint32_t e, uint32_t index) {
+    Action*& slot = _entries[e].slot(index);
+    Action* action = slot;
     if (!action) return;
-    entry->slots[index].action = nullptr;
+    slot = nullptr;
     _dirty = true;
     action->_managedTarget = nullptr;
     action->stop();
@@ -72,84 +89,91 @@ void ActionManager::removeSlot(Entry* entry, size_t index) {
 
 void ActionManager::removeAction(Action* action) {
     if (!action || !action->_managedTarget) return;
-    Entry* entry = entryFor(action->_managedTarget, false);
-    if (!entry) return;
-    for (size_t i = 0; i < entry->slots.size(); ++i) {
-        if (entry->slots[i].action == action) {
-            removeSlot(entry, i);
+    const int e = action->_managedTarget->_actionEntry;
+    if (e == kNoEntry) return;
+    const Entry& entry = _entries[size_t(e)];
+    for (uint32_t i = 0; i < entry.size; ++i) {
+        if (entry.slot(i) == action) {
+            removeSlot(uint32_t(e), i);
             return;
         }
     }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Entry* entry = entryFor(target, false);
-    if (!entry) return;
-    _byTarget.erase(target);
-    entry->dead = true;
+    const int e = target->_actionEntry;
+    if (e == kNoEntry) return;
+    target->_actionEntry = kNoEntry;
+    _entries[size_t(e)].dead = true;
     _dirty = true;
-    for (size_t i = 0; i < entry->slots.size(); ++i) removeSlot(entry, i);
+    // Releasing an action may free nodes and so reach back in here.
+    for (uint32_t i = 0; i < _entries[size_t(e)].size; ++i) removeSlot(uint32_t(e), i);
 }
 
 void ActionManager::removeMoveActionsFromTarget(Node* target) {
-    Entry* entry = entryFor(target, false);
-    if (!entry) return;
-    for (size_t i = 0; i < entry->slots.size(); ++i) {
-        Action* action = entry->slots[i].action;
-        if (action && action->movesTarget()) removeSlot(entry, i);
+    const int e = target->_actionEntry;
+    if (e == kNoEntry) return;
+    for (uint32_t i = 0; i < _entries[size_t(e)].size; ++i) {
+        Action* action = _entries[size_t(e)].slot(i);
+        if (action && action->movesTarget()) removeSlot(uint32_t(e), i);
     }
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    auto it = _byTarget.find(target);
-    if (it == _byTarget.end()) return 0;
-    const Entry::Slots& slots = it->second->slots;
+    if (!target || target->_actionEntry == kNoEntry) return 0;
+    const Entry& entry = _entries[size_t(target->_actionEntry)];
     size_t running = 0;
-    for (size_t i = 0; i < slots.size(); ++i) running += slots[i].action ? 1 : 0;
+    for (uint32_t i = 0; i < entry.size; ++i) running += entry.slot(i) ? 1 : 0;
     return running;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    Entry* entry = entryFor(target, false);
-    if (!entry) return;
-    entry->paused = false;
-    for (size_t i = 0; i < entry->slots.size() && !entry->dead && !entry->paused; ++i)
-        if (entry->slots[i].action && !entry->slots[i].started) startSlot(entry, i);
+    const int e = target->_actionEntry;
+    if (e == kNoEntry) return;
+    _entries[size_t(e)].paused = false;
+    for (uint32_t i = 0; i < _entries[size_t(e)].size; ++i) {
+        const Entry& entry = _entries[size_t(e)];
+        if (entry.dead || entry.paused) break;
+        Action* action = entry.slot(i);
+        if (action && !action->_managedStarted) startSlot(uint32_t(e), i);
+    }
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Entry* entry = entryFor(target, false)) entry->paused = true;
+    if (target->_actionEntry != kNoEntry) _entries[size_t(target->_actionEntry)].paused = true;
 }
 
 void ActionManager::update(float dt) {
     ++_updating;
-    // Targets and actions added during this step wait for the next frame.
-    // Nothing is freed before the step ends: entries are swept and removed
-    // actions released afterwards, and a node deleted by a callback first
-    // removes (and so stops) its actions. No reference traffic per frame.
-    const size_t entryCount = _entries.size();
-    constexpr size_t kAhead = 4;
-    for (size_t e = 0; e < entryCount; ++e) {
-        Entry* entry = _entries[e];
-        // The loop waits on memory, not on work: ask for the entries and
-        // actions of the next targets early.
-        if (e + 2 * kAhead < entryCount) __builtin_prefetch(_entries[e + 2 * kAhead]);
+    // Targets added during this step wait for the next frame; those added
+    // to later entries before their turn run in it. Nothing is freed before
+    // the step ends: entries are swept and removed actions released
+    // afterwards, and a node deleted by a callback first removes (and so
+    // stops) its actions. No reference traffic per frame.
+    const uint32_t entryCount = uint32_t(_entries.size());
+    constexpr uint32_t kAhead = 4;
+    for (uint32_t e = 0; e < entryCount; ++e) {
+        // The entries stream in; ask early for what they point at.
         if (e + kAhead < entryCount) {
-            const Entry* ahead = _entries[e + kAhead];
-            if (!ahead->slots.empty()) __builtin_prefetch(ahead->slots[0].action);
+            const Entry& ahead = _entries[e + kAhead];
+            __builtin_prefetch(ahead.inlineSlots[0]);
+            __builtin_prefetch(ahead.target);
         }
-        if (entry->dead || entry->paused) continue;
-        const size_t count = entry->slots.size();
-        _current = entry;
-        for (size_t i = 0; i < count && !entry->dead && !entry->paused; ++i) {
-            Entry::Slot& slot = entry->slots[i];
-            Action* action = slot.action;
-            if (!action || !slot.started) continue;
+        // Slots added during this entry's turn wait for the next frame.
+        const uint32_t count = _entries[e].size;
+        for (uint32_t i = 0; i < count; ++i) {
+            const Entry* entry = &_entries[e];
+            if (entry->dead || entry->paused) break;
+            Action* action = entry->slot(i);
+            if (!action || !action->_managedStarted) continue;
+            if (action->_repeatsForever) {
+                static_cast<RepeatForever*>(action)->RepeatForever::step(dt);
+                continue;
+            }
             action->advance(dt);
-            // The slot vector may have grown (and moved) during the step.
-            if (entry->slots[i].action == action && action->finished()) removeSlot(entry, i);
+            entry = &_entries[e];
+            if (entry->slot(i) == action && action->finished()) removeSlot(e, i);
         }
-        _current = nullptr;
     }
     --_updating;
     if (_updating == 0) {
@@ -169,32 +193,28 @@ void ActionManager::releaseRemoved() {
 
 void ActionManager::sweep() {
     _dirty = false;
-    std::vector<Entry*> kept;
-    kept.reserve(_entries.size());
-    for (Entry* entry : _entries) {
-        entry->slots.compact();
-        if (!entry->dead && entry->slots.empty()) {
-            _byTarget.erase(entry->target);
-            entry->dead = true;
+    size_t kept = 0;
+    for (size_t e = 0; e < _entries.size(); ++e) {
+        Entry& entry = _entries[e];
+        entry.compact();
+        if (!entry.dead && entry.size == 0) {
+            entry.target->_actionEntry = kNoEntry;
+            entry.dead = true;
         }
-        if (entry->dead) {
-            // Back to the pool, which keeps entries side by side in memory.
-            *entry = Entry();
-            _freeEntries.push_back(entry);
-        } else {
-            kept.push_back(entry);
-        }
+        if (entry.dead) continue;
+        if (kept != e) _entries[kept] = std::move(entry);
+        _entries[kept].target->_actionEntry = int(kept);
+        ++kept;
     }
-    _entries.swap(kept);
+    _entries.resize(kept);
 }
 
 void ActionManager::removeAll() {
-    for (Entry* entry : _entries) {
-        if (!entry->dead) _byTarget.erase(entry->target);
-        entry->dead = true;
-        for (size_t i = 0; i < entry->slots.size(); ++i) removeSlot(entry, i);
+    for (uint32_t e = 0; e < _entries.size(); ++e) {
+        if (!_entries[e].dead) _entries[e].target->_actionEntry = kNoEntry;
+        _entries[e].dead = true;
+        for (uint32_t i = 0; i < _entries[e].size; ++i) removeSlot(e, i);
     }
-    _byTarget.clear();
     if (_updating == 0) {
         sweep();
         releaseRemoved();

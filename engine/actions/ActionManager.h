@@ -2,8 +2,7 @@
 // Runs every node's actions once per frame.
 
 #include <cstddef>
-#include <deque>
-#include <map>
+#include <cstdint>
 #include <vector>
 
 #include "engine/actions/ActionBase.h"
@@ -26,59 +25,38 @@ public:
     void removeAll();
 
 private:
-    // Slots and entries are only emptied while the manager may be inside a
-    // step; they are freed by sweep() once no step is running.
+    // One per node with actions, in the order the nodes got their first one,
+    // side by side in one array the frame walks front to back. A node finds
+    // its entry by the index it keeps. Slots and entries are only emptied
+    // while the manager may be inside a step; sweep() drops them once no
+    // step is running. Entries move when the array grows, so they are
+    // reached by index across anything that may run a callback.
     struct Entry {
-        struct Slot {
-            Action* action = nullptr;
-            bool started = false;
-        };
-        // Most nodes run one to three actions: those sit in the entry itself,
-        // so the frame loop reads them without another jump through memory.
-        class Slots {
-        public:
-            size_t size() const { return _size; }
-            bool empty() const { return _size == 0; }
-            Slot& operator[](size_t i) { return i < kInline ? _inline[i] : _more[i - kInline]; }
-            const Slot& operator[](size_t i) const { return i < kInline ? _inline[i] : _more[i - kInline]; }
-            void push_back(const Slot& slot) {
-                if (_size < kInline) _inline[_size] = slot;
-                else _more.push_back(slot);
-                ++_size;
-            }
-            // Drops the emptied slots, keeping the others in order.
-            void compact() {
-                size_t kept = 0;
-                for (size_t i = 0; i < _size; ++i)
-                    if ((*this)[i].action) (*this)[kept++] = (*this)[i];
-                _size = kept;
-                _more.resize(kept > kInline ? kept - kInline : 0);
-            }
-
-        private:
-            static constexpr size_t kInline = 3;
-            Slot _inline[kInline];
-            std::vector<Slot> _more;
-            size_t _size = 0;
-        };
+        static constexpr uint32_t kInline = 3;
         Node* target = nullptr;
-        Slots slots;
+        // Most nodes run one to three actions: those sit in the entry itself.
+        Action* inlineSlots[kInline] = {};
+        std::vector<Action*> moreSlots;
+        uint32_t size = 0;
         bool paused = false;
         bool dead = false;
+
+        Action*& slot(size_t i) { return i < kInline ? inlineSlots[i] : moreSlots[i - kInline]; }
+        Action* slot(size_t i) const { return i < kInline ? inlineSlots[i] : moreSlots[i - kInline]; }
+        void push(Action* action);
+        // Drops the emptied slots, keeping the others in order.
+        void compact();
     };
 
-    Entry* entryFor(Node* target, bool create);
-    void startSlot(Entry* entry, size_t index);
-    void removeSlot(Entry* entry, size_t index);
+    Entry* entryOf(const Node* target);
+    uint32_t entryFor(Node* target);
+    void startSlot(uint32_t entry, uint32_t index);
+    void removeSlot(uint32_t entry, uint32_t index);
     void sweep();
     void releaseRemoved();
     int _updating = 0;
     bool _dirty = false;
-    std::vector<Entry*> _entries;
-    std::deque<Entry> _entryPool;
-    std::vector<Entry*> _freeEntries;
-    std::map<const Node*, Entry*> _byTarget;
-    Entry* _current = nullptr;
+    std::vector<Entry> _entries;
     std::vector<Action*> _releaseAfterStep;
 };
 

@@ -35,7 +35,8 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 bool Sequence::startCurrent() {
     const unsigned starts = _starts;
     _currentStarted = true;
-    _actions[_current]->startWithTarget(_target);
+    _part = _actions[_current].get();
+    _part->startWithTarget(_target);
     return !interrupted(starts);
 }
 
@@ -62,12 +63,7 @@ void Sequence::startWithTarget(Node* target) {
     _finished = _current >= _actions.size();
 }
 
-void Sequence::step(float dt) {
-    _firstTick = false;
-    _elapsed += dt;
-    if (_finished || !_target) return;
-    const unsigned starts = _starts;
-    float remaining = dt;
+void Sequence::stepParts(float remaining, unsigned starts) {
     while (_current < _actions.size()) {
         if (!_currentStarted && !startCurrent()) return;
         if (overAtStart(_actions[_current].get())) {
@@ -117,8 +113,6 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
-bool Sequence::isDone() const { return _finished; }
-
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
     for (const auto& action : _actions) copies.push_back(action->clone());
@@ -131,7 +125,10 @@ bool Sequence::movesTarget() const {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     if (!action) return nullptr;
-    return createWithSetup<RepeatForever>([&](RepeatForever& a) { a._inner.reset(action); });
+    return createWithSetup<RepeatForever>([&](RepeatForever& a) {
+        a._inner.reset(action);
+        a._sequence = dynamic_cast<Sequence*>(action);
+    });
 }
 
 void RepeatForever::startWithTarget(Node* target) {
@@ -139,20 +136,16 @@ void RepeatForever::startWithTarget(Node* target) {
     _inner->startWithTarget(target);
 }
 
-void RepeatForever::step(float dt) {
-    if (!_target) return;
-    const unsigned starts = _starts;
-    _inner->advance(dt);
-    if (interrupted(starts)) return;
+void RepeatForever::nextRounds(unsigned starts) {
     // Time past the end of one round goes into the next, so the loop keeps
     // its rhythm; a zero-length round runs once per frame.
-    for (int rounds = 0; _inner->finished() && rounds < 1000; ++rounds) {
+    for (int rounds = 0; innerFinished() && rounds < 1000; ++rounds) {
         const float over = std::max(0.f, _inner->getElapsed() - _inner->getDuration());
         _inner->stop();
         _inner->startWithTarget(_target);
         if (interrupted(starts)) return;
         if (over <= 0.f || _inner->getDuration() <= 0.f) break;
-        _inner->advance(over);
+        advanceInner(over);
         if (interrupted(starts)) return;
     }
 }

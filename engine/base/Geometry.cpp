@@ -48,17 +48,6 @@ Rect AffineTransform::apply(const Rect& r) const {
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-AffineTransform AffineTransform::concat(const AffineTransform& p) const {
-    AffineTransform r;
-    r.a = p.a * a + p.c * b;
-    r.b = p.b * a + p.d * b;
-    r.c = p.a * c + p.c * d;
-    r.d = p.b * c + p.d * d;
-    r.tx = p.a * tx + p.c * ty + p.tx;
-    r.ty = p.b * tx + p.d * ty + p.ty;
-    return r;
-}
-
 AffineTransform AffineTransform::inverse() const {
     float det = a * d - b * c;
     // A node scaled to zero has no inverse; map everything to its origin.

@@ -76,7 +76,17 @@ struct AffineTransform {
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Rect apply(const Rect& r) const;
     // this, then `parent`: the result maps into the parent's parent space.
-    AffineTransform concat(const AffineTransform& parent) const;
+    // Inline: the draw walk takes one per node it draws.
+    AffineTransform concat(const AffineTransform& p) const {
+        AffineTransform r;
+        r.a = p.a * a + p.c * b;
+        r.b = p.b * a + p.d * b;
+        r.c = p.a * c + p.c * d;
+        r.d = p.b * c + p.d * d;
+        r.tx = p.a * tx + p.c * ty + p.tx;
+        r.ty = p.b * tx + p.d * ty + p.ty;
+        return r;
+    }
     AffineTransform inverse() const;
 
     static AffineTransform translation(float x, float y);

@@ -341,8 +341,11 @@ void Node::setPhysicsBody(PhysicsBody* body) {
 
 // --- drawing ---------------------------------------------------------------
 
+void Node::draw(Renderer&, const AffineTransform&) { _drawsNothing = true; }
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!_visible) return;
+    if (_drawsNothing && _children.empty()) return;
     const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
     sortChildren();
     size_t i = 0;

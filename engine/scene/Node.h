@@ -136,10 +136,10 @@ public:
     PhysicsBody* getPhysicsBody() const { return _physicsBody; }
 
     // --- drawing ---------------------------------------------------------
-    // Draws this node's own content with the node-to-world transform.
-    virtual void draw(Renderer& renderer, const AffineTransform& toWorld) {
-        (void)renderer; (void)toWorld;
-    }
+    // Draws this node's own content with the node-to-world transform. This
+    // empty one marks the node as drawing nothing, so the draw walk spends
+    // no transform on it while it has no children; overrides do not call it.
+    virtual void draw(Renderer& renderer, const AffineTransform& toWorld);
     // Children below z 0, itself, then the rest; skipped when hidden.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
 
@@ -150,17 +150,28 @@ protected:
     friend class ActionManager;
     friend class PhysicsWorld;
 
+    // What every frame reads or writes (the actions' writes, the draw
+    // walk's tests) comes first, so a node costs the frame one cache line.
     Vec2 _position;
-    Vec2 _anchorPoint;
-    Size _contentSize;
+    float _rotation = 0.f;
+    int _localZOrder = 0;
+    bool _visible = true;
+    uint8_t _opacity = 255;
+
+private:
+    mutable bool _transformDirty = true;
+    bool _drawsNothing = false;
+    mutable std::vector<Node*> _children;
+    // Where the action manager keeps this node's actions, or -1.
+    int _actionEntry = -1;
+
+protected:
     float _scaleX = 1.f;
     float _scaleY = 1.f;
-    float _rotation = 0.f;
-    bool _visible = true;
+    Vec2 _anchorPoint;
+    Size _contentSize;
     bool _ignoreAnchorPointForPosition = false;
-    uint8_t _opacity = 255;
     Color3B _color;
-    int _localZOrder = 0;
     int _tag = -1;
     std::string _name;
 
@@ -169,7 +180,6 @@ private:
     void detachChild(Node* child, bool cleanup);
 
     Node* _parent = nullptr;
-    mutable std::vector<Node*> _children;
     mutable bool _childrenSorted = true;
     unsigned _orderOfArrival = 0;
     unsigned _nextArrival = 0;
@@ -179,7 +189,6 @@ private:
     // The rotation's cosine and sine, kept while the rotation holds.
     mutable float _trigRotation = 0.f, _cosRotation = 1.f, _sinRotation = 0.f;
     mutable AffineTransform _transform;
-    mutable bool _transformDirty = true;
 };
 
 }  // namespace engine

@@ -274,6 +274,89 @@ TEST_F(Actions, ANodeMayRemoveItselfFromItsOwnCallback) {
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
+TEST_F(Actions, ActionsStartedDuringTheStepRunFromTheirNodesTurn) {
+    // Nodes step in the order they got their first action: one later in
+    // that order steps a new action in the same frame, the caller itself and
+    // one earlier from the next frame, and so do nodes new to actions, even
+    // when so many arrive that the manager's array of nodes moves.
+    auto idle = [] { return RepeatForever::create(DelayTime::create(1.f)); };
+    auto move = [] { return MoveBy::create(1.f, Vec2(60, 0)); };
+    Node* early = addNode();
+    early->runAction(idle());
+    Node* caller = addNode();
+    Node* late = addNode();
+    std::vector<Node*> fresh;
+    caller->runAction(Sequence::create({DelayTime::create(0.01f), CallFunc::create([&] {
+                                            early->runAction(move());
+                                            late->runAction(move());
+                                            for (int i = 0; i < 200; ++i) {
+                                                fresh.push_back(addNode());
+                                                fresh.back()->runAction(move());
+                                            }
+                                            caller->runAction(move());
+                                        }),
+                                        MoveBy::create(1.f, Vec2(0, 60))}));
+    late->runAction(idle());
+    harness.step(1, kDt);
+    ASSERT_EQ(fresh.size(), 200u);
+    EXPECT_NEAR(late->getPositionX(), 1, 1e-3f);
+    EXPECT_NEAR(early->getPositionX(), 0, 1e-3f);
+    EXPECT_NEAR(caller->getPositionX(), 0, 1e-3f);
+    EXPECT_NEAR(fresh.back()->getPositionX(), 0, 1e-3f);
+    // The caller's own sequence went on past its call in the same step.
+    EXPECT_NEAR(caller->getPositionY(), 60 * (kDt - 0.01f), 1e-3f);
+    harness.step(1, kDt);
+    EXPECT_NEAR(late->getPositionX(), 2, 1e-3f);
+    EXPECT_NEAR(early->getPositionX(), 1, 1e-3f);
+    EXPECT_NEAR(caller->getPositionX(), 1, 1e-3f);
+    EXPECT_NEAR(fresh.front()->getPositionX(), 1, 1e-3f);
+    EXPECT_NEAR(fresh.back()->getPositionX(), 1, 1e-3f);
+}
+
+TEST_F(Actions, NodesFindTheirActionsAfterOthersFinished) {
+    // Finished nodes leave the manager's array and the rest close up: every
+    // lookup must still reach the node's own actions.
+    std::vector<Node*> done, kept;
+    for (int i = 0; i < 6; ++i) {
+        Node* node = addNode();
+        if (i % 2 == 0) {
+            node->runAction(MoveBy::create(0.01f, Vec2(1, 0)));
+            done.push_back(node);
+        } else {
+            node->runAction(RepeatForever::create(MoveBy::create(1.f, Vec2(0, 60))));
+            node->runAction(FadeOut::create(1.f));
+            kept.push_back(node);
+        }
+    }
+    harness.step(2, kDt);
+    for (Node* node : done) EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    for (Node* node : kept) EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
+
+    kept[1]->stopMoveActions();
+    EXPECT_EQ(kept[1]->getNumberOfRunningActions(), 1u);
+    kept[2]->stopAllActions();
+    EXPECT_EQ(kept[2]->getNumberOfRunningActions(), 0u);
+    // Off stage without clean-up pauses; back on stage resumes.
+    kept[0]->retain();
+    kept[0]->removeFromParentAndCleanup(false);
+    const float y0 = kept[0]->getPositionY();
+    harness.step(3, kDt);
+    EXPECT_EQ(kept[0]->getPositionY(), y0);
+    scene->addChild(kept[0]);
+    kept[0]->release();
+    harness.step(1, kDt);
+    EXPECT_NEAR(kept[0]->getPositionY(), y0 + 1, 1e-3f);
+    EXPECT_EQ(kept[0]->getNumberOfRunningActions(), 2u);
+    EXPECT_EQ(kept[1]->getNumberOfRunningActions(), 1u);
+    EXPECT_NEAR(kept[1]->getPositionY(), 2, 1e-3f);
+    EXPECT_NEAR(kept[2]->getPositionY(), 2, 1e-3f);
+    // A node whose actions all ended runs new ones as any other.
+    done[0]->runAction(MoveBy::create(1.f, Vec2(0, 60)));
+    harness.step(1, kDt);
+    EXPECT_NEAR(done[0]->getPositionY(), 1, 1e-3f);
+    EXPECT_EQ(done[0]->getNumberOfRunningActions(), 1u);
+}
+
 TEST_F(Actions, BackEasesOvershootBetweenExactEnds) {
     Node* node = addNode();
     node->runAction(EaseBackOut::create(MoveBy::create(1.f, Vec2(100, 0))));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
@@ -171,6 +173,39 @@ TEST_F(NodeTree, DrawOrderIsBackToFrontAndSkipsHiddenSubtrees) {
     NullRenderer renderer;
     scene->visit(renderer, AffineTransform::IDENTITY);
     EXPECT_EQ(order, (std::vector<int>{-1, 0, 1}));
+}
+
+TEST_F(NodeTree, NodesThatDrawNothingStillPlaceTheChildrenTheyGain) {
+    // The draw walk spends no transform on leaves that draw nothing; a node
+    // that gains a child draws it where the node is now, and a leaf with
+    // its own drawing draws on every walk.
+    Scene* scene = Scene::create();
+    harness.runScene(scene);
+    struct Corners : Renderer {
+        std::vector<Vec2> seen;
+        void drawQuad(const Texture2D*, const QuadVertex c[4], const Color4B&) override { seen.push_back(c[0].position); }
+        void beginStencil(bool, float) override {}
+        void beginClippedContent() override {}
+        void endClip() override {}
+    } renderer;
+    struct Counter : Node {
+        int draws = 0;
+        void draw(Renderer&, const AffineTransform&) override { ++draws; }
+    };
+    auto* counter = new Counter();
+    counter->autorelease();
+    scene->addChild(counter);
+    Node* holder = Node::create();
+    scene->addChild(holder);
+    for (int i = 0; i < 3; ++i) scene->visit(renderer, AffineTransform::IDENTITY);
+    EXPECT_TRUE(renderer.seen.empty());
+    EXPECT_EQ(counter->draws, 3);
+    holder->setPosition(30, 40);
+    holder->addChild(LayerColor::create(Color4B(1, 2, 3, 255), 10, 10));
+    scene->visit(renderer, AffineTransform::IDENTITY);
+    ASSERT_EQ(renderer.seen.size(), 1u);
+    expectNear(renderer.seen[0], Vec2(30, 40));
+    EXPECT_EQ(counter->draws, 4);
 }
 
 TEST_F(NodeTree, AddingAChildTwiceOrToItselfIsRefusedWithALogLine) {
