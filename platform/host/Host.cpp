@@ -386,8 +386,6 @@ int runWindow(const HostOptions& options, engine::Application& app) {
     // is open.
     engine::openMixerAudioInBackground();
     renderer->setReleasesPixelsAfterUpload(true);
-    // The icon is read through the engine: only now, after the launch.
-    window.setIcon();
     Director& director = Director::getInstance();
     director.setRenderer(renderer.get());
     WindowLoop loop(window, *view, app, frame);
@@ -426,7 +424,12 @@ int runWindow(const HostOptions& options, engine::Application& app) {
             if (draw) renderer->endFrame();
         }
         SDL_GL_SwapWindow(window.handle());
-        if (!shown) engine::log("Host: first frame on screen");
+        if (!shown) {
+            engine::log("Host: first frame on screen");
+            // Read through the engine, so after the launch; and after the
+            // first frame, which it would only delay.
+            window.setIcon();
+        }
         shown = true;
     }
     director.setRenderer(nullptr);
