@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <fstream>
 
 #include "engine/base/Log.h"
 #include "engine/scene/PackedImage.h"
@@ -56,6 +57,17 @@ void premultiply(std::vector<uint8_t>& pixels) {
 
 std::atomic<bool> gPremultiplyInBackground{false};
 
+// In one sized read: the packed sheet is a megabyte on the launch's path.
+std::vector<unsigned char> readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    if (size <= 0 || !in.seekg(0)) return {};
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(size_t(in.gcount()));
+    return bytes;
+}
+
 }  // namespace
 
 Image::~Image() = default;
@@ -92,7 +104,7 @@ bool Image::initInBackground(const std::string& fullPath) {
 
 bool Image::openPacked(const std::vector<unsigned char>& png, const std::string& fullPath) {
     const std::string path = PackedImage::pathFor(fullPath);
-    std::vector<unsigned char> bytes = FileSystem::getInstance().getDataFromFile(path);
+    std::vector<unsigned char> bytes = readWhole(path);
     if (bytes.empty()) {
         log("Image: no %s; decoding the PNG", path.c_str());
         return false;
