@@ -57,7 +57,8 @@ void premultiply(std::vector<uint8_t>& pixels) {
 
 std::atomic<bool> gPremultiplyInBackground{false};
 
-// In one sized read: the packed sheet is a megabyte on the launch's path.
+// In one sized read: a sheet and its packed pixels are a megabyte each, on
+// the launch's path.
 std::vector<unsigned char> readWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
@@ -79,7 +80,8 @@ Image* Image::createWithFileInBackground(const std::string& fullPath) {
 }
 
 bool Image::initInBackground(const std::string& fullPath) {
-    std::vector<unsigned char> bytes = FileSystem::getInstance().getDataFromFile(fullPath);
+    if (openPacked(fullPath)) return true;
+    std::vector<unsigned char> bytes = readWhole(fullPath);
     png_image header;
     if (bytes.empty() || !beginRead(header, bytes.data(), bytes.size())) {
         logWarning("Image: cannot read %s", fullPath.c_str());
@@ -88,7 +90,6 @@ bool Image::initInBackground(const std::string& fullPath) {
     _width = int(header.width);
     _height = int(header.height);
     png_image_free(&header);
-    if (openPacked(bytes, fullPath)) return true;
     _premultiplied = gPremultiplyInBackground;
     // The worker owns its bytes and its result; nothing of the engine.
     _decoding = std::async(std::launch::async, [bytes = std::move(bytes), fullPath, premultiplied = _premultiplied] {
@@ -102,7 +103,7 @@ bool Image::initInBackground(const std::string& fullPath) {
     return true;
 }
 
-bool Image::openPacked(const std::vector<unsigned char>& png, const std::string& fullPath) {
+bool Image::openPacked(const std::string& fullPath) {
     const std::string path = PackedImage::pathFor(fullPath);
     std::vector<unsigned char> bytes = readWhole(path);
     if (bytes.empty()) {
@@ -110,15 +111,14 @@ bool Image::openPacked(const std::vector<unsigned char>& png, const std::string&
         return false;
     }
     std::string whyNot;
-    std::unique_ptr<PackedImage> packed = PackedImage::open(std::move(bytes), png, whyNot);
-    if (packed && (packed->getWidth() != _width || packed->getHeight() != _height)) {
-        whyNot = "is of another size";
-        packed.reset();
-    }
+    std::unique_ptr<PackedImage> packed =
+        PackedImage::open(std::move(bytes), PackedImage::stampOfFile(fullPath), whyNot);
     if (!packed) {
         logWarning("Image: %s %s; decoding the PNG", path.c_str(), whyNot.c_str());
         return false;
     }
+    _width = packed->getWidth();
+    _height = packed->getHeight();
     _packed = std::move(packed);
     _premultiplied = true;
     _path = fullPath;

@@ -63,7 +63,7 @@ public:
 
 private:
     bool initInBackground(const std::string& fullPath);
-    bool openPacked(const std::vector<unsigned char>& png, const std::string& fullPath);
+    bool openPacked(const std::string& fullPath);
     void waitForPixels() const;
     void unpack() const;
     void decodePngInstead() const;

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 // An LZ4 skippable frame (which the lz4 tool passes over) holds our header:
-// version, width, height, and the PNG's length and CRC-32.
+// version, width, height, and the PNG's stamp (its length and CRC-32).
 constexpr uint32_t kSkippableMagic = 0x184D2A50;
 constexpr uint32_t kVersion = 1;
 constexpr size_t kHeaderWords = 5;
@@ -31,8 +31,23 @@ uint32_t word(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-uint32_t crcOf(const std::vector<unsigned char>& bytes) {
-    return uint32_t(crc32_z(crc32(0L, Z_NULL, 0), bytes.data(), bytes.size()));
+constexpr size_t kStampedEnd = 4096;
+
+uint32_t bigEndian(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+PackedImage::PngStamp stampFrom(const unsigned char* head, size_t headSize, const unsigned char* tail,
+                                size_t tailSize, size_t length) {
+    PackedImage::PngStamp stamp;
+    stamp.length = uint32_t(length);
+    stamp.crc = uint32_t(crc32_z(crc32_z(crc32(0L, Z_NULL, 0), head, headSize), tail, tailSize));
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (headSize >= 24 && std::memcmp(head, kSignature, 8) == 0 && std::memcmp(head + 12, "IHDR", 4) == 0) {
+        stamp.width = int(std::min<uint32_t>(bigEndian(head + 16), 1u << 30));
+        stamp.height = int(std::min<uint32_t>(bigEndian(head + 20), 1u << 30));
+    }
+    return stamp;
 }
 
 }  // namespace
@@ -42,6 +57,25 @@ std::string PackedImage::pathFor(const std::string& pngPath) {
     const size_t slash = pngPath.rfind('/');
     const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
     return (hasExtension ? pngPath.substr(0, dot) : pngPath) + ".rgba.lz4";
+}
+
+PackedImage::PngStamp PackedImage::stampOf(const std::vector<unsigned char>& png) {
+    const size_t end = std::min(png.size(), kStampedEnd);
+    return stampFrom(png.data(), end, png.data() + png.size() - end, end, png.size());
+}
+
+PackedImage::PngStamp PackedImage::stampOfFile(const std::string& pngPath) {
+    std::ifstream in(pngPath, std::ios::binary | std::ios::ate);
+    const std::streamoff length = in ? std::streamoff(in.tellg()) : -1;
+    if (length <= 0) return {};
+    const size_t end = std::min(size_t(length), kStampedEnd);
+    std::vector<unsigned char> head(end), tail(end);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(head.data()), std::streamsize(end));
+    in.seekg(length - std::streamoff(end));
+    in.read(reinterpret_cast<char*>(tail.data()), std::streamsize(end));
+    if (!in) return {};
+    return stampFrom(head.data(), end, tail.data(), end, size_t(length));
 }
 
 bool PackedImage::write(const std::string& path, const uint8_t* rgba, int width, int height,
@@ -59,8 +93,8 @@ bool PackedImage::write(const std::string& path, const uint8_t* rgba, int width,
     std::vector<unsigned char> out;
     putWord(out, kSkippableMagic);
     putWord(out, kHeaderWords * 4);
-    for (uint32_t value : {kVersion, uint32_t(width), uint32_t(height), uint32_t(png.size()), crcOf(png)})
-        putWord(out, value);
+    const PngStamp stamp = stampOf(png);
+    for (uint32_t value : {kVersion, uint32_t(width), uint32_t(height), stamp.length, stamp.crc}) putWord(out, value);
     out.resize(kHeaderBytes + LZ4F_compressFrameBound(size, &preferences));
     const size_t packed = LZ4F_compressFrame(out.data() + kHeaderBytes, out.size() - kHeaderBytes, rgba, size,
                                              &preferences);
@@ -71,7 +105,7 @@ bool PackedImage::write(const std::string& path, const uint8_t* rgba, int width,
     return bool(file.flush());
 }
 
-std::unique_ptr<PackedImage> PackedImage::open(std::vector<unsigned char> bytes, const std::vector<unsigned char>& png,
+std::unique_ptr<PackedImage> PackedImage::open(std::vector<unsigned char> bytes, const PngStamp& png,
                                                std::string& whyNot) {
     const unsigned char* p = bytes.data();
     if (bytes.size() < kHeaderBytes || word(p) != kSkippableMagic || word(p + 4) != kHeaderWords * 4) {
@@ -87,8 +121,12 @@ std::unique_ptr<PackedImage> PackedImage::open(std::vector<unsigned char> bytes,
         whyNot = "has a bad size";
         return nullptr;
     }
-    if (word(p + 20) != uint32_t(png.size()) || word(p + 24) != crcOf(png)) {
+    if (png.length == 0 || word(p + 20) != png.length || word(p + 24) != png.crc) {
         whyNot = "was made from another PNG";
+        return nullptr;
+    }
+    if (int(width) != png.width || int(height) != png.height) {
+        whyNot = "is of another size";
         return nullptr;
     }
     LZ4F_dctx* context = nullptr;
