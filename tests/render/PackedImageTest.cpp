@@ -102,10 +102,15 @@ TEST(PackedImage, AMissingMalformedOrForeignFileFallsBackToThePng) {
     std::vector<unsigned char> otherVersion = good;
     otherVersion[8] = 2;
     std::vector<unsigned char> headerOnly(good.begin(), good.begin() + 31);
-    std::vector<unsigned char> otherPng = readFile(picture.png);
-    otherPng.back() ^= 1;
+    // The PNG's two ends stamp it: its header chunks, and the checksum of
+    // all its pixels that ends its data.
+    std::vector<unsigned char> otherTail = readFile(picture.png), otherHead = otherTail;
+    otherTail.back() ^= 1;
+    otherHead[40] ^= 1;
     const std::string foreign = dir.file("foreign.rgba.lz4"), resized = dir.file("resized.rgba.lz4");
-    ASSERT_TRUE(PackedImage::write(foreign, picture.premultiplied.data(), 40, 30, otherPng));
+    const std::string foreignHead = dir.file("foreign-head.rgba.lz4");
+    ASSERT_TRUE(PackedImage::write(foreign, picture.premultiplied.data(), 40, 30, otherTail));
+    ASSERT_TRUE(PackedImage::write(foreignHead, picture.premultiplied.data(), 40, 30, otherHead));
     ASSERT_TRUE(PackedImage::write(resized, picture.premultiplied.data(), 30, 40, readFile(picture.png)));
     struct Case {
         const char* what;
@@ -117,6 +122,7 @@ TEST(PackedImage, AMissingMalformedOrForeignFileFallsBackToThePng) {
         {"garbage", std::vector<unsigned char>(100, 'x'), picture.packed + " has no header"},
         {"another version", otherVersion, picture.packed + " is of another version"},
         {"another PNG's", readFile(foreign), picture.packed + " was made from another PNG"},
+        {"another PNG's header", readFile(foreignHead), picture.packed + " was made from another PNG"},
         {"another size", readFile(resized), picture.packed + " is of another size"},
         {"no frame", headerOnly, picture.packed + " holds no frame of its size"},
     };
