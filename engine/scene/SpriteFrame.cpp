@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "engine/app/Director.h"
@@ -36,7 +37,7 @@ bool parseRect(const char* text, Rect& rect) {
 const tinyxml2::XMLElement* dictValue(const tinyxml2::XMLElement* dict, const char* key) {
     if (!dict) return nullptr;
     for (auto* k = dict->FirstChildElement("key"); k; k = k->NextSiblingElement("key")) {
-        if (k->GetText() && std::string(k->GetText()) == key) return k->NextSiblingElement();
+        if (k->GetText() && std::strcmp(k->GetText(), key) == 0) return k->NextSiblingElement();
     }
     return nullptr;
 }
@@ -49,7 +50,7 @@ const char* dictString(const tinyxml2::XMLElement* dict, const char* key) {
 
 bool dictBool(const tinyxml2::XMLElement* dict, const char* key) {
     const auto* v = dictValue(dict, key);
-    return v && std::string(v->Name()) == "true";
+    return v && std::strcmp(v->Name(), "true") == 0;
 }
 
 struct ParsedFrame {
@@ -64,7 +65,7 @@ enum class FrameResult { Ok, Rotated, Malformed };
 // Formats 1 and 2 ("frame", "offset", "sourceSize", "rotated") and format 3
 // ("textureRect", "spriteOffset", "spriteSourceSize", "textureRotated").
 FrameResult parseFrame(const tinyxml2::XMLElement* dict, ParsedFrame& out) {
-    if (!dict || std::string(dict->Name()) != "dict") return FrameResult::Malformed;
+    if (!dict || std::strcmp(dict->Name(), "dict") != 0) return FrameResult::Malformed;
     bool format3 = dictValue(dict, "textureRect") != nullptr;
     const char* rect = dictString(dict, format3 ? "textureRect" : "frame");
     const char* offset = dictString(dict, format3 ? "spriteOffset" : "offset");
@@ -130,7 +131,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         return false;
     }
     tinyxml2::XMLDocument doc;
-    std::string text = files.getStringFromFile(path);
+    const std::string text = files.getStringFromFile(path);
     if (doc.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS || !rootDict(doc)) {
         logWarning("SpriteFrameCache: malformed sheet %s", plistName.c_str());
         return false;
@@ -144,15 +145,18 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         logWarning("SpriteFrameCache: no texture for sheet %s", plistName.c_str());
         return false;
     }
-    return addSpriteFramesWithString(text, texture);
+    return addFrames(rootDict(doc), texture);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithString(const std::string& plistText, Texture2D* texture) {
     tinyxml2::XMLDocument doc;
-    const tinyxml2::XMLElement* frames = nullptr;
-    if (doc.Parse(plistText.c_str(), plistText.size()) == tinyxml2::XML_SUCCESS)
-        frames = dictValue(rootDict(doc), "frames");
-    if (!texture || !frames || std::string(frames->Name()) != "dict") {
+    const bool parsed = doc.Parse(plistText.c_str(), plistText.size()) == tinyxml2::XML_SUCCESS;
+    return addFrames(parsed ? rootDict(doc) : nullptr, texture);
+}
+
+bool SpriteFrameCache::addFrames(const tinyxml2::XMLElement* root, Texture2D* texture) {
+    const tinyxml2::XMLElement* frames = dictValue(root, "frames");
+    if (!texture || !frames || std::strcmp(frames->Name(), "dict") != 0) {
         logWarning("SpriteFrameCache: malformed sheet");
         return false;
     }

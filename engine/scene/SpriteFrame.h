@@ -8,6 +8,10 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Texture.h"
 
+namespace tinyxml2 {
+class XMLElement;
+}
+
 namespace engine {
 
 class SpriteFrame : public Ref {
@@ -51,6 +55,8 @@ public:
     size_t size() const { return _frames.size(); }
 
 private:
+    // The frames of a parsed sheet's root dictionary, all or none.
+    bool addFrames(const tinyxml2::XMLElement* root, Texture2D* texture);
     std::map<std::string, RefPtr<SpriteFrame>> _frames;
 };
 

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace engine {
@@ -103,9 +102,14 @@ std::string FileSystem::getStringFromFile(const std::string& name) const {
 std::vector<unsigned char> FileSystem::getDataFromFile(const std::string& name) const {
     const std::string path = fullPathForFilename(name);
     if (path.empty()) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in one go: sheets are large, and on the first frame's path.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    if (size <= 0 || !in.seekg(0)) return {};
+    std::vector<unsigned char> data(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(data.data()), size);
+    data.resize(size_t(in.gcount()));
+    return data;
 }
 
 }  // namespace engine
