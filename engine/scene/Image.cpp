@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <fstream>
 
 #include "engine/base/Log.h"
 #include "engine/scene/PackedImage.h"
@@ -57,18 +56,6 @@ void premultiply(std::vector<uint8_t>& pixels) {
 
 std::atomic<bool> gPremultiplyInBackground{false};
 
-// In one sized read: a sheet and its packed pixels are a megabyte each, on
-// the launch's path.
-std::vector<unsigned char> readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
-    if (size <= 0 || !in.seekg(0)) return {};
-    std::vector<unsigned char> bytes(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    bytes.resize(size_t(in.gcount()));
-    return bytes;
-}
-
 }  // namespace
 
 Image::~Image() = default;
@@ -81,7 +68,7 @@ Image* Image::createWithFileInBackground(const std::string& fullPath) {
 
 bool Image::initInBackground(const std::string& fullPath) {
     if (openPacked(fullPath)) return true;
-    std::vector<unsigned char> bytes = readWhole(fullPath);
+    std::vector<unsigned char> bytes = FileSystem::getInstance().getDataFromFile(fullPath);
     png_image header;
     if (bytes.empty() || !beginRead(header, bytes.data(), bytes.size())) {
         logWarning("Image: cannot read %s", fullPath.c_str());
@@ -105,7 +92,7 @@ bool Image::initInBackground(const std::string& fullPath) {
 
 bool Image::openPacked(const std::string& fullPath) {
     const std::string path = PackedImage::pathFor(fullPath);
-    std::vector<unsigned char> bytes = readWhole(path);
+    std::vector<unsigned char> bytes = FileSystem::getInstance().getDataFromFile(path);
     if (bytes.empty()) {
         log("Image: no %s; decoding the PNG", path.c_str());
         return false;
