@@ -11,7 +11,7 @@ fail() { echo "install-check: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/puddlemoor share/applications/puddlemoor.desktop share/icons/hicolor/256x256/apps/puddlemoor.png \
-         share/puddlemoor/Resources/Scale2/texture1.plist; do
+         share/puddlemoor/Resources/Scale2/texture1.plist share/puddlemoor/Resources/Scale2/texture1.rgba.lz4; do
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
 

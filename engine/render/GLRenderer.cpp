@@ -369,6 +369,15 @@ void GLRenderer::applyParameters(const Texture2D* texture, UploadedTexture& uplo
 }
 
 void GLRenderer::upload(const Image& image) {
+    // Packed pixels go up a band at a time: never all unpacked in memory.
+    if (image.isPacked()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        if (image.readBands([&](int top, int rows, const uint8_t* rgba) {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.getWidth(), rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+            }))
+            return;
+    }
     const std::vector<uint8_t>& data = image.getData();
     if (data.empty()) {
         // Broken past its header, or freed by another renderer: blank.

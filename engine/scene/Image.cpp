@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/scene/PackedImage.h"
 #include "engine/store/FileSystem.h"
 
 namespace engine {
@@ -66,6 +67,7 @@ Image* Image::createWithFileInBackground(const std::string& fullPath) {
 }
 
 bool Image::initInBackground(const std::string& fullPath) {
+    if (openPacked(fullPath)) return true;
     std::vector<unsigned char> bytes = FileSystem::getInstance().getDataFromFile(fullPath);
     png_image header;
     if (bytes.empty() || !beginRead(header, bytes.data(), bytes.size())) {
@@ -88,13 +90,65 @@ bool Image::initInBackground(const std::string& fullPath) {
     return true;
 }
 
+bool Image::openPacked(const std::string& fullPath) {
+    const std::string path = PackedImage::pathFor(fullPath);
+    std::vector<unsigned char> bytes = FileSystem::getInstance().getDataFromFile(path);
+    if (bytes.empty()) {
+        log("Image: no %s; decoding the PNG", path.c_str());
+        return false;
+    }
+    std::string whyNot;
+    std::unique_ptr<PackedImage> packed =
+        PackedImage::open(std::move(bytes), PackedImage::stampOfFile(fullPath), whyNot);
+    if (!packed) {
+        logWarning("Image: %s %s; decoding the PNG", path.c_str(), whyNot.c_str());
+        return false;
+    }
+    _width = packed->getWidth();
+    _height = packed->getHeight();
+    _packed = std::move(packed);
+    _premultiplied = true;
+    _path = fullPath;
+    return true;
+}
+
 void Image::waitForPixels() const {
     if (_decoding.valid()) _rgba = _decoding.get();
 }
 
+void Image::unpack() const {
+    const size_t stride = size_t(_width) * 4;
+    std::vector<uint8_t> pixels(stride * size_t(_height));
+    const bool unpacked = _packed->readBands([&](int top, int rows, const uint8_t* rgba) {
+        std::memcpy(pixels.data() + size_t(top) * stride, rgba, size_t(rows) * stride);
+    });
+    if (!unpacked) return decodePngInstead();
+    _packed.reset();
+    _rgba = std::move(pixels);
+}
+
+// Packed pixels are premultiplied, and so are the PNG's read in their place.
+void Image::decodePngInstead() const {
+    _packed.reset();
+    logWarning("Image: %s is broken; decoding the PNG", PackedImage::pathFor(_path).c_str());
+    std::vector<unsigned char> bytes = FileSystem::getInstance().getDataFromFile(_path);
+    png_image image;
+    if (!bytes.empty() && beginRead(image, bytes.data(), bytes.size())) _rgba = finishRead(image);
+    if (_rgba.empty()) logWarning("Image: cannot decode %s", _path.c_str());
+    premultiply(_rgba);
+}
+
 const std::vector<uint8_t>& Image::getData() const {
     waitForPixels();
+    if (_packed) unpack();
     return _rgba;
+}
+
+bool Image::readBands(const std::function<void(int top, int rows, const uint8_t* rgba)>& band) const {
+    if (!_packed) return false;
+    if (_packed->readBands(band)) return true;
+    decodePngInstead();
+    return false;
 }
 
 void Image::premultiplyAlpha() {
@@ -106,6 +160,7 @@ void Image::premultiplyAlpha() {
 
 void Image::releasePixels() {
     waitForPixels();
+    _packed.reset();
     std::vector<uint8_t>().swap(_rgba);
 }
 

@@ -3,11 +3,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/scene/PackedImage.h"
 
 namespace engine {
 
@@ -21,6 +24,9 @@ public:
     // are waited for when first asked for.
     // Only a picture that is broken past its header decodes to no pixels
     // (with a log line); a bad header fails here as with createWithFile.
+    // A packed file beside the PNG (see PackedImage) is read instead, when
+    // it is the PNG's: its premultiplied pixels stay packed until asked for.
+    // Missing, malformed or another picture's, it costs one log line.
     static Image* createWithFileInBackground(const std::string& fullPath);
     // The window's host, whose renderer premultiplies before uploading, has
     // the decode workers do that too (off the first frame's path).
@@ -36,8 +42,16 @@ public:
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
-    // Waits for a decode still running; empty once the pixels were released.
+    // Waits for a decode still running (or unpacks); empty once the pixels
+    // were released.
     const std::vector<uint8_t>& getData() const;
+    // True while the pixels are held packed only.
+    bool isPacked() const { return _packed != nullptr; }
+    // Hands the packed pixels to `band` a few rows at a time, top first, so
+    // that they never lie unpacked all at once. False when the image is not
+    // packed, or when the packed file turns out broken part way (one log
+    // line; getData then holds the PNG's pixels).
+    bool readBands(const std::function<void(int top, int rows, const uint8_t* rgba)>& band) const;
     // True when the colour channels are already multiplied by alpha.
     bool isPremultiplied() const { return _premultiplied; }
     void premultiplyAlpha();
@@ -49,12 +63,18 @@ public:
 
 private:
     bool initInBackground(const std::string& fullPath);
+    bool openPacked(const std::string& fullPath);
     void waitForPixels() const;
+    void unpack() const;
+    void decodePngInstead() const;
     int _width = 0;
     int _height = 0;
     bool _premultiplied = false;
     mutable std::vector<uint8_t> _rgba;
     mutable std::future<std::vector<uint8_t>> _decoding;
+    mutable std::unique_ptr<PackedImage> _packed;
+    // The PNG behind packed pixels, read should they turn out broken.
+    std::string _path;
 };
 
 }  // namespace engine

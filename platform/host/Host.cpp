@@ -390,8 +390,6 @@ int runWindow(const HostOptions& options, engine::Application& app) {
     // is open.
     engine::openMixerAudioInBackground();
     renderer->setReleasesPixelsAfterUpload(true);
-    // The icon is read through the engine: only now, after the launch.
-    window.setIcon();
     Director& director = Director::getInstance();
     director.setRenderer(renderer.get());
     WindowLoop loop(window, *view, app, frame);
@@ -434,6 +432,9 @@ int runWindow(const HostOptions& options, engine::Application& app) {
             engine::log("Host: first frame on screen");
             // The sheet's file bytes, freed once it decoded, join the launch's scratch.
             malloc_trim(0);
+            // Read through the engine, so after the launch; and after the
+            // first frame, which it would only delay.
+            window.setIcon();
         }
         shown = true;
     }

@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/PackedImage.h"
 
 namespace art {
 
@@ -227,6 +233,25 @@ bool savePng(cairo_surface_t* surface, const std::string& path) {
     return false;
 }
 
+// The sheet's pixels exactly as the game would premultiply the PNG's, packed
+// beside it so that the game need not decode it.
+bool writePacked(const std::string& pngPath) {
+    std::ifstream in(pngPath, std::ios::binary);
+    const std::vector<unsigned char> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::RefPtr<engine::Image> image(new engine::Image());
+    image->release();
+    const std::string packedPath = engine::PackedImage::pathFor(pngPath);
+    if (png.empty() || !image->initWithImageData(png.data(), png.size())) {
+        std::fprintf(stderr, "arttool: cannot read %s back\n", pngPath.c_str());
+        return false;
+    }
+    image->premultiplyAlpha();
+    if (engine::PackedImage::write(packedPath, image->getData().data(), image->getWidth(), image->getHeight(), png))
+        return true;
+    std::fprintf(stderr, "arttool: cannot write %s\n", packedPath.c_str());
+    return false;
+}
+
 }  // namespace
 
 cairo_surface_t* renderPicture(double width, double height, int scale,
@@ -270,7 +295,7 @@ bool writeSheet(const std::vector<FrameSpec>& frames, int scale, const std::stri
         cairo_fill(cr);
     }
     cairo_destroy(cr);
-    bool ok = savePng(atlas, dir + "/texture1.png");
+    bool ok = savePng(atlas, dir + "/texture1.png") && writePacked(dir + "/texture1.png");
     ok = writePlist(placed, width, height, dir + "/texture1.plist") && ok;
     cairo_surface_destroy(atlas);
     for (Placed& p : placed) cairo_surface_destroy(p.surface);

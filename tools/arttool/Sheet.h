@@ -14,7 +14,8 @@ namespace art {
 cairo_surface_t* renderPicture(double width, double height, int scale,
                                const std::function<void(Painter&)>& draw);
 
-// Writes <dir>/texture1.png and <dir>/texture1.plist. False on a write error.
+// Writes <dir>/texture1.png, its packed pixels <dir>/texture1.rgba.lz4 and
+// <dir>/texture1.plist. False on a write error.
 bool writeSheet(const std::vector<FrameSpec>& frames, int scale, const std::string& dir);
 bool writeFiles(const std::vector<FileSpec>& files, int scale, const std::string& dir);
 // Every frame with its name under it, at scale 2.
