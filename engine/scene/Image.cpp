@@ -54,6 +54,17 @@ void premultiply(std::vector<uint8_t>& pixels) {
     }
 }
 
+// A whole PNG file's pixels, premultiplied when asked; empty with a log line.
+std::vector<uint8_t> decodeFile(const std::vector<unsigned char>& bytes, const std::string& fullPath,
+                                bool premultiplied) {
+    png_image image;
+    std::vector<uint8_t> pixels;
+    if (!bytes.empty() && beginRead(image, bytes.data(), bytes.size())) pixels = finishRead(image);
+    if (pixels.empty()) logWarning("Image: cannot decode %s", fullPath.c_str());
+    if (premultiplied) premultiply(pixels);
+    return pixels;
+}
+
 std::atomic<bool> gPremultiplyInBackground{false};
 
 }  // namespace
@@ -80,12 +91,7 @@ bool Image::initInBackground(const std::string& fullPath) {
     _premultiplied = gPremultiplyInBackground;
     // The worker owns its bytes and its result; nothing of the engine.
     _decoding = std::async(std::launch::async, [bytes = std::move(bytes), fullPath, premultiplied = _premultiplied] {
-        png_image image;
-        std::vector<uint8_t> pixels;
-        if (beginRead(image, bytes.data(), bytes.size())) pixels = finishRead(image);
-        if (pixels.empty()) logWarning("Image: cannot decode %s", fullPath.c_str());
-        if (premultiplied) premultiply(pixels);
-        return pixels;
+        return decodeFile(bytes, fullPath, premultiplied);
     });
     return true;
 }
@@ -131,11 +137,7 @@ void Image::unpack() const {
 void Image::decodePngInstead() const {
     _packed.reset();
     logWarning("Image: %s is broken; decoding the PNG", PackedImage::pathFor(_path).c_str());
-    std::vector<unsigned char> bytes = FileSystem::getInstance().getDataFromFile(_path);
-    png_image image;
-    if (!bytes.empty() && beginRead(image, bytes.data(), bytes.size())) _rgba = finishRead(image);
-    if (_rgba.empty()) logWarning("Image: cannot decode %s", _path.c_str());
-    premultiply(_rgba);
+    _rgba = decodeFile(FileSystem::getInstance().getDataFromFile(_path), _path, true);
 }
 
 const std::vector<uint8_t>& Image::getData() const {
