@@ -117,7 +117,6 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
     _touches.push_back(touch);
     std::vector<RefPtr<TouchListener>> listeners;
     for (TouchListener* l : orderedListeners()) listeners.emplace_back(l);
-    ++_dispatching;
     for (auto& listener : listeners) {
         TouchListener* l = listener.get();
         if (l->_removed || !l->_enabled || !l->onTouchBegan) continue;
@@ -128,7 +127,6 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
         l->_claimed.push_back(id);
         if (l->_swallow) break;
     }
-    --_dispatching;
 }
 
 void EventDispatcher::touchMoved(int id, const Vec2& location) {

@@ -40,7 +40,6 @@ private:
     std::vector<TouchListener*> _listeners;
     std::vector<RefPtr<Touch>> _touches;
     unsigned _nextOrder = 0;
-    int _dispatching = 0;
 };
 
 }  // namespace engine
