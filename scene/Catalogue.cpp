@@ -61,16 +61,6 @@ Animate* play(std::initializer_list<int> numbers, float delay = kFrame) {
 
 }  // namespace
 
-Catalogue* Catalogue::_instance = nullptr;
-
-Catalogue* Catalogue::getInstance() {
-    return makeSingleton(_instance);
-}
-
-Catalogue::~Catalogue() {
-    if (_instance == this) _instance = nullptr;
-}
-
 bool Catalogue::init() {
     if (!initVeil()) return false;
     container->setPosition(Vec2(0, 30));

@@ -35,16 +35,6 @@ Sequence* bump(FiniteTimeAction* last) {
 
 }  // namespace
 
-CharWindow* CharWindow::_instance = nullptr;
-
-CharWindow* CharWindow::getInstance() {
-    return makeSingleton(_instance);
-}
-
-CharWindow::~CharWindow() {
-    if (_instance == this) _instance = nullptr;
-}
-
 int64_t CharWindow::counterStep(int64_t gap) {
     for (const CounterStep& step : kSteps)
         if (gap >= step.gapFrom) return step.base + (step.extraMax ? randomInt(0, int(step.extraMax)) : 0);

@@ -26,16 +26,6 @@ const Gift kGifts[] = {
 
 }  // namespace
 
-ExtraMoneyManager* ExtraMoneyManager::_instance = nullptr;
-
-ExtraMoneyManager* ExtraMoneyManager::getInstance() {
-    return makeSingleton(_instance);
-}
-
-ExtraMoneyManager::~ExtraMoneyManager() {
-    if (_instance == this) _instance = nullptr;
-}
-
 bool ExtraMoneyManager::init() {
     if (!Layer::init()) return false;
     visibleSize = Director::getInstance().getVisibleSize();
@@ -89,6 +79,6 @@ void ExtraMoneyManager::giveMoney() {
     if (!chequeShown) return;
     checkHide();
     // The dialog only tells of the gift; the coins are paid here at once.
-    if (PopUpBox* popUp = PopUpBox::_instance) popUp->show(giftKind, giftAmount, nullptr);
+    if (PopUpBox* popUp = PopUpBox::existingInstance()) popUp->show(giftKind, giftAmount, nullptr);
     VQCoinManager::getInstance()->addCoins(uint32_t(giftAmount));
 }

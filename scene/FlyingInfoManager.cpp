@@ -7,16 +7,6 @@
 
 using namespace engine;
 
-FlyingInfoManager* FlyingInfoManager::_instance = nullptr;
-
-FlyingInfoManager* FlyingInfoManager::getInstance() {
-    return makeSingleton(_instance);
-}
-
-FlyingInfoManager::~FlyingInfoManager() {
-    if (_instance == this) _instance = nullptr;
-}
-
 bool FlyingInfoManager::init() {
     if (!Layer::init()) return false;
     scheduleUpdate();

@@ -355,7 +355,7 @@ void SceneGame::showCustomerMood() {
 
 // The station's points are used as scene positions as they stand.
 void SceneGame::carryCupToNapkin() {
-    ActivityFroyo* froyo = ActivityFroyo::_instance;
+    ActivityFroyo* froyo = ActivityFroyo::existingInstance();
     if (!froyo || !froyo->needToMoveFroyoToNapkin()) return;
     froyo->setCupAtMachine(false);
     if (tutorialManager) tutorialManager->stop();

@@ -1,6 +1,5 @@
 #include "tutorial/TutorialManager.h"
 
-
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "people/orders/OrderManager.h"
@@ -16,8 +15,6 @@
 #include "stations/scoops/ActivityScoops.h"
 
 using engine::Vec2;
-
-TutorialManager* TutorialManager::_instance = nullptr;
 
 namespace {
 
@@ -64,11 +61,8 @@ bool sameFlavours(const ProductFroyoYogurt* a, const ProductFroyoYogurt* b) {
 
 TutorialManager::TutorialManager() : self(std::make_shared<TutorialManager*>(this)) {}
 
-TutorialManager* TutorialManager::getInstance() { return makeMachineInstance(_instance); }
-
 TutorialManager::~TutorialManager() {
     *self = nullptr;
-    if (_instance == this) _instance = nullptr;
 }
 
 bool TutorialManager::init() {
@@ -97,12 +91,12 @@ void TutorialManager::reset() {
 }
 
 Activity* TutorialManager::stationOnScreen() {
-    ActivityContainer* carousel = Table::_instance ? Table::_instance->getActivityContainer() : nullptr;
+    ActivityContainer* carousel = Table::existingInstance() ? Table::existingInstance()->getActivityContainer() : nullptr;
     return carousel ? carousel->getCurrentActivity() : nullptr;
 }
 
 bool TutorialManager::windowSignOpen() {
-    OpenCloseBadge* sign = TruckWindow::_instance ? TruckWindow::_instance->getOpenCloseBadge() : nullptr;
+    OpenCloseBadge* sign = TruckWindow::existingInstance() ? TruckWindow::existingInstance()->getOpenCloseBadge() : nullptr;
     return sign && sign->isOpened();
 }
 

@@ -12,16 +12,7 @@ const float kFadeSeconds = 0.2f;
 const float kWaitSeconds = 2.0f;
 }  // namespace
 
-AdsManager* AdsManager::_instance = nullptr;
 bool AdsManager::_adInter = false;
-
-AdsManager* AdsManager::getInstance() {
-    return makeSingleton(_instance);
-}
-
-AdsManager::~AdsManager() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool AdsManager::init() {
     engine::Size visible = engine::Director::getInstance().getVisibleSize();

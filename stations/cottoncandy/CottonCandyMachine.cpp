@@ -7,8 +7,6 @@
 #include "framework/Singleton.h"
 #include "stations/StationDrawing.h"
 
-CottonCandyMachine* CottonCandyMachine::_instance = nullptr;
-
 namespace {
 
 constexpr float kStartScale = 0.1f;
@@ -31,12 +29,6 @@ constexpr Half kHalves[] = {
 };
 
 }  // namespace
-
-CottonCandyMachine* CottonCandyMachine::getInstance() { return makeSingleton(_instance); }
-
-CottonCandyMachine::~CottonCandyMachine() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool CottonCandyMachine::init() {
     if (!Layer::init()) return false;

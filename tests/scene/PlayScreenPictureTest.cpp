@@ -19,17 +19,17 @@ TEST_F(GameSceneTest, PictureOfAnOpenTruckWithAnOrderPinned) {
     // Enough coins that the rescue cheque stays away.
     engine::Settings::getInstance().setIntegerForKey("VQCoinManager_Coins", 240);
     ASSERT_NE(play(), nullptr);
-    ActivityIceCream* station = ActivityIceCream::_instance;
+    ActivityIceCream* station = ActivityIceCream::existingInstance();
     station->fillCage(station->getCage(CAGE_0), ICECREAM_4, 10);
-    OpenCloseBadge* sign = TruckWindow::_instance->getOpenCloseBadge();
+    OpenCloseBadge* sign = TruckWindow::existingInstance()->getOpenCloseBadge();
     sign->Open();
-    TruckWindow::_instance->open();
-    CustomerManager::_instance->setOpened();
+    TruckWindow::existingInstance()->open();
+    CustomerManager::existingInstance()->setOpened();
     for (int f = 0; f < 900 && !OrderManager::getInstance()->isOrderPlaced(); ++f) step();
     ASSERT_TRUE(OrderManager::getInstance()->isOrderPlaced());
     advance(1.5f);
     ASSERT_TRUE(game->isNoteOnBoard());
-    ASSERT_TRUE(CustomerManager::_instance->isPlaceReached(0));
+    ASSERT_TRUE(CustomerManager::existingInstance()->isPlaceReached(0));
 
     std::unique_ptr<engine::OffscreenContext> context = engine::OffscreenContext::create(852, 640);
     ASSERT_NE(context, nullptr);

@@ -285,8 +285,8 @@ TEST_F(CottonCandyStationTest, ALockedStationStillRestoresItsTrays) {
     EXPECT_FALSE(tray(0)->isVisible());
     EXPECT_EQ(tray(0)->getFilledAmount(), 3);
     endScene();
-    EXPECT_EQ(ActivityCottonCandy::_instance, nullptr);
-    EXPECT_EQ(CottonCandyMachine::_instance, nullptr);
+    EXPECT_EQ(ActivityCottonCandy::existingInstance(), nullptr);
+    EXPECT_EQ(CottonCandyMachine::existingInstance(), nullptr);
 }
 
 }  // namespace

@@ -582,8 +582,8 @@ TEST_F(FroyoStationTest, ALockedStationRestoresTheStockOfItsBoxesAndOfTheMachine
     EXPECT_EQ(froyo->getFroyoTopTray(0)->getFilledAmount(), 6);
     EXPECT_EQ(froyo->getMachine()->getTray(0)->getFilledAmount(), 4);
     endScene();
-    EXPECT_EQ(ActivityFroyo::_instance, nullptr);
-    EXPECT_EQ(FroyoMachine::_instance, nullptr);
+    EXPECT_EQ(ActivityFroyo::existingInstance(), nullptr);
+    EXPECT_EQ(FroyoMachine::existingInstance(), nullptr);
     // The next scene builds a fresh station from the store.
     ActivityFroyo* next = ActivityFroyo::getInstance();
     ASSERT_NE(next, nullptr);

@@ -264,10 +264,10 @@ TEST_F(PopcornPhysicsTest, KernelsRestInTheGlassBeforeAndAfterTheCarouselSlides)
     storeInt("ActivityPopcorn_MachineL_Num", 10);
     harness->runScene(SceneGame::createScene());
     harness->step();
-    ASSERT_NE(Table::_instance, nullptr);
-    ActivityContainer* carousel = Table::_instance->getActivityContainer();
+    ASSERT_NE(Table::existingInstance(), nullptr);
+    ActivityContainer* carousel = Table::existingInstance()->getActivityContainer();
     ASSERT_NE(carousel, nullptr);
-    PopcornMachine* m = ActivityPopcorn::_instance->getPopcornMachine(POPCORNMACHINE_LEFT);
+    PopcornMachine* m = ActivityPopcorn::existingInstance()->getPopcornMachine(POPCORNMACHINE_LEFT);
     harness->advance(6.f);
     ASSERT_EQ(kernels(m), 50u);
     expectAtRestInGlass(m, "off screen");
@@ -305,8 +305,8 @@ TEST_F(PopcornPhysicsTest, TheGameSceneCopiesTheNewStationsCountsEveryFrame) {
     EXPECT_EQ(Product::_A_POPCORN_MACHINE_CONTAINERS, 2);
     EXPECT_EQ(Product::_A_POPCORN_TOPPING_CONTAINERS, 3);
     EXPECT_EQ(Product::_A_COTTONCANDY_CONTAINERS, 1);
-    ActivityCottonCandy::_instance->unlockCottonCandyTray(ActivityCottonCandy::_instance->getCottonCandyTray(1));
-    ActivityFroyo::_instance->unlockFroyoTopTray(ActivityFroyo::_instance->getFroyoTopTray(7));
+    ActivityCottonCandy::existingInstance()->unlockCottonCandyTray(ActivityCottonCandy::existingInstance()->getCottonCandyTray(1));
+    ActivityFroyo::existingInstance()->unlockFroyoTopTray(ActivityFroyo::existingInstance()->getFroyoTopTray(7));
     harness->step();
     EXPECT_EQ(Product::_A_COTTONCANDY_CONTAINERS, 2);
     EXPECT_EQ(Product::_A_FROYO_TOPPING_CONTAINERS, 8);
@@ -577,7 +577,7 @@ TEST_F(PopcornStationTest, ALockedStationStillRestoresItsStock) {
     EXPECT_EQ(machine(0)->getFilledAmount(), 5);
     EXPECT_EQ(bowl(0)->getFilledAmount(), 3);
     endScene();
-    EXPECT_EQ(ActivityPopcorn::_instance, nullptr);
+    EXPECT_EQ(ActivityPopcorn::existingInstance(), nullptr);
 }
 
 }  // namespace

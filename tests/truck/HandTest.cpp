@@ -45,8 +45,8 @@ TEST_F(HandTest, DestroyingEitherHandClearsBothAndTheNextSceneBuildsThemWithTheN
     addHand(false);
     addHand(true);
     endScene();
-    EXPECT_EQ(Hand::_instanceLeft, nullptr);
-    EXPECT_EQ(Hand::_instanceRight, nullptr);
+    EXPECT_EQ(Hand::existingInstance(true), nullptr);
+    EXPECT_EQ(Hand::existingInstance(false), nullptr);
     ManagerHeroes::_CURRENT = HERO_T;
     Hand* right = addHand(false);
     Hand* left = addHand(true);

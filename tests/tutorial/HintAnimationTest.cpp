@@ -101,7 +101,7 @@ TEST_F(HintAnimation, AHintBuiltWhileAPieceMovesKeepsItsPoint) {
     stockIceCream({{101, 1}, {105, 1}});
     ASSERT_NE(orderIceCream(105), nullptr);
     openSign();
-    Cage* cage = ActivityIceCream::_instance->getCage(CAGE_1);
+    Cage* cage = ActivityIceCream::existingInstance()->getCage(CAGE_1);
     Vec2 built = cage->getPosition();
     cage->runAction(engine::MoveBy::create(1.f, Vec2(120, 40)));
     harness->step();

@@ -16,12 +16,12 @@ using engine::Vec2;
 
 namespace {
 
-ActivityIceCream* iceCream() { return ActivityIceCream::_instance; }
-ActivityScoops* scoops() { return ActivityScoops::_instance; }
-ActivityCandy* candy() { return ActivityCandy::_instance; }
-ActivityFroyo* froyo() { return ActivityFroyo::_instance; }
-ActivityPopcorn* popcorn() { return ActivityPopcorn::_instance; }
-ActivityCottonCandy* cottonCandy() { return ActivityCottonCandy::_instance; }
+ActivityIceCream* iceCream() { return ActivityIceCream::existingInstance(); }
+ActivityScoops* scoops() { return ActivityScoops::existingInstance(); }
+ActivityCandy* candy() { return ActivityCandy::existingInstance(); }
+ActivityFroyo* froyo() { return ActivityFroyo::existingInstance(); }
+ActivityPopcorn* popcorn() { return ActivityPopcorn::existingInstance(); }
+ActivityCottonCandy* cottonCandy() { return ActivityCottonCandy::existingInstance(); }
 
 void addScoops(const std::vector<int>& balls) {
     for (int t : balls)
