@@ -1,7 +1,9 @@
 #include "app/SceneIntro.h"
 
 #include "app/SceneStart.h"
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Fade.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"

@@ -3,7 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionBase.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Scale.h"
 #include "engine/base/Random.h"
 #include "framework/managers/VQCoinManager.h"
 #include "framework/managers/VQColorManager.h"

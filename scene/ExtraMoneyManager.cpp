@@ -1,6 +1,9 @@
 #include "scene/ExtraMoneyManager.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Move.h"
+#include "engine/actions/Rotate.h"
 #include "engine/app/Director.h"
 #include "engine/base/Random.h"
 #include "framework/managers/VQCoinManager.h"

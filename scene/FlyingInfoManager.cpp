@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
 #include "framework/Singleton.h"
 
 using namespace engine;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/actions/Action.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/managers/VQCoinManager.h"
 #include "framework/managers/VQColorManager.h"

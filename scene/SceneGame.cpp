@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Move.h"
 #include "engine/actions/ReplacingMoveTo.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"

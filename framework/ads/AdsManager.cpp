@@ -1,6 +1,9 @@
 #include "framework/ads/AdsManager.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Fade.h"
+#include "engine/actions/Instant.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "framework/ads/AdService.h"

@@ -2,7 +2,8 @@
 
 #include <iterator>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Move.h"
+#include "engine/actions/Scale.h"
 #include "engine/base/Random.h"
 #include "framework/Singleton.h"
 #include "stations/StationDrawing.h"

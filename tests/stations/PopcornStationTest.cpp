@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Move.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics.h"

@@ -2,7 +2,7 @@
 // the hand's state only when they run to their end, with the pictures of the
 // hero current when each animation is built.
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Move.h"
 #include "framework/managers/ManagerHeroes.h"
 #include "scene/Hand.h"
 #include "tests/truck/TruckFixture.h"

@@ -2,7 +2,7 @@
 // which picture it shows along the timeline, a touch cutting a hint short,
 // and a hint keeping the points it was built with.
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Move.h"
 #include "tests/tutorial/TutorialFixture.h"
 
 using engine::Vec2;
