@@ -3,6 +3,9 @@
 # Layers, lowest first: engine < platform < framework < products < stations
 # < people < the game scene and the hints < app < the desktop host.
 # The scene's views and the hint engine use each other: they share a layer.
+# Inside the engine, modules are layered the same way: base < store < the
+# node tree (scene) and audio < actions, input and physics < app (the
+# Director) < render and net < the test harness.
 # Usage: check-layers.sh [ROOT]   (default: the repository)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
@@ -13,15 +16,21 @@ cd "$root"
     -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null || true; } | sort |
   xargs -r awk '
     function rank(path) {
-      if (path ~ /^platform\/host\//) return 8
-      if (path ~ /^engine\//) return 0
-      if (path ~ /^platform\//) return 1
-      if (path ~ /^framework\//) return 2
-      if (path ~ /^products\//) return 3
-      if (path ~ /^stations\//) return 4
-      if (path ~ /^people\//) return 5
-      if (path ~ /^(scene|tutorial)\//) return 6
-      if (path ~ /^app\//) return 7
+      if (path ~ /^engine\/base\//) return 0
+      if (path ~ /^engine\/store\//) return 1
+      if (path ~ /^engine\/(scene|audio)\//) return 2
+      if (path ~ /^engine\/(actions|input|physics)\//) return 3
+      if (path ~ /^engine\/app\//) return 4
+      if (path ~ /^engine\/(render|net)\//) return 5
+      if (path ~ /^engine\//) return 6
+      if (path ~ /^platform\/host\//) return 18
+      if (path ~ /^platform\//) return 11
+      if (path ~ /^framework\//) return 12
+      if (path ~ /^products\//) return 13
+      if (path ~ /^stations\//) return 14
+      if (path ~ /^people\//) return 15
+      if (path ~ /^(scene|tutorial)\//) return 16
+      if (path ~ /^app\//) return 17
       return -1
     }
     FNR == 1 { own = rank(FILENAME) }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/actions/ActionBase.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/base/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
 
@@ -18,14 +20,61 @@ namespace engine {
 
 namespace {
 enum TouchKind { kBegan, kMoved, kEnded, kCancelled };
-}
+
+// The frame's services, as the node tree below reaches them.
+class FrameServices final : public StageServices {
+public:
+    void addAction(Action* action, Node* target, bool paused) override {
+        ActionManager::getInstance().addAction(action, target, paused);
+    }
+    void removeAction(Action* action, Node* target) override {
+        if (action->getTarget() == target) ActionManager::getInstance().removeAction(action);
+    }
+    void removeAllActionsFromTarget(Node* target) override {
+        ActionManager::getInstance().removeAllActionsFromTarget(target);
+    }
+    void removeMoveActionsFromTarget(Node* target) override {
+        ActionManager::getInstance().removeMoveActionsFromTarget(target);
+    }
+    size_t getNumberOfRunningActionsInTarget(const Node* target) override {
+        return ActionManager::getInstance().getNumberOfRunningActionsInTarget(target);
+    }
+    void pauseTarget(Node* target) override { ActionManager::getInstance().pauseTarget(target); }
+    void resumeTarget(Node* target) override { ActionManager::getInstance().resumeTarget(target); }
+    void scheduleUpdate(Node* target) override { Scheduler::getInstance().scheduleUpdate(target); }
+    void unscheduleUpdate(Node* target) override { Scheduler::getInstance().unscheduleUpdate(target); }
+    void removeEventListenersForTarget(Node* target) override {
+        EventDispatcher::getInstance().removeEventListenersForTarget(target);
+    }
+    void setPhysicsBody(Node* node, PhysicsBody* body) override { PhysicsWorld::setBodyOf(node, body); }
+    void bodyEntered(Node* node) override { PhysicsWorld::addBodyOf(node); }
+    void bodyLeft(Node* node) override { PhysicsWorld::removeBodyOf(node); }
+    void dropPhysicsBody(Node* node) override { PhysicsWorld::dropBodyOf(node); }
+    PhysicsWorld* makePhysicsWorld(Scene* scene) override { return new (std::nothrow) PhysicsWorld(scene); }
+    void dropPhysicsWorld(PhysicsWorld* world) override { delete world; }
+};
+
+// Installed before main; never destroyed, as nodes may still go at exit.
+const bool kServicesInstalled = [] {
+    Stage::setServices(new FrameServices());
+    return true;
+}();
+
+}  // namespace
 
 Director& Director::getInstance() {
     static Director director;
     return director;
 }
 
-void Director::setOpenGLView(GLView* view) { _view.reset(view); }
+void Director::publishStage() {
+    Stage::setMeasures({getVisibleSize(), getVisibleOrigin(), _contentScaleFactor, _runningScene});
+}
+
+void Director::setOpenGLView(GLView* view) {
+    _view.reset(view);
+    publishStage();
+}
 
 Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : GLView::getDefaultDesignSize(); }
 
@@ -35,6 +84,7 @@ Size Director::getWinSize() const { return getVisibleSize(); }
 
 void Director::setContentScaleFactor(float factor) {
     if (factor > 0.f) _contentScaleFactor = factor;
+    publishStage();
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -45,7 +95,9 @@ void Director::runWithScene(Scene* scene) {
     // Immediate, unlike replaceScene: for the first scene (and tests).
     scene->retain();
     if (Scene* pending = std::exchange(_nextScene, nullptr)) pending->release();
-    endScene(std::exchange(_runningScene, scene));
+    Scene* old = std::exchange(_runningScene, scene);
+    publishStage();
+    endScene(old);
     if (_runningScene == scene && !scene->isRunning()) scene->onEnter();
 }
 
@@ -77,7 +129,9 @@ void Director::endScene(Scene* scene) {
 void Director::switchScene() {
     if (!_nextScene) return;
     Scene* next = std::exchange(_nextScene, nullptr);
-    endScene(std::exchange(_runningScene, next));
+    Scene* old = std::exchange(_runningScene, next);
+    publishStage();
+    endScene(old);
     next->onEnter();
 }
 
@@ -147,7 +201,9 @@ void Director::mainLoopTick(double nowSeconds) {
 
 void Director::reset() {
     if (Scene* next = std::exchange(_nextScene, nullptr)) next->release();
-    endScene(std::exchange(_runningScene, nullptr));
+    Scene* old = std::exchange(_runningScene, nullptr);
+    publishStage();
+    endScene(old);
     ActionManager::getInstance().removeAll();
     Scheduler::getInstance().removeAll();
     EventDispatcher::getInstance().removeAllEventListeners();
@@ -168,6 +224,7 @@ void Director::reset() {
     _animationInterval = 1.f / 60.f;
     _displayStats = false;
     _renderer = nullptr;
+    publishStage();
 }
 
 }  // namespace engine

@@ -69,6 +69,11 @@ public:
     // (tests, exit).
     void reset();
 
+    // Writes the visible size, the scale and the running scene where the
+    // node tree reads them (engine/scene/Stage.h); the view calls it when
+    // its sizes change.
+    void publishStage();
+
 private:
     Director() = default;
     struct QueuedTouch { int kind; int id; Vec2 point; };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/app/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
@@ -95,7 +95,7 @@ std::vector<TouchListener*> EventDispatcher::orderedListeners() const {
 
     std::vector<TouchListener*> out = before;
     if (!graph.empty()) {
-        Scene* scene = Director::getInstance().getRunningScene();
+        Scene* scene = Stage::measures().runningScene;
         std::vector<Node*> drawOrder;
         if (scene) collectDrawOrder(scene, drawOrder);
         // Front-most (drawn last) first; a node's listeners in the order added.

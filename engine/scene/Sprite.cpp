@@ -1,7 +1,7 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/TextureCache.h"
 
 #include <utility>
@@ -106,7 +106,7 @@ void Sprite::setTextureRect(const Rect& rect) { setRectAndSize(rect, Vec2::ZERO,
 TexCoords Sprite::getTexCoords() const {
     TexCoords area;
     if (!_texture) return area;
-    float factor = Director::getInstance().getContentScaleFactor();
+    float factor = Stage::measures().contentScaleFactor;
     float w = float(_texture->getPixelsWide()), h = float(_texture->getPixelsHigh());
     Rect r(_textureRect.origin * factor, _textureRect.size * factor);
     area.left = r.getMinX() / w;

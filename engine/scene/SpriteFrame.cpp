@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/store/FileSystem.h"
 
@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-float contentScale() { return Director::getInstance().getContentScaleFactor(); }
+float contentScale() { return Stage::measures().contentScaleFactor; }
 
 // "{x,y}" and "{{x,y},{w,h}}" as sheet packers write them.
 bool parsePair(const char* text, float& a, float& b) {
