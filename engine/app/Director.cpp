@@ -25,24 +25,24 @@ enum TouchKind { kBegan, kMoved, kEnded, kCancelled };
 class FrameServices final : public StageServices {
 public:
     void addAction(Action* action, Node* target, bool paused) override {
-        ActionManager::getInstance().addAction(action, target, paused);
+        Director::getInstance().getActionManager().addAction(action, target, paused);
     }
     void removeAction(Action* action, Node* target) override {
-        if (action->getTarget() == target) ActionManager::getInstance().removeAction(action);
+        if (action->getTarget() == target) Director::getInstance().getActionManager().removeAction(action);
     }
     void removeAllActionsFromTarget(Node* target) override {
-        ActionManager::getInstance().removeAllActionsFromTarget(target);
+        Director::getInstance().getActionManager().removeAllActionsFromTarget(target);
     }
     void removeMoveActionsFromTarget(Node* target) override {
-        ActionManager::getInstance().removeMoveActionsFromTarget(target);
+        Director::getInstance().getActionManager().removeMoveActionsFromTarget(target);
     }
     size_t getNumberOfRunningActionsInTarget(const Node* target) override {
-        return ActionManager::getInstance().getNumberOfRunningActionsInTarget(target);
+        return Director::getInstance().getActionManager().getNumberOfRunningActionsInTarget(target);
     }
-    void pauseTarget(Node* target) override { ActionManager::getInstance().pauseTarget(target); }
-    void resumeTarget(Node* target) override { ActionManager::getInstance().resumeTarget(target); }
-    void scheduleUpdate(Node* target) override { Scheduler::getInstance().scheduleUpdate(target); }
-    void unscheduleUpdate(Node* target) override { Scheduler::getInstance().unscheduleUpdate(target); }
+    void pauseTarget(Node* target) override { Director::getInstance().getActionManager().pauseTarget(target); }
+    void resumeTarget(Node* target) override { Director::getInstance().getActionManager().resumeTarget(target); }
+    void scheduleUpdate(Node* target) override { Director::getInstance().getScheduler().scheduleUpdate(target); }
+    void unscheduleUpdate(Node* target) override { Director::getInstance().getScheduler().unscheduleUpdate(target); }
     void removeEventListenersForTarget(Node* target) override {
         EventDispatcher::getInstance().removeEventListenersForTarget(target);
     }
@@ -177,8 +177,8 @@ void Director::dispatchInput() {
 void Director::drawFrame(float dt) {
     if (!_animating) return;
     dispatchInput();
-    ActionManager::getInstance().update(dt);
-    Scheduler::getInstance().update(dt);
+    _actions.update(dt);
+    _scheduler.update(dt);
     if (_runningScene && _runningScene->getPhysicsWorld()) {
         RefPtr<Scene> keep(_runningScene);
         _runningScene->getPhysicsWorld()->step(dt);
@@ -204,8 +204,8 @@ void Director::reset() {
     Scene* old = std::exchange(_runningScene, nullptr);
     publishStage();
     endScene(old);
-    ActionManager::getInstance().removeAll();
-    Scheduler::getInstance().removeAll();
+    _actions.removeAll();
+    _scheduler.removeAll();
     EventDispatcher::getInstance().removeAllEventListeners();
     SpriteFrameCache::getInstance().removeAll();
     BitmapFont::purgeCache();

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <string>
 
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Scheduler.h"
 #include "engine/app/GLView.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -62,6 +64,11 @@ public:
     void mainLoopTick(double nowSeconds);
     unsigned getTotalFrames() const { return _totalFrames; }
 
+    // The frame's actions and per-node updates live here, with the frame;
+    // nodes reach them through the stage.
+    ActionManager& getActionManager() { return _actions; }
+    Scheduler& getScheduler() { return _scheduler; }
+
     void setRenderer(Renderer* renderer) { _renderer = renderer; }
     Renderer* getRenderer() const { return _renderer; }
 
@@ -82,6 +89,8 @@ private:
     void switchScene();
     void endScene(Scene* scene);
     std::mutex _taskMutex;
+    ActionManager _actions;
+    Scheduler _scheduler;
     RefPtr<GLView> _view;
     float _contentScaleFactor = 1.f;
     float _animationInterval = 1.f / 60.f;
