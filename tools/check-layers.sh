@@ -47,4 +47,4 @@ cd "$root"
     END {
       if (bad) exit 1
       print "layers: no file includes a layer above its own"
-    }'
+    }' || exit 1
