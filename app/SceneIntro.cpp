@@ -26,7 +26,7 @@ SceneIntro::~SceneIntro() = default;
 
 bool SceneIntro::init() {
     if (!initWithColor(Color4B(255, 255, 255, 255))) return false;
-    EventDispatcher::getInstance().removeAllEventListeners();
+    Director::getInstance().getEventDispatcher().removeAllEventListeners();
     visibleSize = Director::getInstance().getVisibleSize();
     SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist");
 
@@ -46,7 +46,7 @@ bool SceneIntro::init() {
     listener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
-    EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, this);
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 
     VQSoundManager* sound = VQSoundManager::getInstance();
     sound->setMusicVolume(0);

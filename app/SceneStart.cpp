@@ -89,7 +89,7 @@ SceneStart::~SceneStart() = default;
 bool SceneStart::init() {
     // The sky; id 8 of the palette.
     if (!initWithColor(VQColorManager::getColor4B(8))) return false;
-    EventDispatcher::getInstance().removeAllEventListeners();
+    Director::getInstance().getEventDispatcher().removeAllEventListeners();
     visibleSize = Director::getInstance().getVisibleSize();
 
     addScenery();
@@ -114,7 +114,7 @@ bool SceneStart::init() {
     listener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
-    EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, this);
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     return true;
 }
 

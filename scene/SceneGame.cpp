@@ -70,7 +70,7 @@ SceneGame::~SceneGame() = default;
 
 bool SceneGame::init() {
     if (!initWithColor(VQColorManager::getColor4B(kBackgroundColor))) return false;
-    EventDispatcher::getInstance().removeAllEventListeners();
+    Director::getInstance().getEventDispatcher().removeAllEventListeners();
     visibleSize = Director::getInstance().getVisibleSize();
     engine::log("%f x %f", visibleSize.width, visibleSize.height);
     handRightRest = Vec2(visibleSize.width + 100.f, 100.f);
@@ -196,7 +196,7 @@ void SceneGame::bindTouches() {
     listener->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
     listener->onTouchCancelled = [this](Touch* touch) { onTouchCancelled(touch); };
-    EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, this);
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void SceneGame::update(float dt) {

@@ -44,7 +44,7 @@ public:
     void scheduleUpdate(Node* target) override { Director::getInstance().getScheduler().scheduleUpdate(target); }
     void unscheduleUpdate(Node* target) override { Director::getInstance().getScheduler().unscheduleUpdate(target); }
     void removeEventListenersForTarget(Node* target) override {
-        EventDispatcher::getInstance().removeEventListenersForTarget(target);
+        Director::getInstance().getEventDispatcher().removeEventListenersForTarget(target);
     }
     void setPhysicsBody(Node* node, PhysicsBody* body) override { PhysicsWorld::setBodyOf(node, body); }
     void bodyEntered(Node* node) override { PhysicsWorld::addBodyOf(node); }
@@ -157,7 +157,7 @@ void Director::postToMainThread(std::function<void()> task) {
 void Director::dispatchInput() {
     std::deque<QueuedTouch> touches;
     touches.swap(_touchQueue);
-    EventDispatcher& dispatcher = EventDispatcher::getInstance();
+    EventDispatcher& dispatcher = _dispatcher;
     for (const QueuedTouch& t : touches) {
         switch (t.kind) {
             case kBegan: dispatcher.touchBegan(t.id, t.point); break;
@@ -206,7 +206,7 @@ void Director::reset() {
     endScene(old);
     _actions.removeAll();
     _scheduler.removeAll();
-    EventDispatcher::getInstance().removeAllEventListeners();
+    _dispatcher.removeAllEventListeners();
     SpriteFrameCache::getInstance().removeAll();
     BitmapFont::purgeCache();
     TextureCache::getInstance().removeAllTextures();

@@ -11,6 +11,7 @@
 #include "engine/app/GLView.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/input/EventDispatcher.h"
 
 namespace engine {
 
@@ -64,10 +65,11 @@ public:
     void mainLoopTick(double nowSeconds);
     unsigned getTotalFrames() const { return _totalFrames; }
 
-    // The frame's actions and per-node updates live here, with the frame;
-    // nodes reach them through the stage.
+    // The frame's actions, per-node updates and touch listeners live here,
+    // with the frame; nodes reach them through the stage.
     ActionManager& getActionManager() { return _actions; }
     Scheduler& getScheduler() { return _scheduler; }
+    EventDispatcher& getEventDispatcher() { return _dispatcher; }
 
     void setRenderer(Renderer* renderer) { _renderer = renderer; }
     Renderer* getRenderer() const { return _renderer; }
@@ -91,6 +93,7 @@ private:
     std::mutex _taskMutex;
     ActionManager _actions;
     Scheduler _scheduler;
+    EventDispatcher _dispatcher;
     RefPtr<GLView> _view;
     float _contentScaleFactor = 1.f;
     float _animationInterval = 1.f / 60.f;

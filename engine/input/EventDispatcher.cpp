@@ -20,11 +20,6 @@ void collectDrawOrder(Node* node, std::vector<Node*>& out) {
 
 }  // namespace
 
-EventDispatcher& EventDispatcher::getInstance() {
-    static EventDispatcher dispatcher;
-    return dispatcher;
-}
-
 void EventDispatcher::addEventListenerWithSceneGraphPriority(TouchListener* listener, Node* node) {
     if (!listener || !node || std::find(_listeners.begin(), _listeners.end(), listener) != _listeners.end()) return;
     listener->retain();

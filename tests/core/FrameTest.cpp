@@ -127,7 +127,7 @@ TEST_F(Frames, FrameOrderIsInputActionsUpdatesPhysicsSwitchDrawingDrain) {
         log.push_back("touch");
         return false;
     };
-    EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, r);
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, r);
     Director::getInstance().postToMainThread([&] { log.push_back("task"); });
     Director::getInstance().queueTouchBegan(0, Vec2(1, 1));
     struct Draw : Renderer {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/app/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/store/Settings.h"
 #include "framework/managers/VQColorManager.h"
@@ -125,7 +126,7 @@ TEST_F(SetUpTest, ANarrowScreenLeavesNoLeftWallRatherThanANegativeOne) {
 }
 
 TEST_F(SetUpTest, TheHostsInputStillReachesTheSceneAfterSetUp) {
-    engine::EventDispatcher& events = engine::EventDispatcher::getInstance();
+    engine::EventDispatcher& events = engine::Director::getInstance().getEventDispatcher();
     int engineTouches = 0, staleTouches = 0;
     engine::RefPtr<engine::TouchListener> own(engine::TouchListener::create());
     own->onTouchBegan = [&](engine::Touch*) { ++engineTouches; return false; };
