@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
 #include "tests/scene/PlayFixture.h"
+
+namespace platform {
+// Readable achievement calls in a failure.
+static void PrintTo(const GameServices::Call& call, std::ostream* os) {
+    *os << call.what << "(" << call.id << ", " << call.amount << ")";
+}
+}  // namespace platform
 
 namespace {
 

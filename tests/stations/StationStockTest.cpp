@@ -75,8 +75,12 @@ TEST_P(StationStockTest, FirstRunOwnsOneEmptyPieceWithTheNextOnSale) {
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(first->isLocked());
     EXPECT_FALSE(first->isFilled());
+    EXPECT_TRUE(first->getBadgeFlipped()->isVisible()) << "empty: fill me";
+    EXPECT_EQ(c().body(first)->getOpacity(), 255);
     EXPECT_TRUE(c().piece(1)->isVisible());
     EXPECT_TRUE(c().piece(1)->isLocked());
+    EXPECT_EQ(c().body(c().piece(1))->getOpacity(), 55) << "on sale: dimmed";
+    EXPECT_TRUE(c().piece(1)->getBadgeFlipped()->isVisible());
     for (int k = 2; k < c().pieces; ++k) EXPECT_FALSE(c().piece(k)->isVisible()) << k;
     EXPECT_TRUE(c().offered().empty());
     EXPECT_EQ(c().piece(c().pieces), nullptr);
@@ -111,6 +115,7 @@ TEST_P(StationStockTest, EveryKeyAfterPurchaseFillGrabGiveBackAndUse) {
     EXPECT_EQ(storedInt(c().countKey), 2);
     EXPECT_EQ(c().count(), 2);
     EXPECT_FALSE(c().piece(1)->isLocked());
+    EXPECT_EQ(c().body(c().piece(1))->getOpacity(), 255);
     if (c().pieces > 2) {
         EXPECT_TRUE(c().piece(2)->isVisible() && c().piece(2)->isLocked());
     }
@@ -243,6 +248,8 @@ TEST_P(StationStockTest, AHostileOrZeroCountKeepsTheFirstPieceAloneBought) {
         EXPECT_EQ(c().count(), 1);
         EXPECT_EQ(storedInt(c().countKey), 1);
         EXPECT_TRUE(c().piece(1)->isLocked());
+        // Its stock follows its own bought flag, but a piece on sale offers nothing.
+        EXPECT_EQ(c().piece(1)->getFilledAmount(), 5);
         EXPECT_TRUE(c().offered().empty());
     }
 }
