@@ -56,8 +56,10 @@ unsigned coinsNow() { return VQCoinManager::getInstance()->getCoinsAvailable(); 
 // The balance set to n (coins added also count as level points).
 void setCoins(unsigned n) {
     VQCoinManager* wallet = VQCoinManager::getInstance();
-    if (wallet->getCoinsAvailable() < n) wallet->addCoins(n - wallet->getCoinsAvailable());
-    else wallet->spendCoins(wallet->getCoinsAvailable() - n);
+    if (wallet->getCoinsAvailable() < n)
+        wallet->addCoins(n - wallet->getCoinsAvailable());
+    else
+        wallet->spendCoins(wallet->getCoinsAvailable() - n);
 }
 engine::Size visible() { return engine::Director::getInstance().getVisibleSize(); }
 
@@ -85,7 +87,8 @@ protected:
         GameServices::reset();
         PlayTest::TearDown();
     }
-    // Each row plays on a new store, at a frame size of its own.
+    // Each row plays on a new store, at a frame size set here rather than
+    // the program's default.
     bool freshGame() {
         startHarness(engine::Size(852, 640));
         return play() != nullptr;
@@ -123,9 +126,9 @@ protected:
         return out;
     }
     static std::vector<std::string> otherSounds() {
-        return filesOf({SOUNDFX_COINS, SOUNDFX_LEVELUP, SOUNDFX_BUTTONCLICK, SOUNDFX_WINDOW_OPEN,
-                        SOUNDFX_GARBAGE_OPEN, SOUNDFX_GARBAGE_CLOSE, SOUNDFX_CATALOGUE_PAGE_TURN,
-                        SOUNDFX_POPCORN_POP, SOUNDFX_CUSTOMER_GOES_AWAY});
+        return filesOf({SOUNDFX_COINS, SOUNDFX_LEVELUP, SOUNDFX_BUTTONCLICK, SOUNDFX_WINDOW_OPEN, SOUNDFX_GARBAGE_OPEN,
+                        SOUNDFX_GARBAGE_CLOSE, SOUNDFX_CATALOGUE_PAGE_TURN, SOUNDFX_POPCORN_POP,
+                        SOUNDFX_CUSTOMER_GOES_AWAY});
     }
     void yes() {
         harness->tap(centreOf(popUp()->getButtonYes()->getFaceSlice()));
@@ -172,6 +175,7 @@ struct FamilyRow {
     // Piece k of the family in the running game.
     Equipment* (*piece)(int k);
     POP_UP_BOX_KIND unlockKind;
+    const char* unlockLog;
     int price;  // of piece 1, the first one on sale
     const char* countKey;
     const char* unlockedKey;  // piece 1's
@@ -185,31 +189,27 @@ Equipment* scoopTray(int k) { return ActivityScoops::getInstance()->getScoopTray
 Equipment* candyTray(int k) { return ActivityCandy::getInstance()->getCandyTray(CANDYTRAY_NAME(k)); }
 Equipment* yoghurtTray(int k) { return ActivityFroyo::getInstance()->getMachine()->getTray(FROYOMACHINETRAY_NAME(k)); }
 Equipment* toppingBox(int k) { return ActivityFroyo::getInstance()->getFroyoTopTray(FROYOTOPTRAY_NAME(k)); }
-Equipment* popcornMachine(int k) {
-    return ActivityPopcorn::getInstance()->getPopcornMachine(POPCORNMACHINE_NAME(k));
-}
+Equipment* popcornMachine(int k) { return ActivityPopcorn::getInstance()->getPopcornMachine(POPCORNMACHINE_NAME(k)); }
 Equipment* sauceBowl(int k) { return ActivityPopcorn::getInstance()->getPopcornBowl(POPCORNBOWL_NAME(k)); }
-Equipment* sugarTray(int k) {
-    return ActivityCottonCandy::getInstance()->getCottonCandyTray(COTTONCANDYTRAY_NAME(k));
-}
+Equipment* sugarTray(int k) { return ActivityCottonCandy::getInstance()->getCottonCandyTray(COTTONCANDYTRAY_NAME(k)); }
 
 const FamilyRow kFamilies[] = {
-    {"cage", ACTIVITY_ICECREAM, cage, POPUP_CAGE_UNLOCK, 25, "ActivityIceCream_CurrentContainers",
+    {"cage", ACTIVITY_ICECREAM, cage, POPUP_CAGE_UNLOCK, "UNLOCK MY CAGE", 25, "ActivityIceCream_CurrentContainers",
      "ActivityIceCream_Cage0d_Unlocked", 1, 100, 119, "ActivityIceCream_Cage0u"},
-    {"scoop tray", ACTIVITY_SCOOPS, scoopTray, POPUP_SCOOPTRAY_UNLOCK, 50, "ActivityScoops_CurrentTrays",
-     "ActivityScoops_Tray0d_Unlocked", 3, 200, 223, "ActivityScoops_Tray0u"},
-    {"candy tray", ACTIVITY_CANDY, candyTray, POPUP_CANDYTRAY_UNLOCK, 100, "ActivityCandy_CurrentTrays",
-     "ActivityCandy_Tray0d_Unlocked", 6, 300, 323, "ActivityCandy_Tray0u"},
-    {"yoghurt tray", ACTIVITY_FROYO, yoghurtTray, POPUP_FROYOMACHINETRAY_UNLOCK, 1000, "FroyoMachine_CurrentTrays",
-     "FroyoMachine_TrayR_Unlocked", 8, 400, 411, "FroyoMachine_TrayL"},
-    {"topping box", ACTIVITY_FROYO, toppingBox, POPUP_FROYOTOPTRAY_UNLOCK, 200, "ActivityFroyo_CurrentTrays",
-     "ActivityFroyo_Tray1_Unlocked", 9, 500, 517, "ActivityFroyo_Tray0"},
-    {"popcorn machine", ACTIVITY_POPCORN, popcornMachine, POPUP_POPCORNMACHINE_UNLOCK, 2500,
-     "ActivityPopcorn_CurrentMachines", "ActivityPopcorn_MachineL_Unlocked", 12, 700, 711,
+    {"scoop tray", ACTIVITY_SCOOPS, scoopTray, POPUP_SCOOPTRAY_UNLOCK, "UNLOCK MY SCOOP TRAY", 50,
+     "ActivityScoops_CurrentTrays", "ActivityScoops_Tray0d_Unlocked", 3, 200, 223, "ActivityScoops_Tray0u"},
+    {"candy tray", ACTIVITY_CANDY, candyTray, POPUP_CANDYTRAY_UNLOCK, "UNLOCK MY CANDY TRAY", 100,
+     "ActivityCandy_CurrentTrays", "ActivityCandy_Tray0d_Unlocked", 6, 300, 323, "ActivityCandy_Tray0u"},
+    {"yoghurt tray", ACTIVITY_FROYO, yoghurtTray, POPUP_FROYOMACHINETRAY_UNLOCK, "UNLOCK MY FROYO MACHINE TRAY", 1000,
+     "FroyoMachine_CurrentTrays", "FroyoMachine_TrayR_Unlocked", 8, 400, 411, "FroyoMachine_TrayL"},
+    {"topping box", ACTIVITY_FROYO, toppingBox, POPUP_FROYOTOPTRAY_UNLOCK, "UNLOCK MY FROYO TOP TRAY", 200,
+     "ActivityFroyo_CurrentTrays", "ActivityFroyo_Tray1_Unlocked", 9, 500, 517, "ActivityFroyo_Tray0"},
+    {"popcorn machine", ACTIVITY_POPCORN, popcornMachine, POPUP_POPCORNMACHINE_UNLOCK, "UNLOCK MY POPCORN MACHINE",
+     2500, "ActivityPopcorn_CurrentMachines", "ActivityPopcorn_MachineL_Unlocked", 12, 700, 711,
      "ActivityPopcorn_MachineR"},
-    {"sauce bowl", ACTIVITY_POPCORN, sauceBowl, POPUP_POPCORNTOPBOWL_UNLOCK, 500, "ActivityPopcorn_CurrentTrays",
-     "ActivityPopcorn_Tray1_Unlocked", 13, 600, 611, "ActivityPopcorn_Tray0"},
-    {"sugar tray", ACTIVITY_COTTONCANDY, sugarTray, POPUP_COTTONCANDYTRAY_UNLOCK, 1000,
+    {"sauce bowl", ACTIVITY_POPCORN, sauceBowl, POPUP_POPCORNTOPBOWL_UNLOCK, "UNLOCK MY POPCORN TOP BOWL", 500,
+     "ActivityPopcorn_CurrentTrays", "ActivityPopcorn_Tray1_Unlocked", 13, 600, 611, "ActivityPopcorn_Tray0"},
+    {"sugar tray", ACTIVITY_COTTONCANDY, sugarTray, POPUP_COTTONCANDYTRAY_UNLOCK, "UNLOCK MY COTTON TRAY", 1000,
      "ActivityCottonCandy_CurrentTrays", "ActivityCottonCandy_Tray1_Unlocked", 14, 800, 811,
      "ActivityCottonCandy_Tray0"},
 };
@@ -247,6 +247,7 @@ TEST_F(PlayTables, EachFamilysPieceOnSaleIsOfferedAtItsPriceAndBoughtWithYes) {
         EXPECT_EQ(popUp()->getKind(), row.unlockKind);
         EXPECT_EQ(amountShown(), std::to_string(row.price));
         yes();
+        EXPECT_EQ(logged(row.unlockLog), 1);
         EXPECT_FALSE(popUp()->isOpened());
         EXPECT_FALSE(onSale->isLocked());
         EXPECT_EQ(coinsNow(), 10u);
@@ -320,8 +321,8 @@ const SaleRow kSales[] = {
          ASSERT_NE(bag, nullptr);
          EXPECT_EQ(typesOf(bag->getCandys()), std::vector<int>{300});
      }},
-    {"frozen yoghurt", ACTIVITY_FROYO, [] { return static_cast<Activity*>(ActivityFroyo::getInstance()); }, 10000,
-     6, POPUP_FROYO_ACTIVITY_UNLOCK, "ActivityFroyo_IsLocked",
+    {"frozen yoghurt", ACTIVITY_FROYO, [] { return static_cast<Activity*>(ActivityFroyo::getInstance()); }, 10000, 6,
+     POPUP_FROYO_ACTIVITY_UNLOCK, "ActivityFroyo_IsLocked",
      [](Product* copy) {
          auto* cup = dynamic_cast<ProductFroyo*>(copy);
          ASSERT_NE(cup, nullptr);
@@ -338,9 +339,8 @@ const SaleRow kSales[] = {
          EXPECT_EQ(cup->getPopcorn()->getProductType(), PRODUCT_TYPE(710));
          EXPECT_EQ(typesOf(cup->getToppings()), std::vector<int>{604});
      }},
-    {"cotton candy", ACTIVITY_COTTONCANDY,
-     [] { return static_cast<Activity*>(ActivityCottonCandy::getInstance()); }, 20000, 15,
-     POPUP_COTTONCANDY_ACTIVITY_UNLOCK, "ActivityCottonCandy_IsLocked",
+    {"cotton candy", ACTIVITY_COTTONCANDY, [] { return static_cast<Activity*>(ActivityCottonCandy::getInstance()); },
+     20000, 15, POPUP_COTTONCANDY_ACTIVITY_UNLOCK, "ActivityCottonCandy_IsLocked",
      [](Product* copy) {
          auto* stick = dynamic_cast<ProductCottonCandy*>(copy);
          ASSERT_NE(stick, nullptr);
@@ -439,19 +439,29 @@ Equipment* stockFirst(Equipment* (*piece)(int), void (*fill)(Equipment*)) {
 
 const StandRow kStandRows[] = {
     {"scoop ball onto the cone", ACTIVITY_SCOOPS, 3,
-     [] { return stockFirst(scoopTray, [](Equipment* p) { scoops()->fillScoopTray(static_cast<ScoopTray*>(p), PRODUCT_TYPE(205), 10); }); },
-     nullptr,
-     nullptr, [] { return onPicture(static_cast<ScoopTray*>(scoopTray(0))->getTraySprite()); },
+     [] {
+         return stockFirst(scoopTray, [](Equipment* p) {
+             scoops()->fillScoopTray(static_cast<ScoopTray*>(p), PRODUCT_TYPE(205), 10);
+         });
+     },
+     nullptr, nullptr, [] { return onPicture(static_cast<ScoopTray*>(scoopTray(0))->getTraySprite()); },
      [] { return scoops()->getStandProduct()->getPosition(); },
      [] { return typesOf(scoops()->getStandProduct()->getScoops()); }},
     {"candy into the bag", ACTIVITY_CANDY, 6,
-     [] { return stockFirst(candyTray, [](Equipment* p) { candy()->fillCandyTray(static_cast<CandyTray*>(p), PRODUCT_TYPE(305), 10); }); },
-     nullptr,
-     nullptr, [] { return onPicture(static_cast<CandyTray*>(candyTray(0))->getTraySprite()); },
+     [] {
+         return stockFirst(candyTray, [](Equipment* p) {
+             candy()->fillCandyTray(static_cast<CandyTray*>(p), PRODUCT_TYPE(305), 10);
+         });
+     },
+     nullptr, nullptr, [] { return onPicture(static_cast<CandyTray*>(candyTray(0))->getTraySprite()); },
      [] { return candy()->getStandProduct()->getPosition(); },
      [] { return typesOf(candy()->getStandProduct()->getCandys()); }},
     {"topping onto the cup off the machine", ACTIVITY_FROYO, 9,
-     [] { return stockFirst(toppingBox, [](Equipment* p) { froyo()->fillFroyoTopTray(static_cast<FroyoTopTray*>(p), PRODUCT_TYPE(505), 10); }); },
+     [] {
+         return stockFirst(toppingBox, [](Equipment* p) {
+             froyo()->fillFroyoTopTray(static_cast<FroyoTopTray*>(p), PRODUCT_TYPE(505), 10);
+         });
+     },
      nullptr,
      [](PlayTables& t, bool holds) {
          if (holds) carryCupToNapkin(t);
@@ -460,7 +470,11 @@ const StandRow kStandRows[] = {
      [] { return froyo()->getStandProduct()->getPosition(); },
      [] { return typesOf(froyo()->getStandProduct()->getToppings()); }},
     {"popcorn heap into the empty cup", ACTIVITY_POPCORN, 12,
-     [] { return stockFirst(popcornMachine, [](Equipment* p) { popcorn()->fillPopcornMachine(static_cast<PopcornMachine*>(p), PRODUCT_TYPE(705), 10); }); },
+     [] {
+         return stockFirst(popcornMachine, [](Equipment* p) {
+             popcorn()->fillPopcornMachine(static_cast<PopcornMachine*>(p), PRODUCT_TYPE(705), 10);
+         });
+     },
      nullptr,
      [](PlayTables&, bool holds) {
          if (!holds) popcorn()->getStandProduct()->fillPopcorn(PRODUCT_TYPE(709));
@@ -473,7 +487,11 @@ const StandRow kStandRows[] = {
                                                      : std::vector<int>{};
      }},
     {"sauce onto the filled cup", ACTIVITY_POPCORN, 13,
-     [] { return stockFirst(sauceBowl, [](Equipment* p) { popcorn()->fillPopcornBowl(static_cast<PopcornBowl*>(p), PRODUCT_TYPE(605), 10); }); },
+     [] {
+         return stockFirst(sauceBowl, [](Equipment* p) {
+             popcorn()->fillPopcornBowl(static_cast<PopcornBowl*>(p), PRODUCT_TYPE(605), 10);
+         });
+     },
      nullptr,
      [](PlayTables&, bool holds) {
          if (holds) popcorn()->getStandProduct()->fillPopcorn(PRODUCT_TYPE(709));
@@ -482,7 +500,11 @@ const StandRow kStandRows[] = {
      [] { return popcorn()->getStandProduct()->getPosition(); },
      [] { return typesOf(popcorn()->getStandProduct()->getToppings()); }},
     {"sugar onto the free machine", ACTIVITY_COTTONCANDY, 16,
-     [] { return stockFirst(sugarTray, [](Equipment* p) { cotton()->fillCottonCandyTray(static_cast<CottonCandyTray*>(p), PRODUCT_TYPE(805), 10); }); },
+     [] {
+         return stockFirst(sugarTray, [](Equipment* p) {
+             cotton()->fillCottonCandyTray(static_cast<CottonCandyTray*>(p), PRODUCT_TYPE(805), 10);
+         });
+     },
      nullptr,
      [](PlayTables& t, bool holds) {
          if (!holds) growFloss(t, 809);
@@ -562,86 +584,167 @@ struct SourceRow {
 };
 
 const SourceRow kSources[] = {
-    {"cage", ACTIVITY_ICECREAM, PIECE,
+    {"cage",
+     ACTIVITY_ICECREAM,
+     PIECE,
      [](PlayTables&) {
          ActivityIceCream::getInstance()->fillCage(static_cast<Cage*>(cage(0)), PRODUCT_TYPE(103), 10);
          return cage(0);
      },
-     [] { return onPicture(cage(0)->getBadgeFlipped()); }, 1, SOUNDFX_ICECREAM_GRAB, {SOUNDFX_STAND_PUT},
-     "ActivityIceCream_Cage0u", nullptr},
-    {"scoop tray", ACTIVITY_SCOOPS, PIECE,
+     [] { return onPicture(cage(0)->getBadgeFlipped()); },
+     1,
+     SOUNDFX_ICECREAM_GRAB,
+     {SOUNDFX_STAND_PUT},
+     "ActivityIceCream_Cage0u",
+     nullptr},
+    {"scoop tray",
+     ACTIVITY_SCOOPS,
+     PIECE,
      [](PlayTables&) {
          scoops()->fillScoopTray(static_cast<ScoopTray*>(scoopTray(0)), PRODUCT_TYPE(203), 10);
          return scoopTray(0);
      },
-     [] { return onPicture(static_cast<ScoopTray*>(scoopTray(0))->getTraySprite()); }, 3,
-     SOUNDFX_SCOOP_GRAB, {SOUNDFX_SCOOP_PUT}, "ActivityScoops_Tray0u", nullptr},
-    {"scoops stand", ACTIVITY_SCOOPS, STAND, [](PlayTables&) { return static_cast<Equipment*>(nullptr); },
-     [] { return onPicture(scoops()->getHolder()); }, 4, SOUNDFX_STAND_GRAB, {SOUNDFX_STAND_PUT}, nullptr,
+     [] { return onPicture(static_cast<ScoopTray*>(scoopTray(0))->getTraySprite()); },
+     3,
+     SOUNDFX_SCOOP_GRAB,
+     {SOUNDFX_SCOOP_PUT},
+     "ActivityScoops_Tray0u",
+     nullptr},
+    {"scoops stand",
+     ACTIVITY_SCOOPS,
+     STAND,
+     [](PlayTables&) { return static_cast<Equipment*>(nullptr); },
+     [] { return onPicture(scoops()->getHolder()); },
+     4,
+     SOUNDFX_STAND_GRAB,
+     {SOUNDFX_STAND_PUT},
+     nullptr,
      [] { return static_cast<Product*>(scoops()->getStandProduct()); }},
-    {"candy tray", ACTIVITY_CANDY, PIECE,
+    {"candy tray",
+     ACTIVITY_CANDY,
+     PIECE,
      [](PlayTables&) {
          candy()->fillCandyTray(static_cast<CandyTray*>(candyTray(0)), PRODUCT_TYPE(303), 10);
          return candyTray(0);
      },
-     [] { return onPicture(static_cast<CandyTray*>(candyTray(0))->getTraySprite()); }, 6,
-     SOUNDFX_TRAY_DRAY_GRAB, {SOUNDFX_TRAY_DRAY_PUT}, "ActivityCandy_Tray0u", nullptr},
-    {"candy stand", ACTIVITY_CANDY, STAND, [](PlayTables&) { return static_cast<Equipment*>(nullptr); },
-     [] { return onPicture(candy()->getStandProduct()->getBag()->getBagSprite()); }, 7, SOUNDFX_STAND_GRAB,
-     {SOUNDFX_STAND_PUT}, nullptr, [] { return static_cast<Product*>(candy()->getStandProduct()); }},
-    {"topping box", ACTIVITY_FROYO, PIECE,
+     [] { return onPicture(static_cast<CandyTray*>(candyTray(0))->getTraySprite()); },
+     6,
+     SOUNDFX_TRAY_DRAY_GRAB,
+     {SOUNDFX_TRAY_DRAY_PUT},
+     "ActivityCandy_Tray0u",
+     nullptr},
+    {"candy stand",
+     ACTIVITY_CANDY,
+     STAND,
+     [](PlayTables&) { return static_cast<Equipment*>(nullptr); },
+     [] { return onPicture(candy()->getStandProduct()->getBag()->getBagSprite()); },
+     7,
+     SOUNDFX_STAND_GRAB,
+     {SOUNDFX_STAND_PUT},
+     nullptr,
+     [] { return static_cast<Product*>(candy()->getStandProduct()); }},
+    {"topping box",
+     ACTIVITY_FROYO,
+     PIECE,
      [](PlayTables&) {
          froyo()->fillFroyoTopTray(static_cast<FroyoTopTray*>(toppingBox(0)), PRODUCT_TYPE(503), 10);
          return toppingBox(0);
      },
-     [] { return onPicture(static_cast<FroyoTopTray*>(toppingBox(0))->getBoxSprite()); }, 9,
-     SOUNDFX_TRAY_DRAY_GRAB, {SOUNDFX_TRAY_DRAY_PUT}, "ActivityFroyo_Tray0", nullptr},
-    {"frozen-yoghurt stand", ACTIVITY_FROYO, STAND,
+     [] { return onPicture(static_cast<FroyoTopTray*>(toppingBox(0))->getBoxSprite()); },
+     9,
+     SOUNDFX_TRAY_DRAY_GRAB,
+     {SOUNDFX_TRAY_DRAY_PUT},
+     "ActivityFroyo_Tray0",
+     nullptr},
+    {"frozen-yoghurt stand",
+     ACTIVITY_FROYO,
+     STAND,
      [](PlayTables& t) {
          carryCupToNapkin(t);
          return static_cast<Equipment*>(nullptr);
      },
-     [] { return onPicture(froyo()->getStandProduct()->getCupSprite()); }, 10, SOUNDFX_STAND_GRAB,
-     {SOUNDFX_STAND_PUT}, nullptr, [] { return static_cast<Product*>(froyo()->getStandProduct()); }},
-    {"popcorn machine", ACTIVITY_POPCORN, PIECE,
+     [] { return onPicture(froyo()->getStandProduct()->getCupSprite()); },
+     10,
+     SOUNDFX_STAND_GRAB,
+     {SOUNDFX_STAND_PUT},
+     nullptr,
+     [] { return static_cast<Product*>(froyo()->getStandProduct()); }},
+    {"popcorn machine",
+     ACTIVITY_POPCORN,
+     PIECE,
      [](PlayTables& t) {
          popcorn()->fillPopcornMachine(static_cast<PopcornMachine*>(popcornMachine(0)), PRODUCT_TYPE(703), 10);
          t.advance(2.5f);
          return popcornMachine(0);
      },
-     [] { return onPicture(static_cast<PopcornMachine*>(popcornMachine(0))->getUpSprite()); }, 12,
-     SOUNDFX_TRAY_DRAY_GRAB, {}, "ActivityPopcorn_MachineR", nullptr},
-    {"sauce bowl", ACTIVITY_POPCORN, PIECE,
+     [] { return onPicture(static_cast<PopcornMachine*>(popcornMachine(0))->getUpSprite()); },
+     12,
+     SOUNDFX_TRAY_DRAY_GRAB,
+     {},
+     "ActivityPopcorn_MachineR",
+     nullptr},
+    {"sauce bowl",
+     ACTIVITY_POPCORN,
+     PIECE,
      [](PlayTables&) {
          popcorn()->fillPopcornBowl(static_cast<PopcornBowl*>(sauceBowl(0)), PRODUCT_TYPE(603), 10);
          return sauceBowl(0);
      },
-     [] { return onPicture(static_cast<PopcornBowl*>(sauceBowl(0))->getBowlSprite()); }, 13,
-     SOUNDFX_SYRUP_GRAB, {}, "ActivityPopcorn_Tray0", nullptr},
-    {"popcorn stand", ACTIVITY_POPCORN, STAND,
+     [] { return onPicture(static_cast<PopcornBowl*>(sauceBowl(0))->getBowlSprite()); },
+     13,
+     SOUNDFX_SYRUP_GRAB,
+     {},
+     "ActivityPopcorn_Tray0",
+     nullptr},
+    {"popcorn stand",
+     ACTIVITY_POPCORN,
+     STAND,
      [](PlayTables&) {
          popcorn()->getStandProduct()->fillPopcorn(PRODUCT_TYPE(702));
          return static_cast<Equipment*>(nullptr);
      },
-     [] { return onPicture(popcorn()->getStandProduct()->getCupSprite()); }, 11, SOUNDFX_STAND_GRAB,
-     {SOUNDFX_STAND_PUT}, nullptr, [] { return static_cast<Product*>(popcorn()->getStandProduct()); }},
-    {"sugar tray", ACTIVITY_COTTONCANDY, PIECE,
+     [] { return onPicture(popcorn()->getStandProduct()->getCupSprite()); },
+     11,
+     SOUNDFX_STAND_GRAB,
+     {SOUNDFX_STAND_PUT},
+     nullptr,
+     [] { return static_cast<Product*>(popcorn()->getStandProduct()); }},
+    {"sugar tray",
+     ACTIVITY_COTTONCANDY,
+     PIECE,
      [](PlayTables&) {
          cotton()->fillCottonCandyTray(static_cast<CottonCandyTray*>(sugarTray(0)), PRODUCT_TYPE(803), 10);
          return sugarTray(0);
      },
-     [] { return onPicture(static_cast<CottonCandyTray*>(sugarTray(0))->getTraySprite()); }, 16,
-     SOUNDFX_TRAY_DRAY_GRAB, {SOUNDFX_TRAY_DRAY_PUT, SOUNDFX_FROYO_MACHINE}, "ActivityCottonCandy_Tray0", nullptr},
-    {"cotton-candy machine", ACTIVITY_COTTONCANDY, FLOSS,
+     [] { return onPicture(static_cast<CottonCandyTray*>(sugarTray(0))->getTraySprite()); },
+     16,
+     SOUNDFX_TRAY_DRAY_GRAB,
+     {SOUNDFX_TRAY_DRAY_PUT, SOUNDFX_FROYO_MACHINE},
+     "ActivityCottonCandy_Tray0",
+     nullptr},
+    {"cotton-candy machine",
+     ACTIVITY_COTTONCANDY,
+     FLOSS,
      [](PlayTables& t) {
          growFloss(t, 804);
          return static_cast<Equipment*>(nullptr);
      },
-     [] { return onPicture(flossMachine()->getFar()->getPicture()); }, 14, SOUNDFX_STAND_GRAB, {SOUNDFX_STAND_PUT},
-     nullptr, nullptr},
-    {"cotton-candy stand", ACTIVITY_COTTONCANDY, STAND, [](PlayTables&) { return static_cast<Equipment*>(nullptr); },
-     [] { return onPicture(cotton()->getStandProduct()->getStick()); }, 15, SOUNDFX_STAND_GRAB,
-     {SOUNDFX_STAND_GRAB}, nullptr, [] { return static_cast<Product*>(cotton()->getStandProduct()); }},
+     [] { return onPicture(flossMachine()->getFar()->getPicture()); },
+     14,
+     SOUNDFX_STAND_GRAB,
+     {SOUNDFX_STAND_PUT},
+     nullptr,
+     nullptr},
+    {"cotton-candy stand",
+     ACTIVITY_COTTONCANDY,
+     STAND,
+     [](PlayTables&) { return static_cast<Equipment*>(nullptr); },
+     [] { return onPicture(cotton()->getStandProduct()->getStick()); },
+     15,
+     SOUNDFX_STAND_GRAB,
+     {SOUNDFX_STAND_GRAB},
+     nullptr,
+     [] { return static_cast<Product*>(cotton()->getStandProduct()); }},
 };
 
 TEST_F(PlayTables, EachSourceGrabsGivesBackAndUsesWithItsSoundsAndSavesItsStock) {
@@ -700,7 +803,9 @@ TEST_F(PlayTables, EachSourceGrabsGivesBackAndUsesWithItsSoundsAndSavesItsStock)
                 EXPECT_NE(row.standProduct(), stand);
                 EXPECT_TRUE(row.standProduct()->isVisible());
                 break;
-            case FLOSS: EXPECT_FALSE(flossMachine()->isFarOnMachine()); break;
+            case FLOSS:
+                EXPECT_FALSE(flossMachine()->isFarOnMachine());
+                break;
         }
     }
 }
@@ -723,15 +828,16 @@ void dropOn(PlayTables& t, const Vec2& from, const Vec2& target) { t.dragTo(from
 
 const ServeRow kServes[] = {
     {"ice cream", ACTIVITY_ICECREAM, ICECREAM_100,
-     [] { ActivityIceCream::getInstance()->fillCage(static_cast<Cage*>(cage(0)), PRODUCT_TYPE(104), 10); },
-     nullptr, nullptr, [] { return onPicture(cage(0)->getBadgeFlipped()); }},
+     [] { ActivityIceCream::getInstance()->fillCage(static_cast<Cage*>(cage(0)), PRODUCT_TYPE(104), 10); }, nullptr,
+     nullptr, [] { return onPicture(cage(0)->getBadgeFlipped()); }},
     {"scoops", ACTIVITY_SCOOPS, SCOOPS_100,
      [] { scoops()->fillScoopTray(static_cast<ScoopTray*>(scoopTray(0)), PRODUCT_TYPE(204), 10); },
      [](PlayTables& t) {
          dropOn(t, onPicture(static_cast<ScoopTray*>(scoopTray(0))->getTraySprite()),
                 scoops()->getStandProduct()->getPosition());
      },
-     [] { return static_cast<Product*>(scoops()->getStandProduct()); }, [] { return onPicture(scoops()->getHolder()); }},
+     [] { return static_cast<Product*>(scoops()->getStandProduct()); },
+     [] { return onPicture(scoops()->getHolder()); }},
     {"candy", ACTIVITY_CANDY, CANDY_100,
      [] { candy()->fillCandyTray(static_cast<CandyTray*>(candyTray(0)), PRODUCT_TYPE(304), 10); },
      [](PlayTables& t) {

@@ -64,8 +64,8 @@ void contract(StationCase& c, Piece* (*get)(int k), Piece* (*make)(), engine::Sp
     c.giveBack = [get](int k) { static_cast<Equipment*>(get(k))->giveBack(); };
 }
 
-StationCase describe(const char* name, ACTIVITY_TYPE station, const char* keyPrefix, const char* countKey,
-                     int pieces, int firstType, std::vector<int32_t> prices) {
+StationCase describe(const char* name, ACTIVITY_TYPE station, const char* keyPrefix, const char* countKey, int pieces,
+                     int firstType, std::vector<int32_t> prices) {
     StationCase c;
     c.name = name;
     c.station = station;
@@ -151,7 +151,9 @@ StationCase yoghurtTrays() {
     auto machine = [] { return ActivityFroyo::getInstance()->getMachine(); };
     StationCase c = describe("FroyoMachineTray", ACTIVITY_FROYO, "FroyoMachine", "FroyoMachine_CurrentTrays", 2,
                              FROYO_YOGURT_0, pricesOf<FroyoMachineTray>());
-    static FroyoMachineTray* (*make)() = [] { return FroyoMachineTray::createWithFroyoMachineTrayName(FROYOMACHINETRAY_NAME(1)); };
+    static FroyoMachineTray* (*make)() = [] {
+        return FroyoMachineTray::createWithFroyoMachineTrayName(FROYOMACHINETRAY_NAME(1));
+    };
     contract<FroyoMachineTray>(c, get, make, &FroyoMachineTray::getLidSprite, 0);
     c.tag = [](int k) { return std::string(k == 0 ? "TrayL" : "TrayR"); };
     c.count = [machine] { return machine()->getCurrentTrays(); };
@@ -234,10 +236,12 @@ StationCase sugarTrays() {
     static CottonCandyTray* (*get)(int) = [](int k) {
         return S::getInstance()->getCottonCandyTray(COTTONCANDYTRAY_NAME(k));
     };
-    StationCase c = describe("CottonCandyTray", ACTIVITY_COTTONCANDY, "ActivityCottonCandy",
-                             "ActivityCottonCandy_CurrentTrays", ActivityCottonCandy::kTrays, COTTONCANDY_0,
-                             pricesOf<CottonCandyTray>());
-    static CottonCandyTray* (*make)() = [] { return CottonCandyTray::createWithCottonCandyTrayName(COTTONCANDYTRAY_NAME(3)); };
+    StationCase c =
+        describe("CottonCandyTray", ACTIVITY_COTTONCANDY, "ActivityCottonCandy", "ActivityCottonCandy_CurrentTrays",
+                 ActivityCottonCandy::kTrays, COTTONCANDY_0, pricesOf<CottonCandyTray>());
+    static CottonCandyTray* (*make)() = [] {
+        return CottonCandyTray::createWithCottonCandyTrayName(COTTONCANDYTRAY_NAME(3));
+    };
     contract<CottonCandyTray>(c, get, make, &CottonCandyTray::getTraySprite, CATEGORY_COTTONCANDY_SUGAR);
     c.tag = indexTag();
     c.count = [] { return S::getInstance()->getCurrentTrays(); };
