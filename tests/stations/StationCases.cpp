@@ -65,7 +65,7 @@ void contract(StationCase& c, Piece* (*get)(int k), Piece* (*make)(), engine::Sp
 }
 
 StationCase describe(const char* name, ACTIVITY_TYPE station, const char* keyPrefix, const char* countKey, int pieces,
-                     int firstType, std::vector<int32_t> prices) {
+                     int firstType, int kinds, std::vector<int32_t> prices) {
     StationCase c;
     c.name = name;
     c.station = station;
@@ -73,6 +73,7 @@ StationCase describe(const char* name, ACTIVITY_TYPE station, const char* keyPre
     c.countKey = countKey;
     c.pieces = pieces;
     c.firstType = firstType;
+    c.kinds = kinds;
     c.prices = std::move(prices);
     c.offerOrder = straightOrder(pieces);
     return c;
@@ -82,7 +83,7 @@ StationCase cages() {
     using S = ActivityIceCream;
     static Cage* (*get)(int) = [](int k) { return S::getInstance()->getCage(CAGE_NAME(k)); };
     StationCase c = describe("Cage", ACTIVITY_ICECREAM, "ActivityIceCream", "ActivityIceCream_CurrentContainers",
-                             Cage::kCount, ICECREAM_0, pricesOf<Cage>());
+                             Cage::kCount, ICECREAM_0, 20, pricesOf<Cage>());
     static Cage* (*make)() = [] { return Cage::createWithCageName(CAGE_4); };
     contract<Cage>(c, get, make, &Cage::getCageSprite, CATEGORY_ICECREAM);
     c.tag = pairTag("Cage");
@@ -100,7 +101,7 @@ StationCase scoopTrays() {
     using S = ActivityScoops;
     static ScoopTray* (*get)(int) = [](int k) { return S::getInstance()->getScoopTray(SCOOPTRAY_NAME(k)); };
     StationCase c = describe("ScoopTray", ACTIVITY_SCOOPS, "ActivityScoops", "ActivityScoops_CurrentTrays",
-                             ScoopTray::kCount, SCOOP_0, pricesOf<ScoopTray>());
+                             ScoopTray::kCount, SCOOP_0, 24, pricesOf<ScoopTray>());
     static ScoopTray* (*make)() = [] { return ScoopTray::createWithScoopTrayName(SCOOPTRAY_3); };
     contract<ScoopTray>(c, get, make, &ScoopTray::getTraySprite, CATEGORY_SCOOP_SCOOP);
     c.tag = pairTag("Tray");
@@ -123,7 +124,7 @@ StationCase candyTrays() {
     using S = ActivityCandy;
     static CandyTray* (*get)(int) = [](int k) { return S::getInstance()->getCandyTray(CANDYTRAY_NAME(k)); };
     StationCase c = describe("CandyTray", ACTIVITY_CANDY, "ActivityCandy", "ActivityCandy_CurrentTrays",
-                             CandyTray::kCount, CANDY_0, pricesOf<CandyTray>());
+                             CandyTray::kCount, CANDY_0, 24, pricesOf<CandyTray>());
     static CandyTray* (*make)() = [] { return CandyTray::createWithCandyTrayName(CANDYTRAY_7); };
     contract<CandyTray>(c, get, make, &CandyTray::getTraySprite, CATEGORY_CANDY_CANDY);
     c.tag = pairTag("Tray");
@@ -150,7 +151,7 @@ StationCase yoghurtTrays() {
     };
     auto machine = [] { return ActivityFroyo::getInstance()->getMachine(); };
     StationCase c = describe("FroyoMachineTray", ACTIVITY_FROYO, "FroyoMachine", "FroyoMachine_CurrentTrays", 2,
-                             FROYO_YOGURT_0, pricesOf<FroyoMachineTray>());
+                             FROYO_YOGURT_0, 12, pricesOf<FroyoMachineTray>());
     static FroyoMachineTray* (*make)() = [] {
         return FroyoMachineTray::createWithFroyoMachineTrayName(FROYOMACHINETRAY_NAME(1));
     };
@@ -172,7 +173,7 @@ StationCase toppingBoxes() {
     using S = ActivityFroyo;
     static FroyoTopTray* (*get)(int) = [](int k) { return S::getInstance()->getFroyoTopTray(FROYOTOPTRAY_NAME(k)); };
     StationCase c = describe("FroyoTopTray", ACTIVITY_FROYO, "ActivityFroyo", "ActivityFroyo_CurrentTrays",
-                             ActivityFroyo::kTopTrays, FROYO_TOPPING_0, pricesOf<FroyoTopTray>());
+                             ActivityFroyo::kTopTrays, FROYO_TOPPING_0, 18, pricesOf<FroyoTopTray>());
     static FroyoTopTray* (*make)() = [] { return FroyoTopTray::createWithFroyoTopTrayName(FROYOTOPTRAY_NAME(4)); };
     contract<FroyoTopTray>(c, get, make, &FroyoTopTray::getBoxSprite, CATEGORY_FROYO_TOPPING);
     c.tag = indexTag();
@@ -192,7 +193,7 @@ StationCase popcornMachines() {
         return S::getInstance()->getPopcornMachine(POPCORNMACHINE_NAME(k));
     };
     StationCase c = describe("PopcornMachine", ACTIVITY_POPCORN, "ActivityPopcorn", "ActivityPopcorn_CurrentMachines",
-                             ActivityPopcorn::kMachines, POPCORN_0, pricesOf<PopcornMachine>());
+                             ActivityPopcorn::kMachines, POPCORN_0, 12, pricesOf<PopcornMachine>());
     static PopcornMachine* (*make)() = [] { return PopcornMachine::createWithPopcornMachineName(POPCORNMACHINE_LEFT); };
     contract<PopcornMachine>(c, get, make, &PopcornMachine::getUpSprite, CATEGORY_POPCORN_POPCORN);
     c.tag = [](int k) { return std::string(k == 0 ? "MachineR" : "MachineL"); };
@@ -216,7 +217,7 @@ StationCase sauceBowls() {
     using S = ActivityPopcorn;
     static PopcornBowl* (*get)(int) = [](int k) { return S::getInstance()->getPopcornBowl(POPCORNBOWL_NAME(k)); };
     StationCase c = describe("PopcornBowl", ACTIVITY_POPCORN, "ActivityPopcorn", "ActivityPopcorn_CurrentTrays",
-                             ActivityPopcorn::kBowls, POPCORN_TOPPING_0, pricesOf<PopcornBowl>());
+                             ActivityPopcorn::kBowls, POPCORN_TOPPING_0, 12, pricesOf<PopcornBowl>());
     static PopcornBowl* (*make)() = [] { return PopcornBowl::createWithPopcornBowlName(POPCORNBOWL_NAME(2)); };
     contract<PopcornBowl>(c, get, make, &PopcornBowl::getBowlSprite, CATEGORY_POPCORN_TOPPING);
     c.tag = indexTag();
@@ -238,7 +239,7 @@ StationCase sugarTrays() {
     };
     StationCase c =
         describe("CottonCandyTray", ACTIVITY_COTTONCANDY, "ActivityCottonCandy", "ActivityCottonCandy_CurrentTrays",
-                 ActivityCottonCandy::kTrays, COTTONCANDY_0, pricesOf<CottonCandyTray>());
+                 ActivityCottonCandy::kTrays, COTTONCANDY_0, 12, pricesOf<CottonCandyTray>());
     static CottonCandyTray* (*make)() = [] {
         return CottonCandyTray::createWithCottonCandyTrayName(COTTONCANDYTRAY_NAME(3));
     };

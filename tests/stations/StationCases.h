@@ -19,6 +19,7 @@ struct StationCase {
     std::string countKey;
     int pieces = 0;
     int firstType = 0;      // the first kind of the pieces' block
+    int kinds = 0;          // the kinds in the block
     std::vector<int32_t> prices;
     // The piece's tag in its keys ("Cage2u", "TrayL", "Tray3").
     std::function<std::string(int k)> tag;

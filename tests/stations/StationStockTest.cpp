@@ -189,32 +189,37 @@ TEST_P(StationStockTest, UnlockingNeverLowersTheOwnedCount) {
 }
 
 TEST_P(StationStockTest, RestoreTakesOnlySaneStock) {
+    // Where a saved kind is counted from.
+    enum From { NONE, FIRST, PAST_LAST };
     struct Case {
         const char* what;
         bool unlocked;
-        int typeOffset;  // from the station's first kind; -1000 stands for 0
+        From from;  // NONE: kind 0
+        int typeOffset;
         int num;
         bool restored;
     };
     const Case cases[] = {
-        {"a sane stock", true, 3, 4, true},
-        {"a full stock", true, 3, 10, true},
-        {"one portion", true, 3, 1, true},
-        {"not bought", false, 3, 4, false},
-        {"used up", true, -1000, 7, false},
-        {"another block's kind", true, 100, 4, false},
-        {"past the block's kinds", true, 60, 4, false},
-        {"below the block", true, -1, 4, false},
-        {"no portions", true, 3, 0, false},
-        {"eleven portions", true, 3, 11, false},
-        {"negative portions", true, 3, -5, false},
-        {"more than a short holds", true, 3, 70000, false},
+        {"a sane stock", true, FIRST, 3, 4, true},
+        {"a full stock", true, FIRST, 3, 10, true},
+        {"one portion", true, FIRST, 3, 1, true},
+        {"not bought", false, FIRST, 3, 4, false},
+        {"used up", true, NONE, 0, 7, false},
+        {"another block's kind", true, FIRST, 100, 4, false},
+        {"the block's last kind", true, PAST_LAST, -1, 4, true},
+        {"just past the block's kinds", true, PAST_LAST, 0, 4, false},
+        {"below the block", true, FIRST, -1, 4, false},
+        {"no portions", true, FIRST, 3, 0, false},
+        {"eleven portions", true, FIRST, 3, 11, false},
+        {"negative portions", true, FIRST, 3, -5, false},
+        {"more than a short holds", true, FIRST, 3, 70000, false},
     };
     // The third piece (the second of a pair), bought with the ones before it.
     const int k = c().pieces > 2 ? 2 : 1;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        int type = test.typeOffset == -1000 ? 0 : c().firstType + test.typeOffset;
+        const int base = test.from == PAST_LAST ? c().firstType + c().kinds : c().firstType;
+        const int type = test.from == NONE ? 0 : base + test.typeOffset;
         storeInt(c().countKey, k + 1);
         storeBool(key(k, "_Unlocked"), test.unlocked);
         storeInt(key(k, "_Type"), type);
