@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
@@ -70,11 +71,12 @@ bool makeDirectories(const std::string& path) {
 }
 
 bool prepareEngine(const HostOptions& options) {
-    const std::string root = DataRoot::find(options.dataRoot, "/proc/self/exe", PUDDLEMOOR_INSTALLED_DATA);
+    std::vector<std::string> searched;
+    const std::string root = DataRoot::find(options.dataRoot, "/proc/self/exe", PUDDLEMOOR_INSTALLED_DATA, &searched);
     if (root.empty()) {
-        std::fprintf(stderr, "puddlemoor: no game data (a Resources folder) in %s\n",
-                     options.dataRoot.empty() ? "the program's folder or " PUDDLEMOOR_INSTALLED_DATA
-                                              : ("--data-root " + options.dataRoot).c_str());
+        std::string where = options.dataRoot.empty() ? "" : "--data-root ";
+        for (size_t i = 0; i < searched.size(); ++i) where += (i ? ", " : "") + searched[i];
+        std::fprintf(stderr, "puddlemoor: no game data (Resources/ with the sprite sheet) in %s\n", where.c_str());
         return false;
     }
     engine::FileSystem::getInstance().setDataRoot(root);
@@ -117,8 +119,8 @@ void shutDown() {
 engine::GLView* launch(const HostOptions& options, engine::Application& app, const Size& frame) {
     prepareStore(options);
     engine::GLView::setDefaultFrameSize(frame);
+    // A game that does not start has said why.
     if (!app.applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "puddlemoor: the game did not start\n");
         shutDown();
         return nullptr;
     }
@@ -211,6 +213,7 @@ public:
             std::fprintf(stderr, "puddlemoor: no GL window (%s)\n", SDL_GetError());
             return false;
         }
+        XServerGuard::watch(_window);
         return true;
     }
     // The window's GL context, after open.
