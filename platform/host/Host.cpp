@@ -186,6 +186,10 @@ public:
     // SDL's video on a display that shows something; false with a line.
     bool startVideo() {
         if (!displayNamed()) return refuse();
+        // Every click is a tap, the one that focuses the window too: SDL
+        // would drop a click handled within 10 ms of the focus, which a busy
+        // machine makes of the player's first.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "puddlemoor: no video (%s)\n", SDL_GetError());
             return false;
