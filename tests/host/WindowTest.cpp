@@ -156,6 +156,10 @@ TEST(HostWindow, CtrlQAndAWindowDestroyedFromOutsideEndTheGameCleanly) {
         ASSERT_FALSE(window.empty());
         const std::string xdo = "DISPLAY=" + x.display + " timeout 20 xdotool ";
         ASSERT_TRUE(waitForLines(log, 1));
+        // A click answered: the game is in its loop (the window shows
+        // before its GL context is made).
+        std::system((xdo + "mousemove --window " + window + " 426 320 click 1").c_str());
+        ASSERT_TRUE(waitForLines(log, 3));
         if (how == "ctrl+q")
             std::system((xdo + "windowfocus --sync " + window + " key ctrl+q").c_str());
         else
