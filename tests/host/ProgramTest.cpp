@@ -194,10 +194,15 @@ TEST_F(ProgramTest, VersionHelpAndUsageErrors) {
     const Result help = run({kProgram, "--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("426 x 320 design space, y up from the bottom"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("-h, --help"), std::string::npos) << help.out;
+    EXPECT_EQ(run({kProgram, "-h"}).out, help.out);
+    std::stringstream helpLines(help.out);
+    for (std::string line; std::getline(helpLines, line);) EXPECT_LE(line.size(), 80u) << line;
 
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{kProgram, "--wobble"}, {kProgram, "--frames"}, {kProgram, "--size", "5000x100"},
-          {kProgram, "--touch-script", "/dev/zero"}, {kProgram, "--touch-script", "/tmp"}}) {
+          {kProgram, "--touch-script", "/dev/zero"}, {kProgram, "--touch-script", "/tmp"},
+          {kProgram, "--frames", "9"}, {kProgram, "--headless", "--data-dir", ""}, {kProgram, "-v"}}) {
         const Result r = run(args);
         EXPECT_EQ(r.code, 2) << args[1];
         EXPECT_EQ(r.out, "") << args[1];
