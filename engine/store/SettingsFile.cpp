@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -26,6 +28,23 @@ int run(sqlite3* db, const char* sql) {
 
 bool fitsIn32Bits(sqlite3_int64 value) {
     return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
+}
+
+// A column's value as a 32-bit integer: an integer, or a text that is one
+// whole (another program's table may keep numbers as text).
+std::optional<int32_t> wholeNumber(sqlite3_stmt* select, int column) {
+    const int type = sqlite3_column_type(select, column);
+    if (type == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(select, column);
+        return fitsIn32Bits(value) ? std::optional<int32_t>(int32_t(value)) : std::nullopt;
+    }
+    if (type != SQLITE_TEXT) return std::nullopt;
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select, column));
+    const char* end = text + sqlite3_column_bytes(select, column);
+    int32_t value = 0;
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -121,11 +140,11 @@ int SettingsFile::readValues(SettingsValues& values) {
             const unsigned char* key = sqlite3_column_text(select, 0);
             if (!key) continue;
             const std::string name(reinterpret_cast<const char*>(key));
-            const sqlite3_int64 value = sqlite3_column_int64(select, 1);
-            if (sqlite3_column_type(select, 1) == SQLITE_INTEGER && fitsIn32Bits(value)) {
-                values[name] = int32_t(value);
+            if (const std::optional<int32_t> value = wholeNumber(select, 1)) {
+                values[name] = *value;
                 continue;
             }
+            const sqlite3_int64 value = sqlite3_column_int64(select, 1);
             // Bad input of that key: its default, never its low bits.
             values.erase(name);
             logWarning("Settings: %s holds %s, not a 32-bit integer; its default is used", name.c_str(),

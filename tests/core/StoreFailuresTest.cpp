@@ -389,6 +389,38 @@ TEST_F(StoreFailures, ValuesOutside32BitsAreBadInputNotTheirLowBits) {
     EXPECT_EQ(inFile(path, unlockKey(1)), 4294967296);
 }
 
+// Another program may write numbers as text: a whole number within 32 bits
+// is that number; any other text is bad input of its key.
+TEST_F(StoreFailures, ANumberStoredAsTextIsThatNumber) {
+    struct Case {
+        const char* text;
+        std::optional<int32_t> value;
+    };
+    const Case cases[] = {
+        {"4321", 4321},       {"0", 0},          {"-7", -7},          {"007", 7},
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt}, {"99999999999999999999", std::nullopt}, {"", std::nullopt},
+        {"12abc", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt}, {"4.0", std::nullopt},
+        {"1e3", std::nullopt}, {"0x10", std::nullopt}, {"-", std::nullopt}, {"many", std::nullopt},
+    };
+    Settings::close();
+    // Made by a program whose value column keeps text as text.
+    Peer(path).exec("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    for (size_t i = 0; i < std::size(cases); ++i)
+        Peer(path).exec("INSERT INTO settings VALUES ('key" + std::to_string(i) + "', '" + cases[i].text + "')");
+    Log::clearCaptured();
+    Settings& s = Settings::getInstance();
+    int bad = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        const std::string key = "key" + std::to_string(i);
+        EXPECT_EQ(s.hasKey(key), cases[i].value.has_value());
+        EXPECT_EQ(s.getIntegerForKey(key, 9), cases[i].value.value_or(9));
+        bad += !cases[i].value;
+    }
+    EXPECT_EQ(linesWith("not a 32-bit integer"), bad);
+}
+
 TEST_F(StoreFailures, ADamagedStoreThatCannotBeMovedIsNotReportedAsSetAside) {
     if (!useSmallDisk()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
     Settings::close();
