@@ -1,9 +1,18 @@
 // The save folder at launch: made by launches racing each other, held by one
 // copy of the game at a time, read from when it cannot be written.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +53,97 @@ TEST(SaveFolder, LaunchesAtOnceAllFindTheFolderTheyRacedToMake) {
     }
     EXPECT_EQ(failures, 0);
     fs::remove_all(dir);
+}
+
+const std::string kProgram = std::string(PUDDLEMOOR_BINARY_DIR) + "/puddlemoor";
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Copies of the game, each with an environment built for it alone (no
+// display, its own home) and a time limit.
+struct Copies : ::testing::Test {
+    fs::path dir = tempDir();
+    std::vector<pid_t> running;
+
+    void TearDown() override {
+        for (pid_t pid : running) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        fs::remove_all(dir);
+    }
+    pid_t start(const std::string& name, std::vector<std::string> args, const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + (dir / "home").string(),
+                                        "XDG_DATA_HOME=" + (dir / "xdg").string(), "SDL_AUDIODRIVER=dummy"};
+        env.insert(env.end(), extra.begin(), extra.end());
+        std::vector<char*> argv, envp;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, (dir / (name + ".err")).c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        pid_t pid = -1;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        if (pid > 0) running.push_back(pid);
+        return pid;
+    }
+    std::string errorsOf(const std::string& name) { return readFile(dir / (name + ".err")); }
+    // The exit code, or -1 once the limit has passed (the copy is killed).
+    int wait(pid_t pid, std::chrono::seconds limit = std::chrono::seconds(60)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                status = -1;
+                break;
+            }
+            usleep(10000);
+        }
+        std::erase(running, pid);
+        return status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    bool eventually(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        for (; !done(); usleep(20000))
+            if (std::chrono::steady_clock::now() > end) return false;
+        return true;
+    }
+    std::vector<std::string> headless(const fs::path& save, const char* frames = "30") {
+        return {kProgram, "--headless", "--frames", frames, "--data-dir", save.string()};
+    }
+};
+
+TEST_F(Copies, OneCopyPlaysFromASaveFolderAtATime) {
+    const fs::path save = dir / "save";
+    const pid_t first = start("first", headless(save, "100000000"), {"PUDDLEMOOR_VERBOSE=1"});
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(eventually([&] { return errorsOf("first").find("Host: first frame done") != std::string::npos; }))
+        << errorsOf("first");
+
+    EXPECT_EQ(wait(start("second", headless(save))), 1);
+    EXPECT_EQ(errorsOf("second"), "puddlemoor: the game is already running with the save in " + save.string() + "\n");
+    // Another save folder plays side by side.
+    EXPECT_EQ(wait(start("elsewhere", headless(dir / "other"))), 0);
+    EXPECT_EQ(errorsOf("elsewhere"), "");
+
+    // A copy killed outright leaves no lock behind.
+    kill(first, SIGKILL);
+    EXPECT_EQ(wait(first), -1);
+    EXPECT_EQ(wait(start("after", headless(save))), 0);
+    EXPECT_EQ(errorsOf("after"), "");
 }
 
 }  // namespace
