@@ -16,6 +16,11 @@ std::string& configuredPath() {
     return path;
 }
 
+bool& configuredReadOnly() {
+    static bool readOnly = false;
+    return readOnly;
+}
+
 std::string& storeFolder() {
     static std::string folder;
     return folder;
@@ -43,15 +48,17 @@ Settings::~Settings() { closeStore(); }
 
 Settings& Settings::getInstance() {
     Settings& settings = instance();
-    if (!settings._open) settings.openStore(configuredPath().empty() ? defaultStorePath() : configuredPath());
+    if (!settings._open)
+        settings.openStore(configuredPath().empty() ? defaultStorePath() : configuredPath(), configuredReadOnly());
     return settings;
 }
 
 void Settings::setStoreFolder(const std::string& name) { storeFolder() = name; }
 
-void Settings::setStorePath(const std::string& path) {
+void Settings::setStorePath(const std::string& path, bool readOnly) {
     close();
     configuredPath() = path;
+    configuredReadOnly() = readOnly;
 }
 
 std::string Settings::defaultStorePath() {
@@ -66,9 +73,19 @@ std::string Settings::defaultStorePath() {
 
 void Settings::close() { instance().closeStore(); }
 
-void Settings::openStore(const std::string& path) {
+void Settings::openStore(const std::string& path, bool readOnly) {
     SettingsValues values;
-    const SettingsFile::State state = _file.open(path, values, kOpenWaitMs);
+    const SettingsFile::State state = readOnly ? _file.read(path, values) : _file.open(path, values, kOpenWaitMs);
+    if (readOnly) {
+        // Whoever chose a read-only file has said that nothing will be saved.
+        if (state != SettingsFile::State::Healthy)
+            log("Settings: %s could not be read (%s)", path.c_str(), _file.problem().c_str());
+        std::lock_guard<std::mutex> lock(_mutex);
+        _path = path;
+        _open = true;
+        _values = std::move(values);
+        return;
+    }
     std::lock_guard<std::mutex> lock(_mutex);
     _path = path;
     _open = true;

@@ -28,7 +28,9 @@ public:
     // The game's folder in the user's data directory, passed in at start-up.
     static void setStoreFolder(const std::string& name);
     // Chooses another file (the host's --data-dir, tests); closes the open one.
-    static void setStorePath(const std::string& path);
+    // A read-only one (its disk is) is read and never written: its values
+    // and the changes made to them live until exit.
+    static void setStorePath(const std::string& path, bool readOnly = false);
     static std::string defaultStorePath();
     // Saves what is still pending and closes the file.
     static void close();
@@ -56,7 +58,7 @@ private:
     Settings() = default;
     ~Settings();
     static Settings& instance();
-    void openStore(const std::string& path);
+    void openStore(const std::string& path, bool readOnly);
     void closeStore();
     void store(const SettingsValues& changes);
     void settle(int code, const SettingsValues& attempted, bool replaced);

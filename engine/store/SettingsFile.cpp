@@ -107,6 +107,30 @@ SettingsFile::State SettingsFile::attempt(const std::string& path, SettingsValue
     return State::Healthy;
 }
 
+SettingsFile::State SettingsFile::read(const std::string& path, SettingsValues& values) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char hex[] = "0123456789ABCDEF";
+            uri += {'%', hex[(c >> 4) & 0xF], hex[c & 0xF]};
+        } else {
+            uri += c;
+        }
+    }
+    // Where the WAL's index cannot be made, the file is read as it lies.
+    int rc = SQLITE_CANTOPEN;
+    for (const char* query : {"?mode=ro", "?immutable=1"}) {
+        close();
+        values.clear();
+        rc = sqlite3_open_v2((uri + query).c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) rc = readValues(values);
+        if (rc == SQLITE_OK) break;
+    }
+    const State state = rc == SQLITE_OK ? State::Healthy : fail(rc);
+    close();
+    return state == State::Damaged ? State::Unreadable : state;
+}
+
 // quick_check does not compare indexes with rows; integrity_check does, and
 // the store is small enough for it at every open.
 bool SettingsFile::passesIntegrityCheck(int& code) {

@@ -27,6 +27,9 @@ public:
     // readable value into values; a bad value is left out with a log line.
     // Healthy and Damaged leave the file open; Unreadable closes it.
     State open(const std::string& path, SettingsValues& values, int waitMs);
+    // Reads every readable value of a file that is not to be written (its
+    // disk is read-only) and closes it again.
+    State read(const std::string& path, SettingsValues& values);
     // All changes in one transaction, waiting at most waitMs for a lock.
     // SQLITE_OK or the failing SQLite code.
     int write(const SettingsValues& changes, int waitMs);

@@ -80,22 +80,26 @@ bool prepareEngine(const HostOptions& options) {
 // said plainly, and the game plays on with settings kept until exit; one
 // another copy of the game plays from is left to it.
 bool prepareStore(const HostOptions& options) {
-    std::string folder = options.dataDir;
-    if (folder.empty()) {
-        std::string path = engine::Settings::defaultStorePath();
-        folder = path.substr(0, path.find_last_of('/'));
-    }
+    const std::string store =
+        options.dataDir.empty() ? engine::Settings::defaultStorePath() : options.dataDir + "/settings.sqlite";
+    const std::string folder = store.substr(0, store.find_last_of('/'));
     const SaveFolder::State state = SaveFolder::prepare(folder);
     if (state == SaveFolder::State::InUse) {
         std::fprintf(stderr, "puddlemoor: the game is already running with the save in %s\n", folder.c_str());
         return false;
     }
     if (state == SaveFolder::State::ReadOnly) {
-        engine::logWarning("progress will not be saved: %s is not writable", folder.c_str());
-        engine::Settings::setStorePath(":memory:");
+        struct stat info {};
+        const bool saved = stat(store.c_str(), &info) == 0;
+        if (saved)
+            engine::logWarning("%s is not writable: playing with the progress saved there; changes will not be saved",
+                               folder.c_str());
+        else
+            engine::logWarning("progress will not be saved: %s is not writable", folder.c_str());
+        engine::Settings::setStorePath(saved ? store : ":memory:", saved);
         return true;
     }
-    if (!options.dataDir.empty()) engine::Settings::setStorePath(options.dataDir + "/settings.sqlite");
+    if (!options.dataDir.empty()) engine::Settings::setStorePath(store);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/app/Application.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/Settings.h"
+#include "engine/testing/Harness.h"
+#include "platform/host/Host.h"
 #include "platform/host/SaveFolder.h"
 
 using namespace platform;
@@ -144,6 +152,71 @@ TEST_F(Copies, OneCopyPlaysFromASaveFolderAtATime) {
     EXPECT_EQ(wait(first), -1);
     EXPECT_EQ(wait(start("after", headless(save))), 0);
     EXPECT_EQ(errorsOf("after"), "");
+}
+
+// A game that reads its coins at launch and earns five.
+class CoinsAtLaunch : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        engine::Director& director = engine::Director::getInstance();
+        if (!director.getOpenGLView()) director.setOpenGLView(engine::GLView::create("Coins"));
+        engine::Settings& settings = engine::Settings::getInstance();
+        coins = settings.getIntegerForKey("VQCoinManager_Coins", -1);
+        settings.setIntegerForKey("VQCoinManager_Coins", coins + 5);
+        coinsAfterEarning = settings.getIntegerForKey("VQCoinManager_Coins");
+        director.runWithScene(engine::Scene::create());
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+    int coins = -2;
+    int coinsAfterEarning = -2;
+};
+
+int runHeadless(engine::Application& app, const fs::path& save) {
+    engine::Director::getInstance().reset();
+    std::vector<std::string> args = {"puddlemoor", "--data-root", PUDDLEMOOR_BINARY_DIR, "--headless", "--frames",
+                                     "2", "--data-dir", save.string()};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return runHost(int(argv.size()), argv.data(), app);
+}
+
+// A save folder on a read-only disk: the progress it holds is played with,
+// in memory, and one line says changes will not be saved.
+TEST(SaveFolderReadOnly, ItsProgressIsPlayedWithAndChangesAreNotSaved) {
+    engine::testing::Harness harness;
+    const fs::path dir = tempDir();
+    const fs::path disk = dir / "disk";
+    fs::create_directories(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=512k") != 0) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    const std::string store = (disk / "settings.sqlite").string();
+    engine::Settings::setStorePath(store);
+    engine::Settings::getInstance().setIntegerForKey("VQCoinManager_Coins", 41);
+    engine::Settings::close();
+    ASSERT_EQ(mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=512k"), 0);
+
+    engine::Log::clearCaptured();
+    CoinsAtLaunch game;
+    EXPECT_EQ(runHeadless(game, disk), 0);
+    EXPECT_EQ(game.coins, 41);
+    EXPECT_EQ(game.coinsAfterEarning, 46);
+    std::vector<std::string> lines;
+    for (const std::string& line : engine::Log::capturedLines())
+        if (line.find("saved") != std::string::npos) lines.push_back(line);
+    EXPECT_EQ(lines, std::vector<std::string>{disk.string() +
+                                              " is not writable: playing with the progress saved there; changes "
+                                              "will not be saved"});
+
+    // The next launch, writable again, finds the store as it was.
+    engine::Settings::close();
+    ASSERT_EQ(mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT, "size=512k"), 0);
+    CoinsAtLaunch next;
+    EXPECT_EQ(runHeadless(next, disk), 0);
+    EXPECT_EQ(next.coins, 41);
+    engine::Settings::close();
+    umount2(disk.c_str(), MNT_DETACH);
+    fs::remove_all(dir);
 }
 
 }  // namespace
