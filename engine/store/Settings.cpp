@@ -93,7 +93,13 @@ void Settings::openStore(const std::string& path, bool readOnly) {
     _pending.clear();
     _damaged = _failing = false;
     _saving = state != SettingsFile::State::Unreadable;
-    if (state == SettingsFile::State::Unreadable) {
+    _unread = state == SettingsFile::State::Locked;
+    if (_unread) {
+        _failing = true;
+        logWarning("Settings: progress is not being saved to %s for now (%s); trying again", path.c_str(),
+                   _file.problem().c_str());
+        startWriter();
+    } else if (state == SettingsFile::State::Unreadable) {
         // Writing defaults over it would lose whatever it holds.
         logWarning("Settings: progress is not being saved: %s could not be read (%s); the file is left as it is",
                    path.c_str(), _file.problem().c_str());
@@ -111,6 +117,10 @@ void Settings::closeStore() {
     if (_writer.joinable()) _writer.join();
     std::lock_guard<std::mutex> lock(_mutex);
     _stop = false;
+    if (_saving && _unread) {
+        SettingsValues held;
+        takeUp(_file.open(_path, held, kExitWaitMs), held);
+    }
     if (_saving && (_damaged || !_pending.empty())) {
         const size_t count = _damaged ? _values.size() : _pending.size();
         const int rc = _damaged ? replaceDamaged(_values) : _file.write(_pending, kExitWaitMs);
@@ -121,7 +131,26 @@ void Settings::closeStore() {
     _file.close();
     _values.clear();
     _pending.clear();
-    _open = _saving = _damaged = _failing = false;
+    _open = _saving = _damaged = _failing = _unread = false;
+}
+
+// Called with the mutex held, after an open of a file locked at launch;
+// false while it is locked still.
+bool Settings::takeUp(SettingsFile::State state, SettingsValues& held) {
+    if (state == SettingsFile::State::Locked) return false;
+    _unread = false;
+    if (state == SettingsFile::State::Unreadable) {
+        logWarning("Settings: progress is not being saved: %s could not be read (%s); the file is left as it is",
+                   _path.c_str(), _file.problem().c_str());
+        _saving = false;
+        _pending.clear();
+        return true;
+    }
+    // Everything held so far was set in this session, and is pending.
+    for (const auto& [key, value] : _values) held[key] = value;
+    _values = std::move(held);
+    _damaged = state == SettingsFile::State::Damaged;
+    return true;
 }
 
 // Called with the mutex held, after an attempt to write attempted.
@@ -177,6 +206,16 @@ void Settings::startWriter() {
 void Settings::writerLoop() {
     std::unique_lock<std::mutex> lock(_mutex);
     while (!_stop) {
+        if (_saving && _unread) {
+            _writerBusy = true;
+            lock.unlock();
+            SettingsValues held;
+            const SettingsFile::State state = _file.open(_path, held, kWriterWaitMs);
+            lock.lock();
+            _writerBusy = false;
+            if (!takeUp(state, held)) _wake.wait_for(lock, kRetryPause, [this] { return _stop; });
+            continue;
+        }
         if (!_saving || (_pending.empty() && !_damaged)) {
             _wake.wait(lock);
             continue;
@@ -202,7 +241,7 @@ void Settings::store(const SettingsValues& changes) {
     if (!_saving) return;
     // Straight to the file while nothing older waits, so a set survives a
     // kill the moment it returns; otherwise after what waits, in order.
-    if (_pending.empty() && !_damaged && !_writerBusy) {
+    if (_pending.empty() && !_damaged && !_writerBusy && !_unread) {
         settle(_file.write(changes, kSetWaitMs), changes, false);
         return;
     }

@@ -4,7 +4,9 @@
 // WAL) before it returns, and so survives a kill, unless the file is out of
 // reach: locked by another program, on a full disk, read-only. Then the
 // changes are kept and a writer thread retries them until they are saved, or
-// until exit, where they are saved one last time. Only a file SQLite finds
+// until exit, where they are saved one last time. A file locked at launch is
+// retried the same way; once it opens, the session's changes go on top of
+// what it holds. Only a file SQLite finds
 // corrupt is set aside and replaced, with every value held carried into the
 // new one; a file that could not be read is never written at all.
 
@@ -62,6 +64,7 @@ private:
     void closeStore();
     void store(const SettingsValues& changes);
     void settle(int code, const SettingsValues& attempted, bool replaced);
+    bool takeUp(SettingsFile::State state, SettingsValues& held);
     int replaceDamaged(const SettingsValues& values);
     void startWriter();
     void writerLoop();
@@ -78,6 +81,9 @@ private:
     // False when the file could not be read or replaced: values live until exit.
     bool _saving = false;
     bool _damaged = false;
+    // The file was locked at launch: nothing of it read yet, every change
+    // made since pending.
+    bool _unread = false;
     // The writer thread has the file; the main thread leaves it alone.
     bool _writerBusy = false;
     // The "not being saved" line was written for the failure going on.

@@ -59,7 +59,7 @@ SettingsFile::State SettingsFile::fail(int code) {
     _problem = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
     if (isDamage(code)) return State::Damaged;
     close();
-    return State::Unreadable;
+    return _code == SQLITE_BUSY || _code == SQLITE_LOCKED ? State::Locked : State::Unreadable;
 }
 
 SettingsFile::State SettingsFile::open(const std::string& path, SettingsValues& values, int waitMs) {
@@ -128,7 +128,7 @@ SettingsFile::State SettingsFile::read(const std::string& path, SettingsValues& 
     }
     const State state = rc == SQLITE_OK ? State::Healthy : fail(rc);
     close();
-    return state == State::Damaged ? State::Unreadable : state;
+    return state == State::Healthy ? state : State::Unreadable;
 }
 
 // quick_check does not compare indexes with rows; integrity_check does, and

@@ -16,7 +16,9 @@ using SettingsValues = std::map<std::string, int32_t>;
 
 class SettingsFile {
 public:
-    enum class State { Healthy, Damaged, Unreadable };
+    // Locked: another program holds the file (exclusive locking mode);
+    // nothing was read, and it may open later.
+    enum class State { Healthy, Damaged, Locked, Unreadable };
 
     SettingsFile() = default;
     SettingsFile(const SettingsFile&) = delete;
@@ -25,7 +27,7 @@ public:
 
     // Opens and fully checks the file (rows against indexes), reading every
     // readable value into values; a bad value is left out with a log line.
-    // Healthy and Damaged leave the file open; Unreadable closes it.
+    // Healthy and Damaged leave the file open; Locked and Unreadable close it.
     State open(const std::string& path, SettingsValues& values, int waitMs);
     // Reads every readable value of a file that is not to be written (its
     // disk is read-only) and closes it again.

@@ -244,15 +244,6 @@ TEST_F(StoreFailures, AHealthyStoreOutOfReachIsLeftAsItIs) {
              return other;
          },
          true},
-        {"another program in exclusive locking mode", false,
-         [&](StoreFailures& t) {
-             Peer(t.path).create(saved);
-             auto other = std::make_shared<Peer>(t.path);
-             other->exec("PRAGMA locking_mode=EXCLUSIVE");
-             other->put("VQLevelManager_Points", 3);
-             return other;
-         },
-         false},
         {"a read-only file in the old journal mode", true,
          [&](StoreFailures& t) {
              Peer(t.path).create(saved);
@@ -288,6 +279,48 @@ TEST_F(StoreFailures, AHealthyStoreOutOfReachIsLeftAsItIs) {
         path = harness.settingsPath();
         fs::remove(path);
         Settings::setStorePath(path);
+    }
+}
+
+// Another program holds the file in exclusive locking mode at launch: the
+// game plays from defaults and keeps trying; once the file opens, what it
+// holds is read, the session's changes go on top, and all is written.
+TEST_F(StoreFailures, AStoreLockedAtLaunchIsReadAndMergedOnceTheLockGoes) {
+    for (const bool whilePlaying : {true, false}) {
+        SCOPED_TRACE(whilePlaying ? "the lock goes while playing" : "the lock goes before exit");
+        Settings::close();
+        fs::remove(path);
+        Peer(path).create({{"VQCoinManager_Coins", 77}, {"PuddlemoorEuCookie", 1}, {unlockKey(5), 1}});
+        auto other = std::make_unique<Peer>(path);
+        other->exec("PRAGMA locking_mode=EXCLUSIVE");
+        other->put("VQLevelManager_Points", 3);
+        Log::clearCaptured();
+
+        Settings& s = Settings::getInstance();
+        EXPECT_FALSE(s.getBoolForKey("PuddlemoorEuCookie"));
+        s.setIntegerForKey("VQCoinManager_Coins", 5);
+        s.setBoolForKey("VQSoundManager_MusicOff", true);
+        EXPECT_EQ(s.getIntegerForKey("VQCoinManager_Coins"), 5);
+        EXPECT_EQ(linesWith("progress is not being saved"), 1);
+
+        other.reset();
+        if (whilePlaying) {
+            EXPECT_TRUE(eventually([&] { return inFile(path, "VQSoundManager_MusicOff") == 1; }));
+            // What the file held is there to play with now.
+            EXPECT_TRUE(s.getBoolForKey("PuddlemoorEuCookie"));
+            EXPECT_TRUE(s.getBoolForKey(unlockKey(5)));
+            EXPECT_EQ(s.getIntegerForKey("VQLevelManager_Points"), 3);
+            EXPECT_EQ(s.getIntegerForKey("VQCoinManager_Coins"), 5);
+            s.setIntegerForKey("VQCoinManager_Coins", 6);
+        }
+        Settings::close();
+        EXPECT_EQ(inFile(path, "VQCoinManager_Coins"), whilePlaying ? 6 : 5);
+        EXPECT_EQ(inFile(path, "VQSoundManager_MusicOff"), 1);
+        EXPECT_EQ(inFile(path, "PuddlemoorEuCookie"), 1);
+        EXPECT_EQ(inFile(path, unlockKey(5)), 1);
+        EXPECT_EQ(inFile(path, "VQLevelManager_Points"), 3);
+        EXPECT_EQ(setAsideFiles(), 0);
+        EXPECT_EQ(linesWith("progress is not being saved"), 1);
     }
 }
 
