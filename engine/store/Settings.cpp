@@ -34,6 +34,8 @@ constexpr int kSetWaitMs = 0;
 constexpr int kWriterWaitMs = 200;
 constexpr int kExitWaitMs = 1000;
 constexpr std::chrono::milliseconds kRetryPause(50);
+// SQLite's own threshold for a checkpoint.
+constexpr int kCheckpointPages = 1000;
 // A damaged file that could not be replaced: nothing more is written.
 constexpr int kGaveUp = -1;
 
@@ -131,7 +133,7 @@ void Settings::closeStore() {
     _file.close();
     _values.clear();
     _pending.clear();
-    _open = _saving = _damaged = _failing = _unread = false;
+    _open = _saving = _damaged = _failing = _unread = _checkpointDue = false;
 }
 
 // Called with the mutex held, after an open of a file locked at launch;
@@ -158,6 +160,7 @@ void Settings::settle(int code, const SettingsValues& attempted, bool replaced) 
     if (replaced) _damaged = false;
     if (code == SQLITE_OK) {
         _failing = false;
+        noteLog();
         return;
     }
     if (code == kGaveUp || (replaced && SettingsFile::isDamage(code))) {
@@ -174,6 +177,13 @@ void Settings::settle(int code, const SettingsValues& attempted, bool replaced) 
         logWarning("Settings: progress is not being saved to %s for now (%s); trying again", _path.c_str(),
                    _file.problem().c_str());
     }
+    startWriter();
+}
+
+// Called with the mutex held, after a commit.
+void Settings::noteLog() {
+    if (_checkpointDue || _file.logPages() < kCheckpointPages) return;
+    _checkpointDue = true;
     startWriter();
 }
 
@@ -206,6 +216,15 @@ void Settings::startWriter() {
 void Settings::writerLoop() {
     std::unique_lock<std::mutex> lock(_mutex);
     while (!_stop) {
+        if (_checkpointDue) {
+            // Beside the main thread's commits, on a connection of its own.
+            const std::string path = _path;
+            lock.unlock();
+            SettingsFile::checkpoint(path);
+            lock.lock();
+            _checkpointDue = false;
+            continue;
+        }
         if (_saving && _unread) {
             _writerBusy = true;
             lock.unlock();

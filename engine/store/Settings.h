@@ -65,6 +65,7 @@ private:
     void store(const SettingsValues& changes);
     void settle(int code, const SettingsValues& attempted, bool replaced);
     bool takeUp(SettingsFile::State state, SettingsValues& held);
+    void noteLog();
     int replaceDamaged(const SettingsValues& values);
     void startWriter();
     void writerLoop();
@@ -84,6 +85,8 @@ private:
     // The file was locked at launch: nothing of it read yet, every change
     // made since pending.
     bool _unread = false;
+    // The log is long enough for the writer thread to copy it into the file.
+    bool _checkpointDue = false;
     // The writer thread has the file; the main thread leaves it alone.
     bool _writerBusy = false;
     // The "not being saved" line was written for the failure going on.

@@ -86,6 +86,15 @@ SettingsFile::State SettingsFile::attempt(const std::string& path, SettingsValue
     // reader in the old mode) is still read and written in its own mode.
     rc = run(_db, "PRAGMA journal_mode=WAL");
     if (isDamage(rc)) return fail(rc);
+    // Replaces SQLite's own checkpoint after a commit.
+    _logPages = 0;
+    sqlite3_wal_hook(
+        _db,
+        [](void* file, sqlite3*, const char*, int pages) {
+            static_cast<SettingsFile*>(file)->_logPages = pages;
+            return SQLITE_OK;
+        },
+        this);
     run(_db, "PRAGMA synchronous=NORMAL");
     rc = run(_db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
     if (isDamage(rc)) return fail(rc);
@@ -200,6 +209,16 @@ int SettingsFile::write(const SettingsValues& changes, int waitMs) {
         _problem = sqlite3_errmsg(_db);
         if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+    return rc;
+}
+
+int SettingsFile::checkpoint(const std::string& path) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // Until it reads the file, a connection does not know it is in WAL mode.
+    if (rc == SQLITE_OK) rc = run(db, "PRAGMA schema_version");
+    if (rc == SQLITE_OK) rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_close(db);
     return rc;
 }
 

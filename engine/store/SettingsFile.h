@@ -3,6 +3,7 @@
 // every value, writing changes in one transaction, setting a damaged file
 // aside. Used by one thread at a time.
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -37,6 +38,12 @@ public:
     int write(const SettingsValues& changes, int waitMs);
     void close();
     bool isOpen() const { return _db != nullptr; }
+    // Pages in the log after the last commit. This connection never copies
+    // them into the file itself (a commit that did would take that long).
+    int logPages() const { return _logPages; }
+    // Copies the log into the file on a connection of its own, beside
+    // readers and writers; SQLITE_OK or the failing code.
+    static int checkpoint(const std::string& path);
     // Why the last open or write failed, in SQLite's words.
     const std::string& problem() const { return _problem; }
 
@@ -54,6 +61,7 @@ private:
     sqlite3_stmt* _upsert = nullptr;
     std::string _problem;
     int _code = 0;
+    std::atomic<int> _logPages{0};
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/store/Settings.h"
+#include "engine/store/SettingsFile.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -322,6 +323,38 @@ TEST_F(StoreFailures, AStoreLockedAtLaunchIsReadAndMergedOnceTheLockGoes) {
         EXPECT_EQ(setAsideFiles(), 0);
         EXPECT_EQ(linesWith("progress is not being saved"), 1);
     }
+}
+
+// What the store's file itself holds, without its log: a copy opened alone.
+std::optional<int64_t> checkpointed(const std::string& path, const std::string& key) {
+    const std::string copy = path + ".copy";
+    std::error_code ec;
+    fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
+    std::optional<int64_t> value = ec ? std::nullopt : inFile(copy, key);
+    fs::remove(copy + "-wal", ec);
+    fs::remove(copy + "-shm", ec);
+    fs::remove(copy, ec);
+    return value;
+}
+
+// A checkpoint copies a thousand pages of the log into the file: the
+// game's own commits never run one (that frame would wait for it); the
+// writer thread does.
+TEST_F(StoreFailures, CheckpointsRunOnTheWriterThreadNotInACommit) {
+    Settings::close();
+    {
+        SettingsFile file;
+        SettingsValues none;
+        ASSERT_EQ(file.open(path, none, 0), SettingsFile::State::Healthy);
+        for (int i = 0; i < 1500; ++i) ASSERT_EQ(file.write({{"VQCoinManager_Coins", i}}, 0), SQLITE_OK);
+        const int64_t pageSize = Peer(path).scalar("PRAGMA page_size");
+        EXPECT_GT(int64_t(fs::file_size(path + "-wal")), 2000 * pageSize);
+        EXPECT_EQ(checkpointed(path, "VQCoinManager_Coins"), std::nullopt);
+    }
+    Settings& s = Settings::getInstance();
+    for (int i = 0; i < 1500; ++i) s.setIntegerForKey("VQLevelManager_Points", i);
+    EXPECT_TRUE(eventually([&] { return checkpointed(path, "VQLevelManager_Points").value_or(0) >= 400; }));
+    EXPECT_EQ(s.getIntegerForKey("VQLevelManager_Points"), 1499);
 }
 
 TEST_F(StoreFailures, AFolderInTheStoresPlaceIsNeitherMovedNorWrittenInto) {
