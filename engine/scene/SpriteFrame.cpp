@@ -16,6 +16,12 @@ namespace {
 
 float contentScale() { return Director::getInstance().getContentScaleFactor(); }
 
+// Bounds of a sheet's numbers in pixels, so that none is NaN, infinite or
+// beyond what a cast can hold.
+constexpr float kPixelLimit = 100000.f;
+
+bool within(float value, float low) { return value >= low && value <= kPixelLimit; }
+
 // "{x,y}" and "{{x,y},{w,h}}" as sheet packers write them.
 bool parsePair(const char* text, float& a, float& b) {
     if (!text) return false;
@@ -71,12 +77,16 @@ FrameResult parseFrame(const tinyxml2::XMLElement* dict, ParsedFrame& out) {
     const char* source = dictString(dict, format3 ? "spriteSourceSize" : "sourceSize");
     if (dictBool(dict, format3 ? "textureRotated" : "rotated")) return FrameResult::Rotated;
     if (!parseRect(rect, out.rect)) return FrameResult::Malformed;
-    if (out.rect.size.width <= 0 || out.rect.size.height <= 0 || out.rect.origin.x < 0 || out.rect.origin.y < 0)
+    if (!within(out.rect.origin.x, 0) || !within(out.rect.origin.y, 0) || !within(out.rect.size.width, 0) ||
+        !within(out.rect.size.height, 0) || out.rect.size.width == 0 || out.rect.size.height == 0)
         return FrameResult::Malformed;
     out.offset = Vec2::ZERO;
     if (offset && !parsePair(offset, out.offset.x, out.offset.y)) return FrameResult::Malformed;
     out.originalSize = out.rect.size;
     if (source && !parsePair(source, out.originalSize.width, out.originalSize.height)) return FrameResult::Malformed;
+    if (!within(out.offset.x, -kPixelLimit) || !within(out.offset.y, -kPixelLimit) ||
+        !within(out.originalSize.width, 0) || !within(out.originalSize.height, 0))
+        return FrameResult::Malformed;
     return FrameResult::Ok;
 }
 

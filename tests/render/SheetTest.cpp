@@ -185,7 +185,20 @@ TEST(SheetLoading, AMalformedSheetLoadsNothing) {
     std::string brokenRect = badRect;
     brokenRect.replace(brokenRect.rfind("{{0,0},{8,8}}</string>\n<key>offset"), 13, "{{0,0},{8,x}}");
     std::string outside = sheetPlist({{"ok.png", Rect(0, 0, 8, 8)}, {"far.png", Rect(12, 12, 8, 8)}});
+    // The second frame with one of its numbers replaced.
+    auto secondWith = [&](const std::string& from, const std::string& to) {
+        std::string text = badRect;
+        const size_t at = text.find(from, text.find("bad.png"));
+        text.replace(at, from.size(), to);
+        return text;
+    };
     const Case cases[] = {
+        {"a rectangle that is not a number", secondWith("{{0,0},{8,8}}", "{{nan,0},{8,8}}")},
+        {"a width past any float", secondWith("{{0,0},{8,8}}", "{{0,0},{1e39,8}}")},
+        {"an offset that is not a number", secondWith("<string>{0,0}</string>", "<string>{nan,0}</string>")},
+        {"an infinite offset", secondWith("<string>{0,0}</string>", "<string>{0,-inf}</string>")},
+        {"a source size that is not a number", secondWith("<string>{8,8}</string>", "<string>{8,nan}</string>")},
+        {"a source size past any", secondWith("<string>{8,8}</string>", "<string>{1e30,8}</string>")},
         {"not XML", "<plist><dict><key>frames"},
         {"empty", ""},
         {"no frames", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
