@@ -90,14 +90,12 @@ BitmapFont* BitmapFont::getOrLoad(const std::string& fntName) {
         logWarning("BitmapFont: cannot find %s", fntName.c_str());
         return nullptr;
     }
+    // A font that failed stays failed (null): it is not read again.
     auto it = fontCache().find(path);
     if (it != fontCache().end()) return it->second.get();
     std::string directory = path.substr(0, path.rfind('/') == std::string::npos ? 0 : path.rfind('/'));
     BitmapFont* font = createWithString(files.getStringFromFile(path), directory, true);
-    if (!font) {
-        logWarning("BitmapFont: cannot load %s", fntName.c_str());
-        return nullptr;
-    }
+    if (!font) logWarning("BitmapFont: cannot load %s", fntName.c_str());
     fontCache()[path].reset(font);
     return font;
 }

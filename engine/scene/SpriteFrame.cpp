@@ -177,6 +177,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         logWarning("SpriteFrameCache: cannot find %s", plistName.c_str());
         return false;
     }
+    if (_failedSheets.count(path)) return false;
     std::vector<ParsedFrame> parsed;
     Texture2D* texture = nullptr;
     {
@@ -186,6 +187,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         tinyxml2::XMLDocument doc;
         if (!parse(doc, files.getStringFromFile(path)) || !rootDict(doc)) {
             logWarning("SpriteFrameCache: malformed sheet %s", plistName.c_str());
+            _failedSheets.insert(path);
             return false;
         }
         const char* textureName = dictString(dictValue(rootDict(doc), "metadata"), "textureFileName");
@@ -195,9 +197,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         texture = picturePath.empty() ? nullptr : TextureCache::getInstance().addImageInBackground(picturePath);
         if (!texture) {
             logWarning("SpriteFrameCache: no texture for sheet %s", plistName.c_str());
+            _failedSheets.insert(path);
             return false;
         }
-        if (!readFrames(doc, *texture, parsed)) return false;
+        if (!readFrames(doc, *texture, parsed)) {
+            _failedSheets.insert(path);
+            return false;
+        }
     }
     addFrames(*this, parsed, texture);
     return true;
@@ -226,6 +232,9 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return it == _frames.end() ? nullptr : it->second.get();
 }
 
-void SpriteFrameCache::removeAll() { _frames.clear(); }
+void SpriteFrameCache::removeAll() {
+    _frames.clear();
+    _failedSheets.clear();
+}
 
 }  // namespace engine

@@ -126,6 +126,19 @@ TEST(BitmapFontParsing, MalformedFontsAreRefused) {
     EXPECT_TRUE(Log::captured("BitmapFont: cannot find missing.fnt"));
 }
 
+// A font that failed is not read and parsed again each time a label asks.
+TEST(BitmapFontParsing, AFontThatFailedIsRememberedAsFailed) {
+    Harness harness;
+    std::string text = kFont;
+    text.replace(text.find("page id=0"), 9, "page id=nan");
+    FontFolder folder(text);
+    Log::clearCaptured();
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(Label::createWithBMFont("test.fnt", "A"), nullptr);
+    int lines = 0;
+    for (const std::string& line : Log::capturedLines()) lines += line == "BitmapFont: cannot load test.fnt";
+    EXPECT_EQ(lines, 1);
+}
+
 TEST(LabelLayout, OneLineWithKerningAndDefaultAnchor) {
     Harness harness;
     FontFolder folder;

@@ -217,6 +217,28 @@ TEST(SheetLoading, AMalformedSheetLoadsNothing) {
     EXPECT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithString(good, solidTexture(16, 16, kRed)));
 }
 
+// A sheet or a picture that failed is not read again each time it is asked for.
+TEST(SheetLoading, ASheetOrPictureThatFailedIsRememberedAsFailed) {
+    Harness harness;
+    TempDir dir;
+    ASSERT_TRUE(writePng(dir.file("texture1.png"), 32, 32, [](int, int) { return kRed; }));
+    dir.write("texture1.plist", "<plist><dict><key>frames");
+    dir.write("broken.png", std::string(200, 'Z'));
+    FileSystem::getInstance().setSearchPaths({dir.path()});
+    Log::clearCaptured();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist"));
+        EXPECT_EQ(TextureCache::getInstance().addImage("broken.png"), nullptr);
+    }
+    int sheetLines = 0, pictureLines = 0;
+    for (const std::string& line : Log::capturedLines()) {
+        sheetLines += line.find("texture1.plist") != std::string::npos;
+        pictureLines += line.find("broken.png") != std::string::npos;
+    }
+    EXPECT_EQ(sheetLines, 1);
+    EXPECT_EQ(pictureLines, 1);
+}
+
 TEST(SheetLoading, FromFilesThroughTheSearchPaths) {
     Harness harness;
     TempDir dir;
