@@ -133,6 +133,8 @@ void Settings::closeStore() {
     _file.close();
     _values.clear();
     _pending.clear();
+    _defaultsRead.clear();
+    _fills.clear();
     _open = _saving = _damaged = _failing = _unread = _checkpointDue = false;
 }
 
@@ -149,8 +151,16 @@ bool Settings::takeUp(SettingsFile::State state, SettingsValues& held) {
         return true;
     }
     // Everything held so far was set in this session, and is pending.
-    for (const auto& [key, value] : _values) held[key] = value;
+    for (const auto& [key, value] : _values) {
+        if (_fills.count(key) && held.count(key)) {
+            _pending.erase(key);
+            continue;
+        }
+        held[key] = value;
+    }
     _values = std::move(held);
+    _defaultsRead.clear();
+    _fills.clear();
     _damaged = state == SettingsFile::State::Damaged;
     return true;
 }
@@ -256,7 +266,16 @@ void Settings::writerLoop() {
 
 void Settings::store(const SettingsValues& changes) {
     std::lock_guard<std::mutex> lock(_mutex);
-    for (const auto& [key, value] : changes) _values[key] = value;
+    for (const auto& [key, value] : changes) {
+        if (_unread) {
+            auto read = _defaultsRead.find(key);
+            const bool fill = read != _defaultsRead.end() && read->second == value &&
+                              (!_values.count(key) || _fills.count(key));
+            if (fill) _fills.insert(key);
+            else _fills.erase(key);
+        }
+        _values[key] = value;
+    }
     if (!_saving) return;
     // Straight to the file while nothing older waits, so a set survives a
     // kill the moment it returns; otherwise after what waits, in order.
@@ -268,16 +287,22 @@ void Settings::store(const SettingsValues& changes) {
     _wake.notify_all();
 }
 
+// Called with the mutex held.
+int32_t Settings::read(const std::string& key, int32_t defaultValue) {
+    auto found = _values.find(key);
+    if (found != _values.end()) return found->second;
+    if (_unread) _defaultsRead.try_emplace(key, defaultValue);
+    return defaultValue;
+}
+
 bool Settings::getBoolForKey(const std::string& key, bool defaultValue) {
     std::lock_guard<std::mutex> lock(_mutex);
-    auto found = _values.find(key);
-    return found == _values.end() ? defaultValue : found->second != 0;
+    return read(key, defaultValue ? 1 : 0) != 0;
 }
 
 int32_t Settings::getIntegerForKey(const std::string& key, int32_t defaultValue) {
     std::lock_guard<std::mutex> lock(_mutex);
-    auto found = _values.find(key);
-    return found == _values.end() ? defaultValue : found->second;
+    return read(key, defaultValue);
 }
 
 void Settings::setBoolForKey(const std::string& key, bool value) { setIntegerForKey(key, value ? 1 : 0); }

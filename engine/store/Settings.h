@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -66,6 +67,7 @@ private:
     void settle(int code, const SettingsValues& attempted, bool replaced);
     bool takeUp(SettingsFile::State state, SettingsValues& held);
     void noteLog();
+    int32_t read(const std::string& key, int32_t defaultValue);
     int replaceDamaged(const SettingsValues& values);
     void startWriter();
     void writerLoop();
@@ -85,6 +87,11 @@ private:
     // The file was locked at launch: nothing of it read yet, every change
     // made since pending.
     bool _unread = false;
+    // Meanwhile: the default each missing key was read with, and the keys
+    // whose sets only wrote that default down (the product set-up does for
+    // every product): those are no change to carry over what the file holds.
+    SettingsValues _defaultsRead;
+    std::set<std::string> _fills;
     // The log is long enough for the writer thread to copy it into the file.
     bool _checkpointDue = false;
     // The writer thread has the file; the main thread leaves it alone.

@@ -291,7 +291,8 @@ TEST_F(StoreFailures, AStoreLockedAtLaunchIsReadAndMergedOnceTheLockGoes) {
         SCOPED_TRACE(whilePlaying ? "the lock goes while playing" : "the lock goes before exit");
         Settings::close();
         fs::remove(path);
-        Peer(path).create({{"VQCoinManager_Coins", 77}, {"PuddlemoorEuCookie", 1}, {unlockKey(5), 1}});
+        Peer(path).create({{"VQCoinManager_Coins", 77}, {"PuddlemoorEuCookie", 1}, {unlockKey(5), 1},
+                           {unlockKey(6), 1}, {unlockKey(8), 0}});
         auto other = std::make_unique<Peer>(path);
         other->exec("PRAGMA locking_mode=EXCLUSIVE");
         other->put("VQLevelManager_Points", 3);
@@ -301,6 +302,12 @@ TEST_F(StoreFailures, AStoreLockedAtLaunchIsReadAndMergedOnceTheLockGoes) {
         EXPECT_FALSE(s.getBoolForKey("PuddlemoorEuCookie"));
         s.setIntegerForKey("VQCoinManager_Coins", 5);
         s.setBoolForKey("VQSoundManager_MusicOff", true);
+        // The product set-up writes down what it read, the defaults of a
+        // new player: that changes nothing, and never relocks a product the
+        // file holds as bought. A real change goes on top.
+        Settings::Batch setUp;
+        for (int i = 5; i <= 8; ++i) setUp.setBool(unlockKey(i), s.getBoolForKey(unlockKey(i), false) || i == 8);
+        s.apply(setUp);
         EXPECT_EQ(s.getIntegerForKey("VQCoinManager_Coins"), 5);
         EXPECT_EQ(linesWith("progress is not being saved"), 1);
 
@@ -319,6 +326,9 @@ TEST_F(StoreFailures, AStoreLockedAtLaunchIsReadAndMergedOnceTheLockGoes) {
         EXPECT_EQ(inFile(path, "VQSoundManager_MusicOff"), 1);
         EXPECT_EQ(inFile(path, "PuddlemoorEuCookie"), 1);
         EXPECT_EQ(inFile(path, unlockKey(5)), 1);
+        EXPECT_EQ(inFile(path, unlockKey(6)), 1);
+        EXPECT_EQ(inFile(path, unlockKey(7)), 0);
+        EXPECT_EQ(inFile(path, unlockKey(8)), 1);
         EXPECT_EQ(inFile(path, "VQLevelManager_Points"), 3);
         EXPECT_EQ(setAsideFiles(), 0);
         EXPECT_EQ(linesWith("progress is not being saved"), 1);
