@@ -35,20 +35,32 @@ int64_t countInFile(const std::string& path, const char* sql) {
     return count;
 }
 
+// A store of a player who has seen the EU notice, and another program's
+// connection to it.
+struct LockedStore : ::testing::Test {
+    std::unique_ptr<engine::testing::Harness> harness = std::make_unique<engine::testing::Harness>(Size(852, 640));
+    std::string path = harness->settingsPath();
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> other{nullptr, sqlite3_close};
+
+    void SetUp() override {
+        starttest::resetProcessState();
+        FileSystem::getInstance().setDataRoot(starttest::gameDataRoot());
+        Settings::getInstance().setBoolForKey("PuddlemoorEuCookie", true);
+    }
+    // The other program takes its lock with `sql`.
+    bool lockWith(const char* sql) {
+        Settings::close();
+        sqlite3* db = nullptr;
+        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
+        other.reset(db);
+        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+};
+
 }  // namespace
 
-TEST(LockedStore, NoFrameOfTheGameWaitsForAnotherProgramsLock) {
-    auto harness = std::make_unique<engine::testing::Harness>(Size(852, 640));
-    starttest::resetProcessState();
-    FileSystem::getInstance().setDataRoot(starttest::gameDataRoot());
-    const std::string path = harness->settingsPath();
-    Settings::getInstance().setBoolForKey("PuddlemoorEuCookie", true);
-
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> other(db, sqlite3_close);
-    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-
+TEST_F(LockedStore, NoFrameOfTheGameWaitsForAnotherProgramsLock) {
+    ASSERT_TRUE(lockWith("BEGIN IMMEDIATE"));
     GameApplication app;
     auto slowest = Clock::duration::zero();
     auto frame = [&](int count) {
@@ -83,25 +95,13 @@ TEST(LockedStore, NoFrameOfTheGameWaitsForAnotherProgramsLock) {
 // player's products and coins (the first scene's set-up writing every
 // product's flag as it read it is no change), with the session's own
 // changes on top.
-TEST(LockedStore, AStoreLockedAtLaunchKeepsThePlayersProductsOnceItOpens) {
-    auto harness = std::make_unique<engine::testing::Harness>(Size(852, 640));
-    starttest::resetProcessState();
-    FileSystem::getInstance().setDataRoot(starttest::gameDataRoot());
-    const std::string path = harness->settingsPath();
-    Settings::getInstance().setBoolForKey("PuddlemoorEuCookie", true);
+TEST_F(LockedStore, AStoreLockedAtLaunchKeepsThePlayersProductsOnceItOpens) {
     Settings::getInstance().setIntegerForKey("VQCoinManager_Coins", 41);
     Settings::Batch bought;
     for (int n = 0; n < 10; ++n) bought.setBool("Product_Unlock_" + std::to_string(100 + n), true);
     Settings::getInstance().apply(bought);
-    Settings::close();
-
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> other(db, sqlite3_close);
-    ASSERT_EQ(sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN IMMEDIATE; "
-                               "UPDATE settings SET value = 42 WHERE key = 'VQCoinManager_Coins'; COMMIT",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_TRUE(lockWith("PRAGMA locking_mode=EXCLUSIVE; BEGIN IMMEDIATE; "
+                         "UPDATE settings SET value = 42 WHERE key = 'VQCoinManager_Coins'; COMMIT"));
 
     GameApplication app;
     ASSERT_TRUE(app.applicationDidFinishLaunching());
