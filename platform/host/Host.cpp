@@ -28,6 +28,7 @@
 #include "platform/host/FixedStep.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/MixerAudio.h"
+#include "platform/host/SaveFolder.h"
 #include "platform/host/XServerGuard.h"
 #include "platform/links/DesktopLinks.h"
 #include "platform/services/Deployment.h"
@@ -60,16 +61,6 @@ private:
     size_t _next = 0;
 };
 
-bool makeDirectories(const std::string& path) {
-    for (size_t i = 1; i <= path.size(); ++i) {
-        if (i < path.size() && path[i] != '/') continue;
-        std::string part = path.substr(0, i);
-        struct stat info {};
-        if (stat(part.c_str(), &info) != 0 && mkdir(part.c_str(), 0755) != 0) return false;
-    }
-    return true;
-}
-
 bool prepareEngine(const HostOptions& options) {
     std::vector<std::string> searched;
     const std::string root = DataRoot::find(options.dataRoot, "/proc/self/exe", PUDDLEMOOR_INSTALLED_DATA, &searched);
@@ -88,23 +79,30 @@ bool prepareEngine(const HostOptions& options) {
 
 // Right before the launch (and after the window opened): a run that ends
 // earlier leaves no store behind. A folder that cannot hold the store is
-// said plainly, and the game plays on with settings kept until exit.
-void prepareStore(const HostOptions& options) {
-    std::string folder = options.dataDir;
-    if (folder.empty()) {
-        std::string path = engine::Settings::defaultStorePath();
-        folder = path.substr(0, path.find_last_of('/'));
+// said plainly, and the game plays on with settings kept until exit; one
+// another copy of the game plays from is left to it.
+bool prepareStore(const HostOptions& options) {
+    const std::string store =
+        options.dataDir.empty() ? engine::Settings::defaultStorePath() : options.dataDir + "/settings.sqlite";
+    const std::string folder = store.substr(0, store.find_last_of('/'));
+    const SaveFolder::State state = SaveFolder::prepare(folder);
+    if (state == SaveFolder::State::InUse) {
+        std::fprintf(stderr, "puddlemoor: the game is already running with the save in %s\n", folder.c_str());
+        return false;
     }
-    std::string probe = folder + "/.write-check-XXXXXX";
-    int fd = makeDirectories(folder) ? mkstemp(probe.data()) : -1;
-    if (fd < 0) {
-        engine::logWarning("progress will not be saved: %s is not writable", folder.c_str());
-        engine::Settings::setStorePath(":memory:");
-        return;
+    if (state == SaveFolder::State::ReadOnly) {
+        struct stat info {};
+        const bool saved = stat(store.c_str(), &info) == 0;
+        if (saved)
+            engine::logWarning("%s is not writable: playing with the progress saved there; changes will not be saved",
+                               folder.c_str());
+        else
+            engine::logWarning("progress will not be saved: %s is not writable", folder.c_str());
+        engine::Settings::setStorePath(saved ? store : ":memory:", saved);
+        return true;
     }
-    close(fd);
-    unlink(probe.c_str());
-    if (!options.dataDir.empty()) engine::Settings::setStorePath(options.dataDir + "/settings.sqlite");
+    if (!options.dataDir.empty()) engine::Settings::setStorePath(store);
+    return true;
 }
 
 void shutDown() {
@@ -117,7 +115,7 @@ void shutDown() {
 
 // The app's launch, with the frame size known beforehand.
 engine::GLView* launch(const HostOptions& options, engine::Application& app, const Size& frame) {
-    prepareStore(options);
+    if (!prepareStore(options)) return nullptr;
     engine::GLView::setDefaultFrameSize(frame);
     // A game that does not start has said why.
     if (!app.applicationDidFinishLaunching()) {
