@@ -199,7 +199,7 @@ bool parseCommandLine(const std::vector<std::string>& args, HostOptions& options
 std::string usageText() {
     return "Usage: puddlemoor [options]\n"
            "  (no options)           open the game in a window (F11 full screen, Ctrl+Q quits)\n"
-           "  --size WxH             frame size in pixels (default 852x640, at most 4096x4096)\n"
+           "  --size WxH             frame size in pixels (default 1136x640, at most 4096x4096)\n"
            "  --headless             run without a window, at a fixed 1/60 s per frame\n"
            "  --frames N             frames to run headless (default 1)\n"
            "  --screenshot FILE.png  with --headless: write the last frame as a PNG\n"

@@ -176,7 +176,7 @@ TEST_F(ProgramTest, AHeadlessRunLogsOutboundLinksAndStartsNoBrowser) {
     // The first menu shows the EU notice; its MORE button opens the privacy page.
     std::vector<std::string> args = headless(kProgram);
     args[3] = "460";
-    args.insert(args.end(), {"--verbose", "--touch", "400:162,89"});
+    args.insert(args.end(), {"--verbose", "--touch", "400:233,89"});
     const Result r = run(args, {path}, {"PATH"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("puddlemoor: debug: Links: headless, not opened: https://www.brindlewick.com/privacy-policy/"),
