@@ -1,5 +1,7 @@
 #include "scene/FingerPoints.h"
 
+#include <algorithm>
+
 #include "products/candy/ProductCandy.h"
 #include "products/cottoncandy/ProductCottonCandy.h"
 #include "products/froyo/ProductFroyo.h"
@@ -62,8 +64,10 @@ bool FingerPoints::onAnchored(const Node* sprite, const Node* box, const Vec2& f
     return sprite && box && box->getBoundingBox().containsPoint(sprite->convertToNodeSpaceAR(finger));
 }
 
-Vec2 FingerPoints::onAnchoredPoint(const Node* sprite, const Node* box) {
-    return sprite && box ? sprite->convertToWorldSpaceAR(middle(box->getBoundingBox())) : Vec2::ZERO;
+Vec2 FingerPoints::onAnchoredPoint(const Node* sprite, const Node* box, const Vec2& at) {
+    if (!sprite || !box) return Vec2::ZERO;
+    const Rect r = box->getBoundingBox();
+    return sprite->convertToWorldSpaceAR(Vec2(r.origin.x + r.size.width * at.x, r.origin.y + r.size.height * at.y));
 }
 
 FingerPoints::Area FingerPoints::standGrabArea(Activity* station) {
@@ -80,6 +84,20 @@ FingerPoints::Area FingerPoints::standGrabArea(Activity* station) {
     }
     if (auto* cotton = as<ActivityCottonCandy>(station, ACTIVITY_COTTONCANDY)) return {station, cotton->getHolder()};
     return {};
+}
+
+bool FingerPoints::onFloss(const CottonCandyMachine* machine, const Vec2& finger) {
+    const ProductCottonCandyCandy* floss = machine ? machine->getFar() : nullptr;
+    const Node* spinner = machine ? machine->getSpinner() : nullptr;
+    if (!floss || !spinner) return false;
+    if (on(floss, floss->getPicture(), finger)) return true;
+    const Vec2 p = spinner->convertToNodeSpace(finger), f = floss->getPosition();
+    return p.x * p.x + p.y * p.y <= f.x * f.x + f.y * f.y;
+}
+
+Vec2 FingerPoints::onFlossPoint(const CottonCandyMachine* machine) {
+    const Node* spinner = machine ? machine->getSpinner() : nullptr;
+    return spinner ? spinner->convertToWorldSpace(Vec2::ZERO) : Vec2::ZERO;
 }
 
 std::optional<Rect> FingerPoints::standTarget(Activity* station, PRODUCT_CATEGORY held) {
@@ -137,9 +155,16 @@ Rect FingerPoints::heldRect(const Product* held) {
     return Rect(held->getPositionX() - 10.f, held->getPositionY() - 10.f, 20.f, 20.f);
 }
 
+// A stand near the counter's lower edge would put the finger under the
+// screen: it is raised as far as the held product's own point still lies on
+// the target, or to a few points above the edge.
 Vec2 FingerPoints::onStandPoint(Activity* station, PRODUCT_CATEGORY held) {
+    constexpr float kLowestFinger = 12.f;
     const std::optional<Rect> target = standTarget(station, held);
-    return target ? middle(*target) - Vec2(0.f, kFingerOffset) : Vec2::ZERO;
+    if (!target) return Vec2::ZERO;
+    Vec2 finger = middle(*target) - Vec2(0.f, kFingerOffset);
+    if (finger.y < kLowestFinger) finger.y = std::max(finger.y, std::min(kLowestFinger, target->getMaxY() - kFingerOffset));
+    return finger;
 }
 
 // The face picture stands unscaled at its customer's origin, so its own

@@ -13,6 +13,7 @@
 #include "products/Product.h"
 #include "stations/Activity.h"
 
+class CottonCandyMachine;
 class TrashCan;
 
 struct FingerPoints {
@@ -28,7 +29,10 @@ struct FingerPoints {
     // A sprite tested relative to its own anchor (the scene's buttons, the
     // sign's rim, the cheque); and the finger that passes that test.
     static bool onAnchored(const engine::Node* sprite, const engine::Node* box, const engine::Vec2& finger);
-    static engine::Vec2 onAnchoredPoint(const engine::Node* sprite, const engine::Node* box);
+    // `at` picks the point inside the box: (0.5, 0.5) its middle, (0, 0) its
+    // lower left corner.
+    static engine::Vec2 onAnchoredPoint(const engine::Node* sprite, const engine::Node* box,
+                                        const engine::Vec2& at = engine::Vec2(0.5f, 0.5f));
 
     // Where a station's stand product is taken from: a child and the space
     // it is tested in (the cotton-candy stick also answers on its own
@@ -38,6 +42,12 @@ struct FingerPoints {
         const engine::Node* child = nullptr;
     };
     static Area standGrabArea(Activity* station);
+
+    // The floss on the cotton-candy machine circles with the spinner: it is
+    // taken on its picture or anywhere inside the circle it runs on, so the
+    // spinner's middle always takes it.
+    static bool onFloss(const CottonCandyMachine* machine, const engine::Vec2& finger);
+    static engine::Vec2 onFlossPoint(const CottonCandyMachine* machine);
 
     // The stand row that takes a held part of this category at the station,
     // as the drop tests it: the target's rectangle (the target's place in

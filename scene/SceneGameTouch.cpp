@@ -290,7 +290,7 @@ SceneGame::TouchResult SceneGame::touchFloss(Activity* station, const Vec2& at) 
     CottonCandyMachine* machine = static_cast<ActivityCottonCandy*>(station)->getMachine();
     if (!machine || !machine->isFarOnMachine()) return TOUCH_PASS;
     ProductCottonCandyCandy* floss = machine->getFar();
-    if (!floss || !hits(floss, floss->getPicture(), at)) return TOUCH_PASS;
+    if (!floss || !FingerPoints::onFloss(machine, at)) return TOUCH_PASS;
     grabPortion(SOURCE_COTTONCANDY_MACHINE, station, nullptr, Vec2(at.x, at.y + fingerOffset));
     return TOUCH_CLAIM;
 }

@@ -140,15 +140,20 @@ Vec2 TutorialManager::trashPoint() const {
 
 Vec2 TutorialManager::openWindowPoint() const {
     OpenCloseBadge* sign = TruckWindow::_instance ? TruckWindow::_instance->getOpenCloseBadge() : nullptr;
+    // Low on the sign, so the fingertip, drawn above the hand's point, is on it too.
     if (sign && sign->getSignLayer() && sign->getRimLeft())
-        return FingerPoints::onAnchoredPoint(sign->getSignLayer(), sign->getRimLeft());
+        return FingerPoints::onAnchoredPoint(sign->getSignLayer(), sign->getRimLeft(), Vec2(0.5f, 0.3f));
     return Vec2(visibleSize.width / 2.f - 130.f, visibleSize.height / 2.f + 110.f);
 }
 
 Vec2 TutorialManager::arrowPoint(bool left) const {
     SceneGame* scene = game();
     ButtonBase* arrow = scene ? (left ? scene->getButtonLeft() : scene->getButtonRight()) : nullptr;
-    if (arrow && arrow->getFaceSlice()) return FingerPoints::onAnchoredPoint(arrow->getFaceSlice(), arrow->getFaceSlice());
+    // Near the arrow's upper corner towards the middle of the screen: the
+    // hand, drawn round its point, stays on screen beside the arrow.
+    if (arrow && arrow->getFaceSlice())
+        return FingerPoints::onAnchoredPoint(arrow->getFaceSlice(), arrow->getFaceSlice(),
+                                             Vec2(left ? 0.9f : 0.1f, 0.9f));
     return Vec2(left ? 10.f : visibleSize.width - 10.f, 10.f);
 }
 
@@ -282,8 +287,6 @@ void TutorialManager::animACCOrderedDragCottonCandyToCustomer() { playDrag(stand
 
 void TutorialManager::animACCOrderedDragFlossToStick() {
     auto* station = as<ActivityCottonCandy>(currentActivity, ACTIVITY_COTTONCANDY);
-    CottonCandyMachine* machine = station ? station->getMachine() : nullptr;
-    ProductCottonCandyCandy* floss = machine ? machine->getFar() : nullptr;
-    playDrag(floss ? FingerPoints::onPoint(floss, floss->getPicture()) : Vec2::ZERO,
+    playDrag(FingerPoints::onFlossPoint(station ? station->getMachine() : nullptr),
              standDropPoint(CATEGORY_COTTONCANDY_CANDY));
 }

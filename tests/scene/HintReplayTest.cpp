@@ -1,7 +1,8 @@
 // Every hint the hint engine gives, followed as a player would: the state
 // for it built on the running game scene, the hint shown, and the point it
 // taps, or the drag it shows, replayed as a real touch through the scene.
-// Each replay must do what its hint shows.
+// Each replay must do what its hint shows, at the default 1136 x 640 and at
+// 852 x 640.
 
 #include <algorithm>
 #include <functional>
@@ -39,8 +40,8 @@ using engine::Vec2;
 
 // What a followed hint did, as the player sees it.
 enum Effect { NOTHING, SIGN_OPENED, BOOK_OPENED, CHEQUE_PAID, STATION_CHANGED, PART_ADDED, FLOSS_MADE, THROWN, SERVED };
-const char* const kEffectNames[] = {"nothing",     "sign opened", "book opened",     "cheque paid", "station changed",
-                                    "part added",  "floss made",  "thrown away",     "served"};
+const char* const kEffectNames[] = {"nothing",    "sign opened", "book opened", "cheque paid", "station changed",
+                                    "part added", "floss made",  "thrown away", "served"};
 
 std::string describe(const std::vector<Effect>& effects) {
     std::ostringstream out;
@@ -90,8 +91,8 @@ struct ReplayCase {
     // What following the hints does, each effect named the first time it shows.
     std::vector<Effect> effects;
     // Between a replay and the next hint: the book's opening, a pour, the
-    // full cup's trip to the napkin; a floss grows for up to 2 s (a real
-    // hint comes 5 s after the touch). Short, or the order runs out.
+    // full cup's trip to the napkin. Short, or the order runs out (a cotton
+    // candy of two flosses takes five hints).
     float pause = 1.2f;
 };
 
@@ -163,20 +164,24 @@ protected:
         std::ostringstream out;
         Activity* before = station();
         const Snapshot a = snapshot(before);
+        const int wrongBefore = logged("WRONG PRODUCT");
         if (first == second) {
             out << "tap (" << first.x << ", " << first.y << ")";
             harness->tap(first);
         } else {
             out << "drag (" << first.x << ", " << first.y << ") -> (" << second.x << ", " << second.y << ")";
             harness->press(first);
+            if (!game->isDraggingProduct()) out << ", nothing taken";
             harness->moveTo((first + second) * 0.5f);
             harness->moveTo(second);
             // As a player holds on the target a moment (the trash can slides in).
             advance(0.15f);
+            if (!OrderManager::getInstance()->isOrderPlaced()) out << ", no order placed any more";
             harness->release(second);
         }
-        shown = out.str();
         advance(pause);
+        if (logged("WRONG PRODUCT") > wrongBefore) out << ", refused as the wrong product";
+        shown = out.str();
         return effectBetween(a, snapshot(before));
     }
 
@@ -321,17 +326,14 @@ TEST_F(HintReplay, EveryHintDoesWhatItShows) {
              ASSERT_TRUE(goTo(ACTIVITY_POPCORN));
          },
          {BOOK_OPENED}},
-        // The floss circles with the machine's spinner (60 degrees a second), so
-        // the floss-to-stick hint's point is off the floss by the time it is
-        // followed: not yet mended, the row stops at the floss.
-        {"a cotton-candy order: sugar onto the machine",
+        {"a cotton-candy order: sugar, floss onto the stick, to the customer",
          [this] {
              ActivityCottonCandy::getInstance()->unlockActivity();
              fill(FAMILY_COTTONCANDYTRAY, 0, 800);
              orderFrom(ACTIVITY_COTTONCANDY);
          },
-         {FLOSS_MADE},
-         2.f},
+         {FLOSS_MADE, PART_ADDED, SERVED},
+         0.4f},
         {"no sugar: the first sugar tray's catalogue",
          [this] {
              ActivityCottonCandy::getInstance()->unlockActivity();
@@ -340,15 +342,19 @@ TEST_F(HintReplay, EveryHintDoesWhatItShows) {
          },
          {BOOK_OPENED}},
     };
-    for (const ReplayCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        ASSERT_NE(play(), nullptr);
-        c.arrange();
-        if (HasFatalFailure()) return;
-        std::string log;
-        const std::vector<Effect> seen = follow(c.effects, c.pause, log);
-        EXPECT_EQ(describe(seen), describe(c.effects)) << log;
+    for (float width : {1136.f, 852.f}) {
+        for (const ReplayCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(width);
+            startHarness(engine::Size(width, 640.f));
+            engine::Log::clearCaptured();
+            engine::Log::startCapture();
+            ASSERT_NE(play(), nullptr);
+            c.arrange();
+            if (HasFatalFailure()) return;
+            std::string log;
+            const std::vector<Effect> seen = follow(c.effects, c.pause, log);
+            EXPECT_EQ(describe(seen), describe(c.effects)) << log;
+        }
     }
 }

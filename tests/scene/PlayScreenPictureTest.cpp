@@ -13,6 +13,7 @@
 #include "scene/OpenCloseBadge.h"
 #include "scene/TruckWindow.h"
 #include "stations/StationList.h"
+#include "tutorial/TutorialManager.h"
 #include "stations/icecream/ActivityIceCream.h"
 #include "tests/scene/GameSceneFixture.h"
 
@@ -57,6 +58,41 @@ TEST_F(GameSceneTest, PictureOfAnOpenTruckWithAnOrderPinned) {
             EXPECT_TRUE(image->saveToPNG((dir / name).string()));
             if (width == 1136 && k == 0) EXPECT_TRUE(image->saveToPNG((dir / "play_screen_order.png").string()));
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The change-station hint at the moment it taps: the hand beside the arrow,
+// on screen, at both sizes (test-pictures/hint_arrow_<width>.png).
+TEST_F(GameSceneTest, PictureOfTheChangeStationHint) {
+    std::filesystem::path dir = std::filesystem::path(PUDDLEMOOR_BINARY_DIR) / "test-pictures";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    for (int width : {1136, 852}) {
+        SCOPED_TRACE(width);
+        startHarness(engine::Size(float(width), 640));
+        engine::Settings::getInstance().setIntegerForKey("VQCoinManager_Coins", 240);
+        ASSERT_NE(play(), nullptr);
+        ActivityContainer* strip = game->getTable()->getActivityContainer();
+        strip->MoveRight();
+        advance(1.f);
+        ActivityIceCream::_instance->fillCage(ActivityIceCream::_instance->getCage(CAGE_0), ICECREAM_4, 10);
+        TruckWindow::_instance->getOpenCloseBadge()->Open();
+        TruckWindow::_instance->open();
+        CustomerManager::_instance->setOpened();
+        for (int f = 0; f < 900 && !OrderManager::getInstance()->isOrderPlaced(); ++f) step();
+        ASSERT_TRUE(OrderManager::getInstance()->isOrderPlaced());
+        advance(1.5f);
+        TutorialManager::getInstance()->run();
+        advance(0.5f);
+        std::unique_ptr<engine::OffscreenContext> context = engine::OffscreenContext::create(width, 640);
+        ASSERT_NE(context, nullptr);
+        engine::RefPtr<engine::Image> image(context->renderNode(harness->scene()));
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(image->saveToPNG((dir / ("hint_arrow_" + std::to_string(width) + ".png")).string()));
     }
 }
 

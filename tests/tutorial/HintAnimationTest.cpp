@@ -22,7 +22,7 @@ protected:
 
 TEST_F(HintAnimation, ATapEndsAtTheRestPointWithTheOpenPicture) {
     OpenCloseBadge* sign = TruckWindow::_instance->getOpenCloseBadge();
-    const Vec2 target = FingerPoints::onAnchoredPoint(sign->getSignLayer(), sign->getRimLeft());
+    const Vec2 target = FingerPoints::onAnchoredPoint(sign->getSignLayer(), sign->getRimLeft(), Vec2(0.5f, 0.3f));
     tutorial()->animOpenWindow();
     until(0.1f);
     EXPECT_TRUE(handShows(1)) << "the finger shows 0.05 s after the start";

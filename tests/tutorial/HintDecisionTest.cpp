@@ -80,7 +80,7 @@ class HintDecision : public TutorialTest {
 protected:
     Vec2 openWindowPoint() const {
         OpenCloseBadge* sign = TruckWindow::_instance->getOpenCloseBadge();
-        return FingerPoints::onAnchoredPoint(sign->getSignLayer(), sign->getRimLeft());
+        return FingerPoints::onAnchoredPoint(sign->getSignLayer(), sign->getRimLeft(), Vec2(0.5f, 0.3f));
     }
     Vec2 customerPoint() const { return Vec2(visible().width / 2 - 150, visible().height / 2 + 70); }
     Vec2 trashPoint() const { return Vec2(10, visible().height / 2); }
@@ -371,7 +371,7 @@ TEST_F(HintDecision, CottonCandyStation) {
              order801and803();
              cottonCandy()->getMachine()->fillMachine(PRODUCT_TYPE(805));
          },
-         [&] { return dragFrom(FingerPoints::onPoint(cottonCandy()->getMachine()->getFar(), cottonCandy()->getMachine()->getFar()->getPicture()), onStand(cottonCandy(), CATEGORY_COTTONCANDY_CANDY)); }, {}},
+         [&] { return dragFrom(FingerPoints::onFlossPoint(cottonCandy()->getMachine()), onStand(cottonCandy(), CATEGORY_COTTONCANDY_CANDY)); }, {}},
         {"stick with every floss and one more: serve",
          [&] {
              order801and803();
