@@ -150,7 +150,7 @@ TEST_F(ProgramTest, VersionHelpAndUsageErrors) {
 
     const Result help = run({kProgram, "--help"});
     EXPECT_EQ(help.code, 0);
-    EXPECT_NE(help.out.find("426 x 320 design space, y up from the bottom"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("design space (568 x 320 at the default size"), std::string::npos) << help.out;
 
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{kProgram, "--wobble"}, {kProgram, "--frames"}, {kProgram, "--size", "5000x100"},
