@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
@@ -70,11 +71,12 @@ bool makeDirectories(const std::string& path) {
 }
 
 bool prepareEngine(const HostOptions& options) {
-    const std::string root = DataRoot::find(options.dataRoot, "/proc/self/exe", PUDDLEMOOR_INSTALLED_DATA);
+    std::vector<std::string> searched;
+    const std::string root = DataRoot::find(options.dataRoot, "/proc/self/exe", PUDDLEMOOR_INSTALLED_DATA, &searched);
     if (root.empty()) {
-        std::fprintf(stderr, "puddlemoor: no game data (a Resources folder) in %s\n",
-                     options.dataRoot.empty() ? "the program's folder or " PUDDLEMOOR_INSTALLED_DATA
-                                              : ("--data-root " + options.dataRoot).c_str());
+        std::string where = options.dataRoot.empty() ? "" : "--data-root ";
+        for (size_t i = 0; i < searched.size(); ++i) where += (i ? ", " : "") + searched[i];
+        std::fprintf(stderr, "puddlemoor: no game data (Resources/ with the sprite sheet) in %s\n", where.c_str());
         return false;
     }
     engine::FileSystem::getInstance().setDataRoot(root);
@@ -117,8 +119,8 @@ void shutDown() {
 engine::GLView* launch(const HostOptions& options, engine::Application& app, const Size& frame) {
     prepareStore(options);
     engine::GLView::setDefaultFrameSize(frame);
+    // A game that does not start has said why.
     if (!app.applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "puddlemoor: the game did not start\n");
         shutDown();
         return nullptr;
     }
@@ -184,6 +186,10 @@ public:
     // SDL's video on a display that shows something; false with a line.
     bool startVideo() {
         if (!displayNamed()) return refuse();
+        // Every click is a tap, the one that focuses the window too: SDL
+        // would drop a click handled within 10 ms of the focus, which a busy
+        // machine makes of the player's first.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "puddlemoor: no video (%s)\n", SDL_GetError());
             return false;
@@ -211,6 +217,7 @@ public:
             std::fprintf(stderr, "puddlemoor: no GL window (%s)\n", SDL_GetError());
             return false;
         }
+        XServerGuard::watch(_window);
         return true;
     }
     // The window's GL context, after open.
