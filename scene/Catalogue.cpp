@@ -1,6 +1,8 @@
 #include "scene/Catalogue.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,20 @@ void Catalogue::getContentFor(PRODUCT_CATEGORY key) {
     }
     lastPage = int(std::ceil(float(products.size()) / 6.0f)) - 1;
     if (lastPage < 0) lastPage = 0;
+}
+
+int Catalogue::cheapestOffer(PRODUCT_CATEGORY key) {
+    int fill = INT32_MAX, unlock = INT32_MAX;
+    for (const PageKey& page : kPageKeys) {
+        if (page.key != key) continue;
+        for (int i = 0; i < page.count; ++i) {
+            const PRODUCT_TYPE type = PRODUCT_TYPE(page.first + i);
+            const ProductPrices prices = Product::getProductPrices(type);
+            if (Product::isProductUnlocked(type)) fill = std::min(fill, int(prices.fill));
+            else unlock = std::min(unlock, int(prices.unlock));
+        }
+    }
+    return fill != INT32_MAX ? fill : unlock;
 }
 
 void Catalogue::fillCurrentPageWithContent() {

@@ -12,6 +12,9 @@
 
 class Catalogue : public ModalBox, public Singleton<Catalogue> {
 public:
+    // The lowest price the book asks on that page: the fill of a kind the
+    // player has, or failing any, the cheapest unlock.
+    static int cheapestOffer(PRODUCT_CATEGORY key);
     bool init() override;
 
     // key: the PRODUCT_CATEGORY of the container kind (14 for the

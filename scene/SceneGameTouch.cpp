@@ -11,6 +11,7 @@
 #include "scene/CatalogueItem.h"
 #include "scene/CharWindow.h"
 #include "scene/ExtraMoneyManager.h"
+#include "scene/FingerPoints.h"
 #include "scene/OpenCloseBadge.h"
 #include "scene/PopUpBox.h"
 #include "scene/SceneGame.h"
@@ -28,17 +29,9 @@ using namespace engine;
 
 namespace {
 
-// Node test: the point, in space's coordinates, on a child's rectangle
-// (edges count, as the engine's containsPoint has them).
-bool hits(const Node* space, const Node* child, const Vec2& at) {
-    return space && child && child->getBoundingBox().containsPoint(space->convertToNodeSpace(at));
-}
+bool hits(const Node* space, const Node* child, const Vec2& at) { return FingerPoints::on(space, child, at); }
 
-// Anchor test: the point, relative to the sprite's anchor, on the sprite's
-// own rectangle; for a sprite centred on its parent's origin, on the sprite.
-bool hitsAnchored(const Node* sprite, const Vec2& at) {
-    return sprite && sprite->getBoundingBox().containsPoint(sprite->convertToNodeSpaceAR(at));
-}
+bool hitsAnchored(const Node* sprite, const Vec2& at) { return FingerPoints::onAnchored(sprite, sprite, at); }
 
 bool pressable(ButtonBase* button, const Vec2& at) {
     return button && hitsAnchored(button->getFaceSlice(), at) && button->canTap();
@@ -138,7 +131,7 @@ SceneGame::TouchResult SceneGame::pressSceneButtons(const Vec2& at) {
         return TOUCH_LET_GO;
     }
     if (sign && sign->CanTap() && sign->getSignLayer() && sign->getRimLeft() &&
-        sign->getRimLeft()->getBoundingBox().containsPoint(sign->getSignLayer()->convertToNodeSpaceAR(at))) {
+        FingerPoints::onAnchored(sign->getSignLayer(), sign->getRimLeft(), at)) {
         VQSoundManager::getInstance()->playSoundFX(SOUNDFX_WINDOW_OPEN);
         if (sign->isOpened()) {
             sign->Close();
@@ -251,42 +244,40 @@ SceneGame::TouchResult SceneGame::touchHandles(Activity* station, const Vec2& at
     return TOUCH_PASS;
 }
 
-// Each stand's touch area and the states in which its product is taken.
+// The states in which each stand's product is taken.
 SceneGame::TouchResult SceneGame::touchStand(Activity* station, const Vec2& at) {
-    bool hit = false;
+    const FingerPoints::Area area = FingerPoints::standGrabArea(station);
+    bool hit = FingerPoints::on(area.space, area.child, at);
     PORTION_SOURCE source = SOURCE_NONE;
     switch (station->getActivityType()) {
         case ACTIVITY_SCOOPS: {
-            auto* scoops = static_cast<ActivityScoops*>(station);
-            ProductScoop* cone = scoops->getStandProduct();
-            hit = cone && cone->isVisible() && hits(station, scoops->getHolder(), at);
+            ProductScoop* cone = static_cast<ActivityScoops*>(station)->getStandProduct();
+            hit = hit && cone && cone->isVisible();
             source = SOURCE_SCOOPS_STAND;
             break;
         }
         case ACTIVITY_CANDY: {
             ProductCandy* bag = static_cast<ActivityCandy*>(station)->getStandProduct();
-            hit = bag && bag->isVisible() && bag->getBag() && hits(bag->getBag(), bag->getBag()->getBagSprite(), at);
+            hit = hit && bag && bag->isVisible();
             source = SOURCE_CANDY_STAND;
             break;
         }
         case ACTIVITY_FROYO: {
             auto* froyo = static_cast<ActivityFroyo*>(station);
             ProductFroyo* cup = froyo->getStandProduct();
-            hit = cup && cup->isVisible() && !froyo->isCupAtMachine() && hits(cup, cup->getCupSprite(), at);
+            hit = hit && cup && cup->isVisible() && !froyo->isCupAtMachine();
             source = SOURCE_FROYO_STAND;
             break;
         }
         case ACTIVITY_POPCORN: {
             ProductPopcorn* cup = static_cast<ActivityPopcorn*>(station)->getStandProduct();
-            hit = cup && cup->isVisible() && cup->isFilled() && hits(cup, cup->getCupSprite(), at);
+            hit = hit && cup && cup->isVisible() && cup->isFilled();
             source = SOURCE_POPCORN_STAND;
             break;
         }
         case ACTIVITY_COTTONCANDY: {
-            auto* cotton = static_cast<ActivityCottonCandy*>(station);
-            ProductCottonCandy* stick = cotton->getStandProduct();
-            hit = stick && stick->isVisible() &&
-                  (hits(station, cotton->getHolder(), at) || hits(stick, stick->getStick(), at));
+            ProductCottonCandy* stick = static_cast<ActivityCottonCandy*>(station)->getStandProduct();
+            hit = stick && stick->isVisible() && (hit || hits(stick, stick->getStick(), at));
             source = SOURCE_COTTONCANDY_STAND;
             break;
         }
@@ -301,7 +292,7 @@ SceneGame::TouchResult SceneGame::touchFloss(Activity* station, const Vec2& at) 
     CottonCandyMachine* machine = static_cast<ActivityCottonCandy*>(station)->getMachine();
     if (!machine || !machine->isFarOnMachine()) return TOUCH_PASS;
     ProductCottonCandyCandy* floss = machine->getFar();
-    if (!floss || !hits(floss, floss->getPicture(), at)) return TOUCH_PASS;
+    if (!floss || !FingerPoints::onFloss(machine, at)) return TOUCH_PASS;
     grabPortion(SOURCE_COTTONCANDY_MACHINE, station, nullptr, Vec2(at.x, at.y + fingerOffset));
     return TOUCH_CLAIM;
 }

@@ -38,8 +38,9 @@ public:
     ~Equipment() override = default;
 
     // Locked: body at opacity 55, lock shown, plus hidden. Unlocked: body
-    // opaque, lock hidden, plus shown unless filled.
-    void setLocked(bool isLocked);
+    // opaque, lock hidden, plus shown unless filled. Virtual: a piece of
+    // several pictures dims them all, also when its row sets it.
+    virtual void setLocked(bool isLocked);
     // Filled hides the badge pair and the plus badge; empty shows them (the
     // plus only on an unlocked piece).
     void setFilled(bool isFilled);

@@ -35,8 +35,8 @@ import threading
 import time
 
 # From the splash into the game: the EU notice's "accept", then a hero's play
-# button, in design points of the default 852 x 640 frame.
-TOUCHES = "330:262,89;400:286,27"
+# button, in design points of the default 1136 x 640 frame.
+TOUCHES = "330:333,89;400:357,27"
 PLAY_FRAMES = 600
 FIRST_FRAME_WINDOW = "Host: first frame on screen"
 FIRST_FRAME_HEADLESS = "Host: first frame done"

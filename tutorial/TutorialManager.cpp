@@ -5,6 +5,9 @@
 #include "people/orders/OrderManager.h"
 #include "products/froyo/ProductFroyo.h"
 #include "products/popcorn/ProductPopcorn.h"
+#include "scene/Catalogue.h"
+#include "scene/FingerPoints.h"
+#include "scene/PopUpBox.h"
 #include "scene/Table.h"
 #include "scene/TruckWindow.h"
 #include "stations/candy/ActivityCandy.h"
@@ -113,6 +116,10 @@ void TutorialManager::run() {
     engine::log("TUTORIAL RUN!");
     currentActivity = stationOnScreen();
     if (!currentActivity) return;
+    // Behind an open dialog or book no move works: nothing to show.
+    Catalogue* book = Catalogue::existingInstance();
+    PopUpBox* popUp = PopUpBox::existingInstance();
+    if ((book && book->isOpened()) || (popUp && popUp->isOpened())) return;
     switch (currentActivity->getActivityType()) {
         case ACTIVITY_ICECREAM: runIceCream(); break;
         case ACTIVITY_SCOOPS: runScoops(); break;
@@ -141,7 +148,7 @@ void TutorialManager::runIceCream() {
     if (orderCategory() != CATEGORY_ICECREAM) return animOrderChangeActivity();
     PRODUCT_TYPE wanted = OrderManager::getInstance()->getCurrentOrder()->getProductType();
     if (Cage* cage = findPiece(station, &ActivityIceCream::getCage, Cage::kCount, wanted))
-        animAICOrderedDragIceCreamToCustomer(cage->getPosition());
+        animAICOrderedDragIceCreamToCustomer(grabPoint(FAMILY_CAGE, cage));
 }
 
 void TutorialManager::runScoops() {
@@ -156,7 +163,7 @@ void TutorialManager::runScoops() {
     ProductList missing = missingFor(station->getStandProduct());
     if (missing.empty()) return animASCOrderedDragScoopToCustomer();
     if (ScoopTray* tray = findPiece(station, &ActivityScoops::getScoopTray, ScoopTray::kCount, firstType(missing)))
-        animASCOrderedDragScoopScoopToWaffle(tray->getPosition());
+        animASCOrderedDragScoopScoopToWaffle(grabPoint(FAMILY_SCOOPTRAY, tray));
 }
 
 void TutorialManager::runCandy() {
@@ -171,7 +178,7 @@ void TutorialManager::runCandy() {
     ProductList missing = missingFor(station->getStandProduct());
     if (missing.empty()) return animACDYOrderedDragBagToCustomer();
     if (CandyTray* tray = findPiece(station, &ActivityCandy::getCandyTray, CandyTray::kCount, firstType(missing)))
-        animACDYOrderedDragCandyToBag(tray->getPosition());
+        animACDYOrderedDragCandyToBag(grabPoint(FAMILY_CANDYTRAY, tray));
 }
 
 void TutorialManager::runFroyo() {
@@ -207,7 +214,7 @@ void TutorialManager::runFroyo() {
     engine::log("Yogurts equal");
     if (FroyoTopTray* box = findPiece(station, &ActivityFroyo::getFroyoTopTray, ActivityFroyo::kTopTrays,
                                       firstType(missing)))
-        animAFOrderedDragToppingToCup(box->getPosition());
+        animAFOrderedDragToppingToCup(grabPoint(FAMILY_FROYOTOPTRAY, box));
 }
 
 void TutorialManager::runFroyoAtMachine(ProductFroyo* ordered) {
@@ -222,12 +229,12 @@ void TutorialManager::runFroyoAtMachine(ProductFroyo* ordered) {
     if (!have || have->getOneType() == PRODUCT_NONE) engine::log("_froyo getOneType = none");
     else engine::log("_froyo getTwoType = none");
     PRODUCT_TYPE wanted = flavourToPour(want, have);
-    Vec2 m = machine->getPosition();
-    FroyoMachineTray* left = machine->getTray(FROYOMACHINETRAY_LEFT);
-    FroyoMachineTray* right = machine->getTray(FROYOMACHINETRAY_RIGHT);
-    // Beside the handle that pours from that tray.
-    if (left && left->getFilledType() == wanted) animAFOrderedFillYoghurtToCup(Vec2(m.x - 10.f, m.y));
-    else if (right && right->getFilledType() == wanted) animAFOrderedFillYoghurtToCup(Vec2(m.x + 25.f, m.y));
+    // The handle that pours from the tray holding it.
+    for (FROYOMACHINETRAY_NAME side : {FROYOMACHINETRAY_LEFT, FROYOMACHINETRAY_RIGHT}) {
+        FroyoMachineTray* tray = machine->getTray(side);
+        if (tray && tray->getFilledType() == wanted)
+            return animAFOrderedFillYoghurtToCup(FingerPoints::onPoint(machine, machine->getHandle(side)));
+    }
 }
 
 void TutorialManager::runPopcorn() {
@@ -260,7 +267,7 @@ void TutorialManager::runPopcorn() {
         for (int k = 0; k < ActivityPopcorn::kMachines; ++k) {
             PopcornMachine* machine = station->getPopcornMachine(k);
             if (machine && machine->getFilledType() == wanted)
-                return animAPOrderedDragPopcornToCup(machine->getPosition());
+                return animAPOrderedDragPopcornToCup(grabPoint(FAMILY_POPCORNMACHINE, machine));
         }
         return;
     }
@@ -274,7 +281,7 @@ void TutorialManager::runPopcorn() {
     engine::log("Popcorns equal");
     if (PopcornBowl* bowl =
             findPiece(station, &ActivityPopcorn::getPopcornBowl, ActivityPopcorn::kBowls, firstType(missing)))
-        animAPOrderedDragToppingToCup(bowl->getPosition());
+        animAPOrderedDragToppingToCup(grabPoint(FAMILY_POPCORNBOWL, bowl));
 }
 
 void TutorialManager::runCottonCandy() {
@@ -292,5 +299,5 @@ void TutorialManager::runCottonCandy() {
     if (station->getMachine() && station->getMachine()->isFarOnMachine()) return animACCOrderedDragFlossToStick();
     if (CottonCandyTray* tray = findPiece(station, &ActivityCottonCandy::getCottonCandyTray,
                                           ActivityCottonCandy::kTrays, firstType(missing)))
-        animACCOrderedDragSugarToMachine(tray->getPosition());
+        animACCOrderedDragSugarToMachine(grabPoint(FAMILY_COTTONCANDYTRAY, tray));
 }

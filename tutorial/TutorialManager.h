@@ -17,8 +17,11 @@
 #include "products/Product.h"
 #include "products/froyo/ProductFroyo.h"
 #include "scene/Hand.h"
+#include "scene/SceneGamePlay.h"
 #include "stations/Activity.h"
 #include "framework/Singleton.h"
+
+class SceneGame;
 
 class TutorialManager : public engine::Layer, public Singleton<TutorialManager> {
 public:
@@ -41,8 +44,8 @@ public:
     Hand* getHand() const { return hand.get(); }
     Activity* getCurrentActivity() const { return currentActivity; }
 
-    // The hints. The ones with a point get the position of the piece that
-    // the decision found, in its station's space, used as a scene position.
+    // The hints. The ones with a point get where the finger takes from the
+    // piece that the decision found (or, for the yoghurt pour, the handle).
     void animOpenWindow();
     void animOrderChangeActivity();
     void animAICNoOrderNoProducts();
@@ -96,9 +99,16 @@ private:
     void playTap(const engine::Vec2& target);
     void playDrag(const engine::Vec2& from, const engine::Vec2& to);
     void stopHand();
+    // Where the finger goes for each move (see FingerPoints).
+    SceneGame* game() const;
     engine::Vec2 customerPoint() const;
     engine::Vec2 trashPoint() const;
+    engine::Vec2 openWindowPoint() const;
+    engine::Vec2 arrowPoint(bool left) const;
     engine::Vec2 standPoint() const;
+    engine::Vec2 standDropPoint(PRODUCT_CATEGORY part) const;
+    static engine::Vec2 grabPoint(CONTAINER_FAMILY family, Equipment* piece);
+    void tapPiece(CONTAINER_FAMILY family, Equipment* piece);
 
     engine::Size visibleSize;
     // Kept alive while the hints may still move it; the scene owns it in the tree.

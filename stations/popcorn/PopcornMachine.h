@@ -26,7 +26,7 @@ public:
 
     POPCORNMACHINE_NAME getPopcornMachineName() const { return popcornMachineName; }
     // Dims or restores all five machine pictures (the kernels never dim).
-    void setLocked(bool isLocked);
+    void setLocked(bool isLocked) override;
     // n pops to come, each adding kernels of the kind to the pile.
     void fill(PRODUCT_TYPE type, int16_t n) override;
     // Null on an empty machine; else a compact heap of the kind held, the

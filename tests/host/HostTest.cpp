@@ -101,7 +101,7 @@ TEST(HostCommandLine, OptionsAreReadAndBadOnesRefused) {
     HostOptions defaults;
     ASSERT_TRUE(parseCommandLine({}, defaults, error));
     EXPECT_FALSE(defaults.headless);
-    EXPECT_EQ(defaults.width, 852);
+    EXPECT_EQ(defaults.width, 1136);
     EXPECT_EQ(defaults.height, 640);
     EXPECT_FALSE(defaults.seeded);
 
@@ -110,6 +110,8 @@ TEST(HostCommandLine, OptionsAreReadAndBadOnesRefused) {
         {"--size", "0x10"}, {"--size", "99999x10"}, {"--seed", "-1"}, {"--seed", "99999999999"},
         {"--wobble"}, {"--screenshot", "a.png"}, {"--touch", "1:x,y"}, {"--touch-script", "/no/such/file"},
         {"--size", "4097x100"}, {"--size", "100x4097"},
+        // A window ignores a frame count; "" is no folder; -v is not --verbose.
+        {"--frames", "5"}, {"--data-dir", ""}, {"--headless", "--data-dir", ""}, {"-v"},
     };
     for (const auto& args : bad) {
         HostOptions ignored;

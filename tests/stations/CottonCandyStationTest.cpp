@@ -15,10 +15,6 @@ namespace {
 
 class CottonCandyStationTest : public StationsTest {
 protected:
-    void restart() {
-        TearDown();
-        SetUp();
-    }
     ActivityCottonCandy* station() {
         ActivityCottonCandy* candy = ActivityCottonCandy::getInstance();
         if (candy && !candy->getParent()) add(candy);
@@ -98,48 +94,24 @@ TEST_F(CottonCandyStationTest, FlossIsGrabbedAsAFreshCopyGivenBackOrUsed) {
 
 // --- the sugar tray ------------------------------------------------------------------
 
-TEST_F(CottonCandyStationTest, TrayGrabGiveBackAndUse) {
-    struct Case {
-        int stock;
-        bool giveBack;
-        int amountAfter;
-        size_t heapsAfter;
-    };
-    const Case cases[] = {{10, true, 10, 10}, {10, false, 9, 9}, {1, true, 1, 1}, {1, false, 0, 0}};
-    for (const Case& c : cases) {
-        CottonCandyTray* t = CottonCandyTray::createWithCottonCandyTrayName(0);
-        ASSERT_NE(t, nullptr);
-        add(t);
-        t->setLocked(false);
-        t->fillWithCottonCandyFilling(COTTONCANDY_3, int16_t(c.stock));
-        ASSERT_EQ(t->getFilling()->getChildrenCount(), size_t(c.stock));
-        for (engine::Node* heap : t->getFilling()->getChildren()) {
-            EXPECT_LE(std::fabs(heap->getPositionX()), 10.f);
-            EXPECT_LE(std::fabs(heap->getPositionY()), 10.f);
-        }
-        ProductCottonCandyCandy* sugar = t->getProduct();
-        ASSERT_NE(sugar, nullptr);
-        EXPECT_EQ(sugar->getProductCategory(), 16);
-        EXPECT_EQ(sugar->getProductType(), COTTONCANDY_3);
-        EXPECT_FALSE(t->getFilling()->getChildren().back()->isVisible());
-        EXPECT_EQ(t->getFilledAmount(), c.stock);
-        if (c.giveBack) t->giveProductBack();
-        else t->useCottonCandyFilling();
-        EXPECT_EQ(t->getFilledAmount(), c.amountAfter);
-        EXPECT_EQ(t->getFilling()->getChildrenCount(), c.heapsAfter);
-        for (engine::Node* heap : t->getFilling()->getChildren()) EXPECT_TRUE(heap->isVisible());
-        EXPECT_EQ(t->isFilled(), c.amountAfter > 0);
-        EXPECT_EQ(t->getFilledType(), c.amountAfter > 0 ? COTTONCANDY_3 : PRODUCT_NONE);
-        EXPECT_EQ(t->getBadgeFlipped()->isVisible(), c.amountAfter == 0);
+// Grab, give-back and use with their keys are the equipment contract's
+// (EquipmentTest, StationStockTest); what is the tray's own is where its heaps lie.
+TEST_F(CottonCandyStationTest, SugarLiesInHeapsNearTheTrayCentreAndAUsedHeapLeavesIt) {
+    CottonCandyTray* t = CottonCandyTray::createWithCottonCandyTrayName(0);
+    ASSERT_NE(t, nullptr);
+    add(t);
+    t->setLocked(false);
+    t->fillWithCottonCandyFilling(COTTONCANDY_3, 10);
+    ASSERT_EQ(t->getFilling()->getChildrenCount(), 10u);
+    for (engine::Node* heap : t->getFilling()->getChildren()) {
+        EXPECT_LE(std::fabs(heap->getPositionX()), 10.f);
+        EXPECT_LE(std::fabs(heap->getPositionY()), 10.f);
     }
-    CottonCandyTray* empty = CottonCandyTray::createWithCottonCandyTrayName(1);
-    EXPECT_EQ(empty->getProduct(), nullptr);
-    empty->useCottonCandyFilling();
-    EXPECT_EQ(empty->getFilledAmount(), 0);
-    EXPECT_TRUE(empty->isLocked());
-    EXPECT_EQ(empty->getTraySprite()->getOpacity(), 55);
-    EXPECT_EQ(CottonCandyTray::_unlockPrices[0], 0);
-    EXPECT_EQ(CottonCandyTray::_unlockPrices[5], 5000);
+    ASSERT_NE(t->getProduct(), nullptr);
+    EXPECT_FALSE(t->getFilling()->getChildren().back()->isVisible());
+    t->useCottonCandyFilling();
+    EXPECT_EQ(t->getFilling()->getChildrenCount(), 9u);
+    for (engine::Node* heap : t->getFilling()->getChildren()) EXPECT_TRUE(heap->isVisible());
 }
 
 // --- the station --------------------------------------------------------------------
@@ -151,20 +123,13 @@ TEST_F(CottonCandyStationTest, FirstStartIsLockedAndOpensWithTheFirstTray) {
     EXPECT_TRUE(candy->isLocked());
     EXPECT_EQ(candy->getUnlockPrice(), 20000);
     EXPECT_EQ(candy->getUnlockLevel(), 15);
-    EXPECT_EQ(storedInt("ActivityCottonCandy_CurrentTrays"), 1);
-    EXPECT_TRUE(storedBool("ActivityCottonCandy_Tray0_Unlocked"));
     EXPECT_FALSE(candy->getMachine()->isVisible());
     EXPECT_FALSE(candy->getHolder()->isVisible());
     EXPECT_FALSE(candy->getStandProduct()->isVisible());
+    // The trays' row and keys on opening are the contract's (StationStockTest).
     candy->unlockActivity();
-    EXPECT_FALSE(storedBool("ActivityCottonCandy_IsLocked"));
-    EXPECT_FALSE(tray(0)->isLocked());
-    EXPECT_TRUE(tray(0)->getBadgeFlipped()->isVisible());
-    EXPECT_TRUE(tray(1)->isLocked());
-    for (int k = 2; k < 6; ++k) EXPECT_FALSE(tray(k)->isVisible()) << k;
-    EXPECT_TRUE(candy->getAvailableProducts().empty());
+    EXPECT_TRUE(candy->getMachine()->isVisible());
     EXPECT_TRUE(candy->getStandProduct()->getCottonCandys().empty());
-    EXPECT_EQ(candy->getCottonCandyTray(6), nullptr);
 
     float w = candy->getContentSize().width;
     engine::Size plate = frameSize("cc_plate.png");
@@ -174,35 +139,6 @@ TEST_F(CottonCandyStationTest, FirstStartIsLockedAndOpensWithTheFirstTray) {
     EXPECT_EQ(tray(0)->getPosition(), engine::Vec2(w / 2 + 1.57f * plate.width, 101.5f + plate.height));
     EXPECT_EQ(tray(5)->getPosition(),
               engine::Vec2(w / 2 + 1.57f * plate.width + plate.width + 2, 81.5f - plate.height));
-}
-
-TEST_F(CottonCandyStationTest, TraysAreBoughtFilledUsedAndSaved) {
-    ActivityCottonCandy* candy = station();
-    candy->unlockActivity();
-    candy->unlockCottonCandyTray(tray(1));
-    EXPECT_TRUE(storedBool("ActivityCottonCandy_Tray1_Unlocked"));
-    EXPECT_EQ(storedInt("ActivityCottonCandy_CurrentTrays"), 2);
-    EXPECT_TRUE(tray(2)->isVisible());
-    EXPECT_TRUE(tray(2)->isLocked());
-    for (int k = 2; k <= 3; ++k) candy->unlockCottonCandyTray(tray(k));
-    candy->unlockCottonCandyTray(tray(1));
-    EXPECT_EQ(candy->getCurrentTrays(), 4) << "never lowered";
-    candy->fillCottonCandyTray(tray(3), COTTONCANDY_7, 10);
-    EXPECT_EQ(storedInt("ActivityCottonCandy_Tray3_Type"), 807);
-    EXPECT_EQ(storedInt("ActivityCottonCandy_Tray3_Num"), 10);
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_NE(tray(3)->getProduct(), nullptr);
-        candy->useCottonCandy(tray(3));
-    }
-    EXPECT_EQ(storedInt("ActivityCottonCandy_Tray3_Num"), 7);
-    for (int i = 0; i < 7; ++i) {
-        tray(3)->getProduct();
-        candy->useCottonCandy(tray(3));
-    }
-    EXPECT_EQ(storedInt("ActivityCottonCandy_Tray3_Type"), 0);
-    EXPECT_EQ(storedInt("ActivityCottonCandy_Tray3_Num"), 0);
-    candy->useCottonCandy(tray(3));
-    EXPECT_EQ(storedInt("ActivityCottonCandy_Tray3_Num"), 0);
 }
 
 TEST_F(CottonCandyStationTest, FlossIsOfferedOnePerSugarPortionInTrayOrder) {
@@ -215,45 +151,6 @@ TEST_F(CottonCandyStationTest, FlossIsOfferedOnePerSugarPortionInTrayOrder) {
     ProductList floss = station()->getAvailableProducts();
     EXPECT_EQ(typesOf(floss), (std::vector<int>{801, 801, 810}));
     for (Product* portion : floss) EXPECT_EQ(portion->getProductCategory(), 14);
-}
-
-TEST_F(CottonCandyStationTest, SavedTraysAndCountsRestoreSanely) {
-    struct Case {
-        int count;
-        bool unlocked;
-        int type;
-        int num;
-        int shownCount;
-        int restored;
-    };
-    const Case cases[] = {
-        {3, true, 803, 4, 3, 4},  {6, true, 811, 10, 6, 10}, {3, false, 803, 4, 3, 0}, {0, true, 803, 4, 1, 4},
-        {7, true, 803, 4, 1, 4},  {3, true, 812, 4, 3, 0},   {3, true, 799, 4, 3, 0},  {3, true, 803, 0, 3, 0},
-        {3, true, 803, 11, 3, 0}, {3, true, 803, -1, 3, 0},
-    };
-    for (const Case& c : cases) {
-        restart();
-        storeInt("ActivityCottonCandy_CurrentTrays", c.count);
-        storeBool("ActivityCottonCandy_Tray2_Unlocked", c.unlocked);
-        storeInt("ActivityCottonCandy_Tray2_Type", c.type);
-        storeInt("ActivityCottonCandy_Tray2_Num", c.num);
-        ActivityCottonCandy* candy = station();
-        candy->unlockActivity();
-        std::string label = std::to_string(c.count) + "/" + std::to_string(c.type) + "x" + std::to_string(c.num);
-        EXPECT_EQ(candy->getCurrentTrays(), c.shownCount) << label;
-        EXPECT_EQ(tray(2)->getFilledAmount(), c.restored) << label;
-        for (int k = 0; k < 6; ++k) {
-            EXPECT_EQ(tray(k)->isVisible(), k <= c.shownCount) << label << " tray " << k;
-            if (k <= c.shownCount) {
-                EXPECT_EQ(tray(k)->isLocked(), k == c.shownCount) << label << " tray " << k;
-            }
-        }
-        if (c.restored > 0) {
-            tray(2)->getProduct();
-            candy->useCottonCandy(tray(2));
-            EXPECT_EQ(storedInt("ActivityCottonCandy_Tray2_Num"), c.restored - 1) << label;
-        }
-    }
 }
 
 TEST_F(CottonCandyStationTest, TheStickIsGrabbedGivenBackAndReplacedHigherOnTheHolder) {
@@ -277,13 +174,11 @@ TEST_F(CottonCandyStationTest, TheStickIsGrabbedGivenBackAndReplacedHigherOnTheH
     EXPECT_EQ(fresh->getPosition(), candy->getHolder()->getPosition() + engine::Vec2(-1, 30));
 }
 
-TEST_F(CottonCandyStationTest, ALockedStationStillRestoresItsTrays) {
-    storeInt("ActivityCottonCandy_Tray0_Type", 806);
-    storeInt("ActivityCottonCandy_Tray0_Num", 3);
+// Its stock restores while it is locked (StationStockTest); its trays hide.
+TEST_F(CottonCandyStationTest, ALockedStationHidesItsTraysAndGoesWithItsScene) {
     ActivityCottonCandy* candy = station();
     EXPECT_TRUE(candy->isLocked());
     EXPECT_FALSE(tray(0)->isVisible());
-    EXPECT_EQ(tray(0)->getFilledAmount(), 3);
     endScene();
     EXPECT_EQ(ActivityCottonCandy::existingInstance(), nullptr);
     EXPECT_EQ(CottonCandyMachine::existingInstance(), nullptr);

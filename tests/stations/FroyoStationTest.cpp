@@ -37,11 +37,6 @@ int visibleDots(const FroyoMachineLCD* lcd) {
 
 class FroyoStationTest : public StationsTest {
 protected:
-    // A fresh store and scene for the next case of a table.
-    void restart() {
-        TearDown();
-        SetUp();
-    }
     ActivityFroyo* station() {
         ActivityFroyo* froyo = ActivityFroyo::getInstance();
         if (froyo && !froyo->getParent()) add(froyo);
@@ -190,104 +185,26 @@ TEST_F(FroyoStationTest, HandleSwingsDownAndBackIn038SecondsAndRefusesTapsMeanwh
 
 // --- the machine ----------------------------------------------------------------
 
-TEST_F(FroyoStationTest, FirstStartOffersTheRightTrayAndAsksForTheLeftOnesFill) {
+// The trays' row, keys, looks, restore and offers are the contract's
+// (EquipmentTest, StationStockTest); what is the machine's own is its displays.
+TEST_F(FroyoStationTest, FirstStartAsksForBothFillsOnTheDisplays) {
     FroyoMachine* m = machine();
     harness->step();
-    EXPECT_EQ(storedInt("FroyoMachine_CurrentTrays"), 1);
-    EXPECT_TRUE(storedBool("FroyoMachine_TrayL_Unlocked"));
-    EXPECT_EQ(m->getCurrentTrays(), 1);
-    EXPECT_FALSE(tray(0)->isLocked());
-    EXPECT_TRUE(tray(1)->isLocked());
-    EXPECT_EQ(tray(0)->getLidSprite()->getOpacity(), 255);
-    EXPECT_EQ(tray(1)->getLidSprite()->getOpacity(), 55);
-    EXPECT_TRUE(tray(1)->getBadgeFlipped()->isVisible());
     for (int side = 0; side < 2; ++side) EXPECT_TRUE(m->getLCD(side)->isEmpty()) << side;
-    EXPECT_TRUE(m->getAvailableProducts().empty());
-    EXPECT_EQ(m->getTray(2), nullptr);
     EXPECT_EQ(m->getHandle(-1), nullptr);
-    EXPECT_EQ(FroyoMachineTray::_unlockPrices[0], 0);
-    EXPECT_EQ(FroyoMachineTray::_unlockPrices[1], 1000);
 }
 
-TEST_F(FroyoStationTest, TraysAreBoughtFilledAndUsedUpWithTheirKeys) {
+TEST_F(FroyoStationTest, AFilledTrayShowsItsFlavourAndLevelUntilUsedUp) {
     FroyoMachine* m = machine();
-    m->unlockFroyoMachineTray(tray(1));
-    EXPECT_TRUE(storedBool("FroyoMachine_TrayR_Unlocked"));
-    EXPECT_EQ(storedInt("FroyoMachine_CurrentTrays"), 2);
-    EXPECT_FALSE(tray(1)->isLocked());
-    // Buying the first tray again never lowers the count.
-    m->unlockFroyoMachineTray(tray(0));
-    EXPECT_EQ(m->getCurrentTrays(), 2);
-    EXPECT_EQ(storedInt("FroyoMachine_CurrentTrays"), 2);
-
     engine::Log::clearCaptured();
     m->fillFroyoMachineTray(tray(0), FROYO_YOGURT_3, 10);
     EXPECT_TRUE(engine::Log::captured("FILL WITH FROYO! TYPE = 403, AMOUNT = 10"));
-    EXPECT_EQ(storedInt("FroyoMachine_TrayL_Type"), 403);
-    EXPECT_EQ(storedInt("FroyoMachine_TrayL_Num"), 10);
-    EXPECT_FALSE(tray(0)->getBadgeFlipped()->isVisible());
     harness->step(2);
     EXPECT_TRUE(showsFrame(m->getLCD(0)->getIconMain(), "fm_lcd_3.png"));
     EXPECT_EQ(visibleDots(m->getLCD(0)), 10);
-
     for (int i = 0; i < 10; ++i) m->useFroyo(tray(0));
-    EXPECT_EQ(storedInt("FroyoMachine_TrayL_Type"), 0);
-    EXPECT_EQ(storedInt("FroyoMachine_TrayL_Num"), 0);
-    EXPECT_TRUE(tray(0)->getBadgeFlipped()->isVisible());
-    EXPECT_TRUE(tray(0)->getBadgeFlipped()->isVisible());
-    // Using an empty tray changes nothing.
-    m->useFroyo(tray(0));
-    EXPECT_EQ(tray(0)->getFilledAmount(), 0);
-    EXPECT_EQ(storedInt("FroyoMachine_TrayL_Num"), 0);
     harness->step();
     EXPECT_TRUE(m->getLCD(0)->isEmpty());
-}
-
-TEST_F(FroyoStationTest, MachineOffersOnePortionPerSwirlLeftTrayFirstAndNothingLocked) {
-    storeInt("FroyoMachine_TrayL_Type", 401);
-    storeInt("FroyoMachine_TrayL_Num", 3);
-    storeBool("FroyoMachine_TrayR_Unlocked", true);
-    storeInt("FroyoMachine_TrayR_Type", 409);
-    storeInt("FroyoMachine_TrayR_Num", 2);
-    // The right tray is stocked but not bought (count 1): locked, offers nothing.
-    EXPECT_EQ(typesOf(machine()->getAvailableProducts()), (std::vector<int>{401, 401, 401}));
-    machine()->unlockFroyoMachineTray(tray(1));
-    EXPECT_EQ(typesOf(machine()->getAvailableProducts()), (std::vector<int>{401, 401, 401, 409, 409}));
-    EXPECT_EQ(typesOf(station()->getAvailableProducts()), (std::vector<int>{401, 401, 401, 409, 409}));
-}
-
-TEST_F(FroyoStationTest, SavedTraysRestoreOnlySaneStock) {
-    struct Case {
-        int type;
-        int num;
-        int restoredType;
-        int restoredNum;
-    };
-    const Case cases[] = {
-        {404, 4, 404, 4}, {411, 10, 411, 10}, {400, 1, 400, 1}, {399, 5, 0, 0},  {412, 5, 0, 0},
-        {503, 5, 0, 0},   {0, 5, 0, 0},       {405, 0, 0, 0},   {405, 11, 0, 0}, {405, -3, 0, 0},
-    };
-    for (const Case& c : cases) {
-        restart();
-        storeInt("FroyoMachine_TrayL_Type", c.type);
-        storeInt("FroyoMachine_TrayL_Num", c.num);
-        EXPECT_EQ(tray(0)->getFilledType(), c.restoredType) << c.type << " x " << c.num;
-        EXPECT_EQ(tray(0)->getFilledAmount(), c.restoredNum) << c.type << " x " << c.num;
-        EXPECT_EQ(tray(0)->isFilled(), c.restoredNum > 0);
-    }
-}
-
-TEST_F(FroyoStationTest, AHostileTrayCountBehavesAsOne) {
-    for (int count : {0, 3, -1, 1000}) {
-        restart();
-        storeInt("FroyoMachine_CurrentTrays", count);
-        storeBool("FroyoMachine_TrayR_Unlocked", true);
-        storeInt("FroyoMachine_TrayR_Type", 402);
-        storeInt("FroyoMachine_TrayR_Num", 5);
-        EXPECT_EQ(machine()->getCurrentTrays(), 1) << count;
-        EXPECT_TRUE(tray(1)->isLocked()) << count;
-        EXPECT_TRUE(machine()->getAvailableProducts().empty()) << count;
-    }
 }
 
 TEST_F(FroyoStationTest, AFillOfAnotherMachinesTrayOrAnUnknownTrayChangesNothing) {
@@ -370,56 +287,10 @@ TEST_F(FroyoStationTest, ANewBoxIsLockedAndFillsWithScatteredHeapsThatReplaceThe
     box->fillWithFroyoTop(FROYO_TOPPING_1, 3);
     EXPECT_EQ(box->getContents()->getChildrenCount(), 3u);
     EXPECT_EQ(box->getFilledType(), FROYO_TOPPING_1);
-}
-
-TEST_F(FroyoStationTest, BoxGrabGiveBackAndUse) {
-    struct Case {
-        int stock;
-        bool giveBack;
-        int amountAfter;
-        size_t portionsAfter;
-        size_t visibleAfter;
-    };
-    const Case cases[] = {{10, true, 10, 10, 10}, {10, false, 9, 9, 9}, {1, true, 1, 1, 1}, {1, false, 0, 0, 0}};
-    for (const Case& c : cases) {
-        FroyoTopTray* box = FroyoTopTray::createWithFroyoTopTrayName(0);
-        add(box);
-        box->setLocked(false);
-        box->fillWithFroyoTop(FROYO_TOPPING_12, int16_t(c.stock));
-        ProductFroyoTopping* grabbed = box->getProduct();
-        ASSERT_NE(grabbed, nullptr);
-        EXPECT_EQ(grabbed->getProductType(), FROYO_TOPPING_12);
-        EXPECT_EQ(box->getFilledAmount(), c.stock) << "a grab takes nothing yet";
-        EXPECT_FALSE(box->getContents()->getChildren().back()->isVisible());
-        if (c.giveBack) box->giveProductBack();
-        else box->useFroyoTop();
-        EXPECT_EQ(box->getFilledAmount(), c.amountAfter);
-        EXPECT_EQ(box->getContents()->getChildrenCount(), c.portionsAfter);
-        size_t visible = 0;
-        for (engine::Node* heap : box->getContents()->getChildren()) visible += heap->isVisible() ? 1 : 0;
-        EXPECT_EQ(visible, c.visibleAfter);
-        EXPECT_EQ(box->isFilled(), c.amountAfter > 0);
-        EXPECT_EQ(box->getFilledType(), c.amountAfter > 0 ? FROYO_TOPPING_12 : PRODUCT_NONE);
-        EXPECT_EQ(box->getBadgeFlipped()->isVisible(), c.amountAfter == 0);
-    }
-    FroyoTopTray* empty = FroyoTopTray::createWithFroyoTopTrayName(1);
-    EXPECT_EQ(empty->getProduct(), nullptr);
-    empty->useFroyoTop();
-    EXPECT_EQ(empty->getFilledAmount(), 0);
-    EXPECT_EQ(FroyoTopTray::_unlockPrices[8], 1600);
-}
-
-TEST_F(FroyoStationTest, ABoxBadgeBouncesOnceForTwoQuickTaps) {
-    FroyoTopTray* box = FroyoTopTray::createWithFroyoTopTrayName(2);
-    add(box);
-    int before = clicks();
-    box->badgeTap();
-    harness->advance(0.1f);
-    box->badgeTap();
-    EXPECT_EQ(clicks(), before + 1);
-    harness->advance(0.15f);
-    box->badgeTap();
-    EXPECT_EQ(clicks(), before + 2);
+    // A used heap leaves the box.
+    ASSERT_NE(box->getProduct(), nullptr);
+    box->useFroyoTop();
+    EXPECT_EQ(box->getContents()->getChildrenCount(), 2u);
 }
 
 // --- the station -------------------------------------------------------------------
@@ -431,8 +302,6 @@ TEST_F(FroyoStationTest, FirstStartIsLockedWithEverythingBuiltAndHidden) {
     EXPECT_TRUE(froyo->isLocked());
     EXPECT_EQ(froyo->getUnlockPrice(), 10000);
     EXPECT_EQ(froyo->getUnlockLevel(), 6);
-    EXPECT_EQ(storedInt("ActivityFroyo_CurrentTrays"), 1);
-    EXPECT_TRUE(storedBool("ActivityFroyo_Tray0_Unlocked"));
     EXPECT_TRUE(froyo->getBadgeFlipped()->isVisible());
     EXPECT_FALSE(froyo->getMachine()->isVisible());
     EXPECT_FALSE(froyo->getStandProduct()->isVisible());
@@ -440,19 +309,12 @@ TEST_F(FroyoStationTest, FirstStartIsLockedWithEverythingBuiltAndHidden) {
     for (int k = 0; k < 9; ++k) EXPECT_FALSE(froyo->getFroyoTopTray(k)->isVisible()) << k;
     EXPECT_EQ(ActivityFroyo::getInstance(), froyo);
 
+    // The boxes' row and keys on opening are the contract's (StationStockTest).
     froyo->unlockActivity();
     EXPECT_FALSE(froyo->isLocked());
-    EXPECT_FALSE(storedBool("ActivityFroyo_IsLocked"));
     EXPECT_FALSE(froyo->getBadgeFlipped()->isVisible());
     EXPECT_TRUE(froyo->getMachine()->isVisible());
     EXPECT_TRUE(froyo->getFroyoTopTray(0)->isVisible());
-    EXPECT_FALSE(froyo->getFroyoTopTray(0)->isLocked());
-    EXPECT_TRUE(froyo->getFroyoTopTray(1)->isVisible());
-    EXPECT_TRUE(froyo->getFroyoTopTray(1)->isLocked());
-    for (int k = 2; k < 9; ++k) EXPECT_FALSE(froyo->getFroyoTopTray(k)->isVisible()) << k;
-    EXPECT_TRUE(froyo->getAvailableProducts().empty());
-    EXPECT_TRUE(froyo->getAvailableToppings().empty());
-    EXPECT_EQ(froyo->getFroyoTopTray(9), nullptr);
 
     float w = froyo->getContentSize().width;
     EXPECT_EQ(froyo->getMachine()->getPosition(), engine::Vec2(w / 2 + 135, 101.5f));
@@ -465,85 +327,6 @@ TEST_F(FroyoStationTest, FirstStartIsLockedWithEverythingBuiltAndHidden) {
               engine::Vec2(w / 2 - 1.57f * box.width + box.width + 2, 99.5f));
     EXPECT_EQ(froyo->getFroyoTopTray(8)->getPosition(),
               engine::Vec2(w / 2 - 1.57f * box.width + 2 * (box.width + 2), 97.5f - box.height));
-}
-
-TEST_F(FroyoStationTest, BoxesAreBoughtInOrderFilledUsedAndSaved) {
-    ActivityFroyo* froyo = station();
-    froyo->unlockActivity();
-    froyo->unlockFroyoTopTray(froyo->getFroyoTopTray(1));
-    EXPECT_TRUE(storedBool("ActivityFroyo_Tray1_Unlocked"));
-    EXPECT_EQ(storedInt("ActivityFroyo_CurrentTrays"), 2);
-    EXPECT_TRUE(froyo->getFroyoTopTray(2)->isVisible());
-    EXPECT_TRUE(froyo->getFroyoTopTray(2)->isLocked());
-    for (int k = 2; k <= 3; ++k) froyo->unlockFroyoTopTray(froyo->getFroyoTopTray(k));
-    froyo->unlockFroyoTopTray(froyo->getFroyoTopTray(0));
-    EXPECT_EQ(froyo->getCurrentTrays(), 4) << "never lowered";
-
-    FroyoTopTray* box = froyo->getFroyoTopTray(3);
-    froyo->fillFroyoTopTray(box, FROYO_TOPPING_7, 10);
-    EXPECT_EQ(storedInt("ActivityFroyo_Tray3_Type"), 507);
-    EXPECT_EQ(storedInt("ActivityFroyo_Tray3_Num"), 10);
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_NE(box->getProduct(), nullptr);
-        froyo->useFroyoTop(box);
-    }
-    EXPECT_EQ(storedInt("ActivityFroyo_Tray3_Num"), 7);
-    for (int i = 0; i < 7; ++i) {
-        box->getProduct();
-        froyo->useFroyoTop(box);
-    }
-    EXPECT_EQ(storedInt("ActivityFroyo_Tray3_Type"), 0);
-    EXPECT_EQ(storedInt("ActivityFroyo_Tray3_Num"), 0);
-    froyo->useFroyoTop(box);
-    EXPECT_EQ(storedInt("ActivityFroyo_Tray3_Num"), 0);
-}
-
-TEST_F(FroyoStationTest, ToppingsAreOfferedOnePerPortionInBoxOrder) {
-    storeInt("ActivityFroyo_CurrentTrays", 5);
-    storeInt("ActivityFroyo_Tray0_Type", 501);
-    storeInt("ActivityFroyo_Tray0_Num", 2);
-    storeBool("ActivityFroyo_Tray4_Unlocked", true);
-    storeInt("ActivityFroyo_Tray4_Type", 510);
-    storeInt("ActivityFroyo_Tray4_Num", 1);
-    // Stock saved for a box that was never bought is not restored.
-    storeInt("ActivityFroyo_Tray2_Type", 503);
-    storeInt("ActivityFroyo_Tray2_Num", 4);
-    EXPECT_EQ(typesOf(station()->getAvailableToppings()), (std::vector<int>{501, 501, 510}));
-    EXPECT_FALSE(station()->getFroyoTopTray(2)->isFilled());
-}
-
-TEST_F(FroyoStationTest, SavedBoxesAndCountsRestoreSanely) {
-    struct Case {
-        int count;
-        int type;
-        int num;
-        int shownCount;
-        int restoredNum;
-    };
-    const Case cases[] = {
-        {3, 503, 4, 3, 4}, {9, 517, 10, 9, 10}, {0, 503, 4, 1, 4},  {10, 503, 4, 1, 4},
-        {3, 518, 4, 3, 0}, {3, 499, 4, 3, 0},   {3, 503, 11, 3, 0}, {3, 503, 0, 3, 0},
-    };
-    for (const Case& c : cases) {
-        restart();
-        storeInt("ActivityFroyo_CurrentTrays", c.count);
-        storeBool("ActivityFroyo_Tray2_Unlocked", true);
-        storeInt("ActivityFroyo_Tray2_Type", c.type);
-        storeInt("ActivityFroyo_Tray2_Num", c.num);
-        ActivityFroyo* froyo = station();
-        froyo->unlockActivity();
-        std::string label = std::to_string(c.count) + "/" + std::to_string(c.type) + "x" + std::to_string(c.num);
-        EXPECT_EQ(froyo->getCurrentTrays(), c.shownCount) << label;
-        // The stock follows the box's own Unlocked key; a box above the count
-        // stays locked and offers nothing.
-        EXPECT_EQ(froyo->getFroyoTopTray(2)->getFilledAmount(), c.restoredNum) << label;
-        for (int k = 0; k < 9; ++k) {
-            EXPECT_EQ(froyo->getFroyoTopTray(k)->isVisible(), k <= c.shownCount) << label << " box " << k;
-            if (k <= c.shownCount) {
-                EXPECT_EQ(froyo->getFroyoTopTray(k)->isLocked(), k == c.shownCount) << label;
-            }
-        }
-    }
 }
 
 TEST_F(FroyoStationTest, TheCupIsGrabbedGivenBackAndReplacedUnderTheMachine) {
@@ -572,15 +355,13 @@ TEST_F(FroyoStationTest, TheCupIsGrabbedGivenBackAndReplacedUnderTheMachine) {
     EXPECT_TRUE(froyo->isCupAtMachine());
 }
 
-TEST_F(FroyoStationTest, ALockedStationRestoresTheStockOfItsBoxesAndOfTheMachine) {
-    storeInt("ActivityFroyo_Tray0_Type", 512);
-    storeInt("ActivityFroyo_Tray0_Num", 6);
+// A locked station restores the stock of its boxes and of the machine
+// (StationStockTest); the machine goes with the station's scene.
+TEST_F(FroyoStationTest, TheMachineGoesWithTheStationsSceneAndComesBackFromTheStore) {
     storeInt("FroyoMachine_TrayL_Type", 405);
     storeInt("FroyoMachine_TrayL_Num", 4);
     ActivityFroyo* froyo = station();
     EXPECT_TRUE(froyo->isLocked());
-    EXPECT_EQ(froyo->getFroyoTopTray(0)->getFilledAmount(), 6);
-    EXPECT_EQ(froyo->getMachine()->getTray(0)->getFilledAmount(), 4);
     endScene();
     EXPECT_EQ(ActivityFroyo::existingInstance(), nullptr);
     EXPECT_EQ(FroyoMachine::existingInstance(), nullptr);

@@ -39,10 +39,6 @@ size_t kernels(const PopcornMachine* machine) { return machine->getCornLayer()->
 
 class PopcornStationTest : public StationsTest {
 protected:
-    void restart() {
-        TearDown();
-        SetUp();
-    }
     ActivityPopcorn* station() {
         ActivityPopcorn* popcorn = ActivityPopcorn::getInstance();
         if (popcorn && !popcorn->getParent()) add(popcorn);
@@ -399,30 +395,17 @@ TEST_F(PopcornStationTest, FirstStartIsLockedAndOpensWithTheRightMachineAndTheFi
     EXPECT_TRUE(popcorn->isLocked());
     EXPECT_EQ(popcorn->getUnlockPrice(), 15000);
     EXPECT_EQ(popcorn->getUnlockLevel(), 10);
-    EXPECT_EQ(storedInt("ActivityPopcorn_CurrentMachines"), 1);
-    EXPECT_EQ(storedInt("ActivityPopcorn_CurrentTrays"), 1);
-    EXPECT_TRUE(storedBool("ActivityPopcorn_MachineR_Unlocked"));
-    EXPECT_TRUE(storedBool("ActivityPopcorn_Tray0_Unlocked"));
     EXPECT_FALSE(machine(0)->isVisible());
     EXPECT_FALSE(bowl(0)->isVisible());
     EXPECT_FALSE(popcorn->getStandProduct()->isVisible());
 
+    // The rows of machines and bowls and their keys on opening are the
+    // contract's (StationStockTest).
     popcorn->unlockActivity();
-    EXPECT_FALSE(storedBool("ActivityPopcorn_IsLocked"));
-    EXPECT_FALSE(machine(0)->isLocked());
-    EXPECT_TRUE(machine(0)->getBadgeFlipped()->isVisible());
-    EXPECT_TRUE(machine(1)->isVisible());
-    EXPECT_TRUE(machine(1)->isLocked());
-    EXPECT_EQ(machine(1)->getUpSprite()->getOpacity(), 55);
-    EXPECT_FALSE(bowl(0)->isLocked());
-    EXPECT_TRUE(bowl(1)->isLocked());
-    EXPECT_FALSE(bowl(2)->isVisible());
-    EXPECT_FALSE(bowl(3)->isVisible());
+    EXPECT_TRUE(machine(0)->isVisible());
+    EXPECT_TRUE(bowl(0)->isVisible());
+    EXPECT_TRUE(popcorn->getStandProduct()->isVisible());
     EXPECT_FALSE(popcorn->getStandProduct()->isFilled());
-    EXPECT_TRUE(popcorn->getAvailableProducts().empty());
-    EXPECT_TRUE(popcorn->getAvailableToppings().empty());
-    EXPECT_EQ(popcorn->getPopcornMachine(2), nullptr);
-    EXPECT_EQ(popcorn->getPopcornBowl(4), nullptr);
 
     float w = popcorn->getContentSize().width;
     engine::Size machineSize = frameSize("pcm_bg.png"), bowlSize = frameSize("pc_bowl.png");
@@ -432,48 +415,6 @@ TEST_F(PopcornStationTest, FirstStartIsLockedAndOpensWithTheRightMachineAndTheFi
     EXPECT_EQ(bowl(3)->getPosition(), engine::Vec2(w / 2 - 1.1f * bowlSize.width + bowlSize.width + 5,
                                                    101.5f - 0.6f * bowlSize.height));
     EXPECT_EQ(popcorn->getStandProduct()->getPosition(), engine::Vec2(w / 2 - 165, 41.5f));
-}
-
-TEST_F(PopcornStationTest, PiecesAreBoughtAndTheirStockSavedAsItIsUsed) {
-    ActivityPopcorn* popcorn = station();
-    popcorn->unlockActivity();
-    popcorn->unlockPopcornMachine(machine(1));
-    EXPECT_TRUE(storedBool("ActivityPopcorn_MachineL_Unlocked"));
-    EXPECT_EQ(storedInt("ActivityPopcorn_CurrentMachines"), 2);
-    EXPECT_FALSE(machine(1)->isLocked());
-    EXPECT_EQ(machine(1)->getUpSprite()->getOpacity(), 255);
-    popcorn->unlockPopcornMachine(machine(0));
-    EXPECT_EQ(popcorn->getCurrentMachines(), 2) << "never lowered";
-
-    popcorn->unlockPopcornBowl(bowl(1));
-    EXPECT_TRUE(storedBool("ActivityPopcorn_Tray1_Unlocked"));
-    EXPECT_EQ(storedInt("ActivityPopcorn_CurrentTrays"), 2);
-    EXPECT_TRUE(bowl(2)->isVisible());
-    EXPECT_TRUE(bowl(2)->isLocked());
-
-    popcorn->fillPopcornMachine(machine(0), POPCORN_4, 10);
-    EXPECT_EQ(storedInt("ActivityPopcorn_MachineR_Type"), 704);
-    EXPECT_EQ(storedInt("ActivityPopcorn_MachineR_Num"), 10);
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_NE(machine(0)->getProduct(), nullptr);
-        popcorn->usePopcornFromMachine(machine(0));
-    }
-    EXPECT_EQ(storedInt("ActivityPopcorn_MachineR_Num"), 7);
-    for (int i = 0; i < 7; ++i) {
-        machine(0)->getProduct();
-        popcorn->usePopcornFromMachine(machine(0));
-    }
-    EXPECT_EQ(storedInt("ActivityPopcorn_MachineR_Type"), 0);
-    EXPECT_EQ(storedInt("ActivityPopcorn_MachineR_Num"), 0);
-
-    popcorn->fillPopcornBowl(bowl(1), POPCORN_TOPPING_8, 10);
-    EXPECT_EQ(storedInt("ActivityPopcorn_Tray1_Type"), 608);
-    bowl(1)->getProduct();
-    bowl(1)->giveProductBack();
-    EXPECT_EQ(storedInt("ActivityPopcorn_Tray1_Num"), 10);
-    bowl(1)->getProduct();
-    popcorn->usePopcornTopFromBowl(bowl(1));
-    EXPECT_EQ(storedInt("ActivityPopcorn_Tray1_Num"), 9);
 }
 
 TEST_F(PopcornStationTest, OffersFollowThePieceOrderOnePerPortion) {
@@ -499,51 +440,18 @@ TEST_F(PopcornStationTest, OffersFollowThePieceOrderOnePerPortion) {
     EXPECT_FALSE(bowl(3)->isLocked());
 }
 
-TEST_F(PopcornStationTest, SavedStockAndCountsRestoreSanely) {
-    struct Case {
-        int machines;
-        bool leftUnlocked;
-        int type;
-        int num;
-        int restored;
-        bool leftOffered;
-    };
-    const Case cases[] = {
-        {2, true, 706, 4, 4, true},  {2, false, 706, 4, 0, false}, {1, true, 706, 4, 4, false},
-        {0, true, 706, 4, 4, false}, {3, true, 706, 4, 4, false},  {2, true, 712, 4, 0, false},
-        {2, true, 699, 4, 0, false}, {2, true, 706, 0, 0, false},  {2, true, 706, 11, 0, false},
-    };
-    for (const Case& c : cases) {
-        restart();
-        storeBool("ActivityPopcorn_IsLocked", false);
-        storeInt("ActivityPopcorn_CurrentMachines", c.machines);
-        storeBool("ActivityPopcorn_MachineL_Unlocked", c.leftUnlocked);
-        storeInt("ActivityPopcorn_MachineL_Type", c.type);
-        storeInt("ActivityPopcorn_MachineL_Num", c.num);
-        std::string label = std::to_string(c.machines) + "/" + std::to_string(c.type) + "x" + std::to_string(c.num);
-        EXPECT_EQ(machine(1)->getFilledAmount(), c.restored) << label;
-        EXPECT_EQ(machine(1)->getPendingPops(), c.restored) << label << ": a restored machine pops its stock again";
-        EXPECT_EQ(station()->getCurrentMachines(), c.machines == 2 ? 2 : 1) << label;
-        EXPECT_EQ(station()->getAvailableProducts().size(), c.leftOffered ? 4u : 0u) << label;
-        if (c.restored > 0) {
-            machine(1)->getProduct();
-            station()->usePopcornFromMachine(machine(1));
-            EXPECT_EQ(storedInt("ActivityPopcorn_MachineL_Num"), c.restored - 1) << label;
-        }
-    }
-    for (int count : {0, 5, -2}) {
-        restart();
-        storeInt("ActivityPopcorn_CurrentTrays", count);
-        station()->unlockActivity();
-        EXPECT_EQ(station()->getCurrentTrays(), 1) << count;
-        EXPECT_TRUE(bowl(1)->isVisible()) << count;
-        EXPECT_TRUE(bowl(1)->isLocked()) << count;
-        EXPECT_FALSE(bowl(2)->isVisible()) << count;
-    }
-    restart();
-    storeInt("ActivityPopcorn_CurrentTrays", 4);
-    station()->unlockActivity();
-    for (int k = 0; k < 4; ++k) EXPECT_FALSE(bowl(k)->isLocked()) << k;
+// What a saved store restores is the contract's (StationStockTest); a
+// restored machine pops its stock again.
+TEST_F(PopcornStationTest, ARestoredMachinePopsItsStockAgain) {
+    storeBool("ActivityPopcorn_IsLocked", false);
+    storeInt("ActivityPopcorn_CurrentMachines", 2);
+    storeBool("ActivityPopcorn_MachineL_Unlocked", true);
+    storeInt("ActivityPopcorn_MachineL_Type", 706);
+    storeInt("ActivityPopcorn_MachineL_Num", 4);
+    EXPECT_EQ(machine(1)->getFilledAmount(), 4);
+    EXPECT_EQ(machine(1)->getPendingPops(), 4);
+    harness->advance(1.5f);
+    EXPECT_EQ(kernels(machine(1)), 20u);
 }
 
 TEST_F(PopcornStationTest, TheCupIsGrabbedGivenBackAndReplaced) {
@@ -568,16 +476,12 @@ TEST_F(PopcornStationTest, TheCupIsGrabbedGivenBackAndReplaced) {
     EXPECT_EQ(popcorn->getStandProduct()->getPosition(), engine::Vec2(w / 2 - 165, 41.5f));
 }
 
-TEST_F(PopcornStationTest, ALockedStationStillRestoresItsStock) {
-    storeInt("ActivityPopcorn_MachineR_Type", 703);
-    storeInt("ActivityPopcorn_MachineR_Num", 5);
-    storeInt("ActivityPopcorn_Tray0_Type", 600);
-    storeInt("ActivityPopcorn_Tray0_Num", 3);
+// Its stock restores while it is locked (StationStockTest); its pieces hide.
+TEST_F(PopcornStationTest, ALockedStationHidesItsPiecesAndGoesWithItsScene) {
     ActivityPopcorn* popcorn = station();
     EXPECT_TRUE(popcorn->isLocked());
     EXPECT_FALSE(machine(0)->isVisible());
-    EXPECT_EQ(machine(0)->getFilledAmount(), 5);
-    EXPECT_EQ(bowl(0)->getFilledAmount(), 3);
+    EXPECT_FALSE(bowl(0)->isVisible());
     endScene();
     EXPECT_EQ(ActivityPopcorn::existingInstance(), nullptr);
 }

@@ -68,25 +68,6 @@ void tileSpeckles(Painter& p, Dice& d, int count, double r0, double r1, const Rg
 
 }  // namespace
 
-void drawIcon(Painter& p) {
-    // The start menu's truck on a rounded tile of sky and grass.
-    p.box(0, 0, 240, 240, 48);
-    p.fillStroke(pal::sky, kInk, 6);
-    p.save();
-    p.box(0, 0, 240, 240, 48);
-    p.clip();
-    p.rect(-120, -120, 240, 62);
-    p.fill(pal::grass);
-    p.restore();
-    for (double side : {1.0, -1.0}) {
-        p.save();
-        p.translate(0, -14);
-        p.scale(0.78 * side, 0.78);
-        truckHalf(p);
-        p.restore();
-    }
-}
-
 void addStartFrames(std::vector<FrameSpec>& out) {
     add(out, "si_logo_image.png", 220, 140, "splash: the maker's mascot, centred at (w/2, 150)", [](Painter& p) {
         // A lantern with a friendly flame, above the name.
@@ -130,10 +111,12 @@ void addStartFrames(std::vector<FrameSpec>& out) {
         p.rect(36, 36, 4, 4);
         p.fill(kInk);
     });
+    // The letters keep below the HD-edition button (its lower edge 8 points
+    // above the logo's centre) and above the ribbon of ss_logo_wex.png.
     add(out, "ss_logo.png", 210, 72, "start menu: game logo at (w/2, 280)", [](Painter& p) {
         static const uint32_t colours[] = {0xff6f91, 0xffb13b, 0x62c45c, 0x3d8fdc, 0xa873d8};
         const std::string word = "Puddlemoor";
-        const double size = 36, gap = 0.5;
+        const double size = 27, gap = 0.5;
         double total = -gap;
         for (char c : word) total += Painter::textWidth(std::string(1, c), c == 'P' ? size * 1.15 : size) + gap;
         double x = -total / 2;
@@ -141,10 +124,10 @@ void addStartFrames(std::vector<FrameSpec>& out) {
             std::string ch(1, word[i]);
             double s = i == 0 ? size * 1.15 : size, adv = Painter::textWidth(ch, s);
             p.save();
-            p.translate(x + adv / 2, -10 + (i % 2 ? 2.5 : -1));
+            p.translate(x + adv / 2, -15 + (i % 2 ? 2 : -1));
             p.rotate(i % 2 ? 5 : -4);
             p.text(ch, 0, 0, s, 0.5);
-            p.stroke(kInk, 5.5);
+            p.stroke(kInk, 4.5);
             p.text(ch, 0, 0, s, 0.5);
             p.fill(hex(colours[i % 5]));
             p.text(ch, -0.6, 0.8, s, 0.5);
