@@ -87,6 +87,8 @@ struct Purchase {
     const char* what;
     DialogAnswer::Ask ask;
 };
+void PrintTo(const Purchase& p, std::ostream* out) { *out << p.what; }
+
 const Purchase kPurchases[] = {
     {"Refill", &DialogAnswer::askRefill},
     {"ProductUnlock", &DialogAnswer::askProductUnlock},

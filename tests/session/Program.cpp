@@ -5,10 +5,13 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
-
-extern char** environ;
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -16,25 +19,43 @@ namespace session {
 
 const std::string kProgram = std::string(PUDDLEMOOR_BINARY_DIR) + "/puddlemoor";
 
-pid_t launch(const fs::path& dir, const std::vector<std::string>& extra, const fs::path& log) {
+pid_t launch(const fs::path& dir, const std::vector<std::string>& extra, const fs::path& log,
+             const std::vector<std::string>& environment) {
     std::vector<std::string> args = {kProgram, "--headless", "--data-dir", dir.string(), "--seed", "1"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> vars = {"PATH=/usr/bin:/bin", "HOME=" + dir.string(), "SDL_AUDIODRIVER=dummy"};
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (const char* value = std::getenv(name)) vars.push_back(std::string(name) + "=" + value);
+    vars.insert(vars.end(), environment.begin(), environment.end());
+    std::vector<char*> envp;
+    for (std::string& v : vars) envp.push_back(v.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&files, 1, 2);
     pid_t pid = -1;
-    if (posix_spawn(&pid, kProgram.c_str(), &files, nullptr, argv.data(), environ) != 0) pid = -1;
+    if (posix_spawn(&pid, kProgram.c_str(), &files, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&files);
     return pid;
 }
 
-int waitFor(pid_t pid) {
+int waitFor(pid_t pid, int seconds) {
+    if (pid <= 0) return -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
+    pid_t done = 0;
+    while ((done = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (done == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
+    }
+    if (done != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

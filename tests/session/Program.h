@@ -17,11 +17,14 @@ using Store = std::map<std::string, int64_t>;
 
 // Starts the program headless with --seed 1 (the seed the touch scripts
 // were written for) on the store in dir, its output in log; -1 when it
-// cannot be started.
+// cannot be started. Its environment is built here, not inherited (no
+// display): a path, a home in dir, the dummy audio driver, the sanitizers'
+// options, then `environment` ("NAME=value" each).
 pid_t launch(const std::filesystem::path& dir, const std::vector<std::string>& extra,
-             const std::filesystem::path& log);
-// Its exit code, or 128 + the signal that ended it.
-int waitFor(pid_t pid);
+             const std::filesystem::path& log, const std::vector<std::string>& environment = {});
+// Its exit code, or 128 + the signal that ended it; one still running after
+// `seconds` is killed (-1).
+int waitFor(pid_t pid, int seconds = 240);
 std::string readFile(const std::filesystem::path& path);
 // "ok" when SQLite's integrity check finds the file sound; its rows go to store.
 std::string inspect(const std::filesystem::path& file, Store& store);
