@@ -2,6 +2,8 @@
 // The desktop program run as a player's machine runs it, for the tests that
 // go through its command line: start it, wait for it, read what it saved.
 
+#include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -31,5 +33,23 @@ std::string inspect(const std::filesystem::path& file, Store& store);
 // A new store file holding these keys, in the game's own table; false when
 // it cannot be written.
 bool prepare(const std::filesystem::path& file, const Store& store);
+
+// A test of the program on stores of its own, under a fresh temporary folder
+// (root) removed afterwards; skipped when the program was not built.
+template <class Param>
+class ProgramTest : public ::testing::TestWithParam<Param> {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kProgram)) GTEST_SKIP() << "no program at " << kProgram;
+        std::string pattern = (std::filesystem::temp_directory_path() / "puddlemoor-program-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!root.empty()) std::filesystem::remove_all(root, ec);
+    }
+    std::filesystem::path root;
+};
 
 }  // namespace session

@@ -97,19 +97,8 @@ std::string show(const State& s) {
     return out.str();
 }
 
-class WholeSteps : public ::testing::TestWithParam<WholeStep> {
+class WholeSteps : public ProgramTest<WholeStep> {
 protected:
-    void SetUp() override {
-        if (!fs::exists(kProgram)) GTEST_SKIP() << "no program at " << kProgram;
-        std::string pattern = (fs::temp_directory_path() / "puddlemoor-step-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!root.empty()) fs::remove_all(root, ec);
-    }
-
     // One session on its own store, ended by the fail point when `kill` is
     // set; its exit code, and the step's keys as the file holds them.
     int run(const std::string& kill, State& state) {
@@ -136,8 +125,6 @@ protected:
             if (s == state) return true;
         return false;
     }
-
-    fs::path root;
 };
 
 }  // namespace
