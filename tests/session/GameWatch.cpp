@@ -223,6 +223,7 @@ bool everySpendBuysOneThingAtItsPrice(const GameLook& before, const GameLook& no
             return false;
         }
         bought.erase(match);
+        ++ledger.spendsMatched;
     }
     return true;
 }

@@ -81,6 +81,8 @@ struct Ledger {
     // The product kinds unlocked as last read, while the game screen lasts.
     std::vector<int> unlockedProducts;
     bool unlockedKnown = false;
+    // Spends matched with what they bought, for the run's figures.
+    long spendsMatched = 0;
 };
 // Every rule that does not hold between two looks.
 std::vector<Broken> check(const GameLook& before, const GameLook& now, Ledger& ledger);
