@@ -37,6 +37,11 @@ public:
     // Four corners: bottom-left, bottom-right, top-left, top-right.
     // texture null draws a solid quad.
     virtual void drawQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) = 0;
+    // A quad its caller knows covers with opaque texels (a one-colour
+    // frame): at full opacity the renderer may draw it without blending.
+    virtual void drawOpaqueQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) {
+        drawQuad(texture, corners, color);
+    }
     // Clipping: the stencil subtree is drawn between beginStencil and
     // beginClippedContent, the content until endClip. Nests.
     virtual void beginStencil(bool inverted, float alphaThreshold) = 0;
@@ -51,9 +56,10 @@ public:
     virtual void endMask() {}
 };
 
-// Hands a node-space rectangle showing `area` of the texture to the renderer.
+// Hands a node-space rectangle showing `area` of the texture to the renderer
+// (opaque: the area's texels are all opaque).
 void drawTexturedRect(Renderer& renderer, const Texture2D* texture, const AffineTransform& toWorld,
-                      const Rect& quad, const TexCoords& area, const Color4B& color);
+                      const Rect& quad, const TexCoords& area, const Color4B& color, bool opaque = false);
 
 class NullRenderer : public Renderer {
 public:
