@@ -477,10 +477,10 @@ void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], 
     _frameEmpty = false;
     // Uploads bind other textures; flush binds the batch's own again.
     unsigned id = textureFor(texture);
-    // Blending an opaque quad gives the same pixels; below the first
-    // blended quad it is left out (a stencil's quads always blend: they
-    // draw no colour, and the switch would only split the batch).
-    opaque = color.a == 255 && (opaque || _lastOpaque) && !_masking && _clips.empty();
+    // Blending an opaque quad gives the same pixels (masks and stencils only
+    // keep or drop whole fragments); below the first blended quad it is
+    // left out.
+    opaque = color.a == 255 && (opaque || _lastOpaque);
     const bool blends = !(opaque && _opaqueBottom);
     _opaqueBottom = _opaqueBottom && !blends;
     const bool maskChanges = _masking && _batchMaskTexture && _mask.texture != _batchMaskTexture;
