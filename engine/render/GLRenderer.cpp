@@ -266,6 +266,7 @@ void GLRenderer::forgetTexture(const Texture2D* texture) {
         if (it == renderer->_textures.end()) continue;
         // Only the renderer drawing now has a batch, and its context is current.
         if (renderer->_batchTexture == it->second.id && !renderer->_batch.empty()) renderer->flush();
+        if (renderer->_batchTexture == it->second.id) renderer->_batchTexture = 0;
         // Deleted when this renderer's context is current again.
         renderer->_forgotten.push_back(it->second.id);
         renderer->_textures.erase(it);
@@ -291,6 +292,7 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     _drawCalls = 0;
     _quadCount = 0;
     _fragmentsBlended = 0;
+    ++_framesBegun;
     _batch.clear();
     _maskBatch.clear();
     _runStarts.clear();
@@ -512,11 +514,43 @@ bool GLRenderer::clearedTo(const Texture2D* texture, const QuadVertex corners[4]
     if (!upright || b.left > _frameBounds.left || b.bottom > _frameBounds.bottom || b.right < _frameBounds.right ||
         b.top < _frameBounds.top)
         return false;
+    // After the first frame, a frame that starts with a clear first warms
+    // a shader variant it may need later: the clear erases the quad.
+    if (_framesBegun > 1 && _warmed < kWarmUps) warmUp(_warmed++);
     // The scissor holds the clear to the frame's rectangle.
     glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(0, 0, 0, 1);
     return true;
+}
+
+void GLRenderer::warmUp(int step) {
+    // The texture drawn last (the sheet, mostly) or the white one: solid
+    // quads and opaque bottoms unblended, solid quads blended, masks.
+    const unsigned picture = _batchTexture ? _batchTexture : _whiteTexture;
+    const struct {
+        unsigned texture;
+        bool blends, masked;
+    } steps[kWarmUps] = {{picture, false, false}, {_whiteTexture, true, false}, {_whiteTexture, false, false},
+                         {picture, true, true}};
+    if (step < 0 || step >= kWarmUps || (steps[step].masked && !_masks)) return;
+    const float x = (_frameBounds.left + _frameBounds.right) / 2, y = (_frameBounds.bottom + _frameBounds.top) / 2;
+    const QuadVertex corners[4] = {{Vec2(x, y), Vec2(0, 0)}, {Vec2(x + 1, y), Vec2(0.01f, 0)},
+                                   {Vec2(x, y + 1), Vec2(0, 0.01f)}, {Vec2(x + 1, y + 1), Vec2(0.01f, 0.01f)}};
+    _batch.clear();
+    _maskBatch.clear();
+    _runStarts.clear();
+    for (const QuadVertex& c : corners) _batch.push_back({c.position.x, c.position.y, c.uv.x, c.uv.y, 0, 0, 0, 0});
+    if (steps[step].masked) {
+        for (int i = 0; i < 4; ++i) _maskBatch.push_back({0.005f, 0.005f, 0, 0, 1, 1, 0.5f, 255, {}});
+        _batchMaskTexture = steps[step].texture;
+    }
+    _batchTexture = steps[step].texture;
+    _batchBlends = steps[step].blends;
+    flush();
+    --_drawCalls;
+    _batchTexture = 0;
+    _batchBlends = true;
 }
 
 void GLRenderer::setBlending(bool on) {

@@ -122,6 +122,8 @@ private:
     bool clearedTo(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color,
                    const Bounds& bounds);
     void setBlending(bool on);
+    // Draws one shader variant's warm-up quad (before a clear erases it).
+    void warmUp(int step);
     unsigned textureFor(const Texture2D* texture);
     void upload(const Image& image);
     void applyParameters(const Texture2D* texture, UploadedTexture& uploaded);
@@ -175,6 +177,12 @@ private:
     bool _frameEmpty = true;
     bool _opaqueBottom = true;
     bool _lastOpaque = false;
+    // The GL compiles a shader variant the first time a state draws: the
+    // first frame needs one; frames that start with a clear then warm one
+    // more each until all are (kWarmUps).
+    unsigned _framesBegun = 0;
+    int _warmed = 0;
+    static constexpr int kWarmUps = 4;
     std::unordered_map<const Texture2D*, UploadedTexture> _textures;
     // The texture looked up last (quads in a row mostly share one).
     const Texture2D* _lastTexture = nullptr;
