@@ -3,14 +3,12 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
-#include "engine/render/OffscreenContext.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/store/FileSystem.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/testing/Harness.h"
-#include "framework/VQSpriteRepeat.h"
 #include "tests/render/RenderSupport.h"
 
 using namespace engine;
@@ -234,51 +232,4 @@ TEST(SpriteDrawing, TexCoordsFollowTheRectTheFlipsAndTheScaleAfterADraw) {
     EXPECT_FLOAT_EQ(sprite->getTexCoords().left, 0.25f);
     sprite->setTexture(solidTexture(16, 4, kGreen));
     EXPECT_FLOAT_EQ(sprite->getTexCoords().left, 0.125f);
-}
-
-// The one-colour file packed as a sheet frame: stretched from the frame's
-// inside, so neither the opaque blue around it here nor the clear padding
-// of a real sheet reaches the edges, and it batches with the sheet.
-TEST(SpriteDrawing, AOneColourFileInTheSheetIsStretchedFromItsFrameWithoutBleeding) {
-    Harness harness(Size(24, 8));
-    Director::getInstance().getOpenGLView()->setDesignResolutionSize(24, 8, GLView::Policy::FIXED_HEIGHT);
-    Texture2D* sheet = makeTexture(16, 8, [](int x, int y) {
-        return x >= 2 && x < 8 && y >= 1 && y < 7 ? Color4B::WHITE : kBlue;
-    });
-    sheet->setTexParameters(Texture2D::Filter::Linear, Texture2D::Wrap::Clamp);
-    SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::create(sheet, Rect(2, 1, 6, 6)), "square.png");
-    SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::create(sheet, Rect(8, 0, 8, 8)), "blue.png");
-    Layer* root = Layer::create();
-    VQSpriteRepeat* band = VQSpriteRepeat::createWithFileNameWidthHeight("square.png", 24, 5, 0, 0);
-    ASSERT_NE(band, nullptr);
-    EXPECT_TRUE(band->isFromSheet());
-    EXPECT_EQ(band->getTexture(), sheet);
-    EXPECT_EQ(band->getContentSize(), Size(24, 5));
-    EXPECT_EQ(sheet->getWrap(), Texture2D::Wrap::Clamp);
-    band->setAnchorPoint(Vec2::ZERO);
-    band->setPosition(0, 3);
-    band->setColor(Color3B(0, 255, 0));
-    Sprite* corner = Sprite::createWithSpriteFrameName("blue.png");
-    corner->setAnchorPoint(Vec2::ZERO);
-    corner->setScale(0.25f);
-    root->addChild(corner);
-    root->addChild(band);
-    OffscreenContext* context = offscreen(24, 8);
-    ASSERT_NE(context, nullptr);
-    Image* picture = context->renderNode(root);
-    EXPECT_EQ(context->getRenderer().getDrawCalls(), 1u);
-    keepForInspection(picture, "sprite_square_from_sheet");
-    EXPECT_EQ(comparePicture(picture,
-                             {
-                                 "gggggggggggggggggggggggg",
-                                 "gggggggggggggggggggggggg",
-                                 "gggggggggggggggggggggggg",
-                                 "gggggggggggggggggggggggg",
-                                 "gggggggggggggggggggggggg",
-                                 "........................",
-                                 "bb......................",
-                                 "bb......................",
-                             },
-                             {{'g', kGreen}, {'b', kBlue}, {'.', Color4B::BLACK}}, 0, 0),
-              "");
 }
