@@ -13,6 +13,7 @@
 
 #include "app/GameStatics.h"
 #include "engine/app/Director.h"
+#include "tests/bench/BenchSheet.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/SpriteFrame.h"
@@ -29,15 +30,7 @@
 
 namespace {
 
-bool useGameSheet() {
-    engine::FileSystem& files = engine::FileSystem::getInstance();
-    files.setDataRoot(PUDDLEMOOR_BENCH_BINARY_DIR);
-    files.setSearchPaths({"Resources"});
-    files.setSearchResolutionsOrder({"audio", "language", "Scale2"});
-    engine::SpriteFrameCache::getInstance().removeAll();
-    return !files.fullPathForFilename("texture1.plist").empty() &&
-           engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist");
-}
+using benchsheet::useGameSheet;
 
 // The play screen with an order placed; false when it could not be reached.
 bool openTruckWithOrder(engine::testing::Harness& harness) {

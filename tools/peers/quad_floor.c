@@ -6,10 +6,9 @@
    compiling the one fragment shader variant the quad needs.
    Build: cc quad_floor.c $(pkg-config --cflags --libs sdl2) -lGL */
 #define GL_GLEXT_PROTOTYPES 1
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_opengl.h>
-#include <stdio.h>
 #include <stdlib.h>
+
+#include "gl_window.h"
 
 static const char *vertexSource =
     "#version 130\n"
@@ -37,19 +36,13 @@ static GLuint shader(GLenum kind, const char *source) {
 int main(int argc, char **argv) {
     const int width = argc > 1 ? atoi(argv[1]) : 4096, height = argc > 2 ? atoi(argv[2]) : 1024;
     const Uint64 start = SDL_GetPerformanceCounter();
-    if (width <= 0 || height <= 0 || SDL_Init(SDL_INIT_VIDEO) != 0) {
-        fprintf(stderr, "quad_floor: usage: quad_floor [WIDTH HEIGHT] (%s)\n", SDL_GetError());
-        return 1;
+    if (width <= 0 || height <= 0) {
+        fprintf(stderr, "quad_floor: usage: quad_floor [WIDTH HEIGHT]\n");
+        return 2;
     }
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window *window = SDL_CreateWindow("quad floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 852, 640,
-                                          SDL_WINDOW_OPENGL);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : NULL;
-    if (!context) {
-        fprintf(stderr, "quad_floor: %s\n", SDL_GetError());
-        return 1;
-    }
+    SDL_GLContext context;
+    SDL_Window *window = open_gl_window("quad_floor", &context);
+    if (!window) return 1;
     GLuint program = glCreateProgram();
     glAttachShader(program, shader(GL_VERTEX_SHADER, vertexSource));
     glAttachShader(program, shader(GL_FRAGMENT_SHADER, fragmentSource));
@@ -92,11 +85,7 @@ int main(int argc, char **argv) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    SDL_GL_SwapWindow(window);
-    glFinish();
-    const double ms = 1000.0 * (double)(SDL_GetPerformanceCounter() - start) / (double)SDL_GetPerformanceFrequency();
-    printf("first frame after %.1f ms\n", ms);
-    fflush(stdout);
+    show_first_frame(window, start);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
