@@ -125,9 +125,10 @@ def bench_row(bench, name, env):
     out = subprocess.run([bench, f"--benchmark_filter={name}$", "--benchmark_format=csv"], capture_output=True,
                          text=True, env=env).stdout
     rows = [line for line in out.splitlines() if line.startswith(f'"{name}')]
-    if not rows or "error" in rows[0].lower():
-        sys.exit(f"measure_startup: {bench} gave no row {name}")
-    return float(rows[0].split(",")[2])
+    fields = rows[0].split(",") if rows else []
+    if len(fields) < 3 or not fields[2]:
+        sys.exit(f"measure_startup: {bench} gave no time for {name}: {rows[0] if rows else 'no row'}")
+    return float(fields[2])
 
 
 def compare_sprites(args, builds, work):

@@ -151,8 +151,11 @@ void BM_PeerSpriteScene(benchmark::State& state) {
 // swapped (no vsync), so both pay the window's presentation. Skipped
 // without a display.
 void BM_PeerSpriteSceneWindow(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no display for a window");
+    // Once a process: SDL's X11 driver may not open again after a quit, and
+    // the benchmark library calls this several times.
+    static const bool video = std::getenv("DISPLAY") && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!video) {
+        state.SkipWithError(std::getenv("DISPLAY") ? SDL_GetError() : "no display for a window");
         return;
     }
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -163,7 +166,6 @@ void BM_PeerSpriteSceneWindow(benchmark::State& state) {
     SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!gl) {
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         state.SkipWithError("no GL window");
         return;
     }
@@ -194,7 +196,6 @@ void BM_PeerSpriteSceneWindow(benchmark::State& state) {
     }
     SDL_GL_DeleteContext(gl);
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ TEST_F(AudioEngineTest, EffectsPlayWithTheirLoopPitchPanAndGain) {
 // the recorder standing in keeps the latest calls, in order, and counts all.
 TEST_F(AudioEngineTest, TheRecorderKeepsTheLatestCallsAndCountsAllInALongSession) {
     const size_t total = 100 * AudioRecorder::kKept + 7;
+    recorder().clear();
     for (size_t i = 0; i < total; ++i) audio.playEffect("coins.mp3", false, 1.f + float(i) * 1e-4f);
     EXPECT_EQ(recorder().recorded(), total);
     ASSERT_GE(recorder().calls().size(), AudioRecorder::kKept);
