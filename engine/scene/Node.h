@@ -183,8 +183,7 @@ private:
     void prefetchFrameFields() const {
         __builtin_prefetch(&_position);
         __builtin_prefetch(&_transform);
-        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Node));
-        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Node) + 64);
+        if (!_drawsNothing) __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Node));
     }
 
     Node* _parent = nullptr;
