@@ -73,20 +73,11 @@ void BM_PlayScreen(benchmark::State& state) {
             harness.advance(0.4f);
         }
         engine::GLRenderer& renderer = context->getRenderer();
-        engine::Director& director = engine::Director::getInstance();
-        director.setRenderer(&renderer);
-        for (auto _ : state) {
-            renderer.beginFrame();
-            director.drawFrame(1.f / 60.f);
-            renderer.finish();
-        }
-        director.setRenderer(nullptr);
+        benchsheet::timeFrames(state, renderer);
         if (const char* dir = std::getenv("PUDDLEMOOR_BENCH_PICTURES")) {
             engine::RefPtr<engine::Image> image(renderer.readPixels(0, 0, 852, 640));
             if (image) image->saveToPNG(std::string(dir) + "/play_screen_" + std::to_string(state.range(0)) + ".png");
         }
-        state.counters["draw_calls"] = double(renderer.getDrawCalls());
-        state.counters["quads"] = double(renderer.getQuadCount());
         state.counters["screens_blended"] = renderer.getFragmentsBlended() / (852.0 * 640.0);
         OrderManager* orders = OrderManager::getInstance();
         if (orders && orders->isOrderPlaced()) orders->removeOrder();

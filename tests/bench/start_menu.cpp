@@ -32,15 +32,7 @@ void drawFrames(benchmark::State& state, engine::Scene* scene) {
     renderer.setUsesMasks(state.range(0) != 0);
     engine::Director& director = engine::Director::getInstance();
     director.runWithScene(scene);
-    director.setRenderer(&renderer);
-    for (auto _ : state) {
-        renderer.beginFrame();
-        director.drawFrame(1.f / 60.f);
-        renderer.finish();
-    }
-    director.setRenderer(nullptr);
-    state.counters["draw_calls"] = double(renderer.getDrawCalls());
-    state.counters["quads"] = double(renderer.getQuadCount());
+    benchsheet::timeFrames(state, renderer);
     director.reset();
 }
 
