@@ -119,6 +119,11 @@ bool Catalogue::addBookParts() {
         const float x = i < 3 ? c.x - 75 : c.x + 70;
         addToContainer(items[i], Vec2(x, c.y + 70 - 70 * (i % 3)), 30);
     }
+    // Above every slot, so the prices draw together from their font.
+    Node* prices = Node::create();
+    if (!prices) return false;
+    addToContainer(prices, Vec2::ZERO, 31);
+    for (CatalogueItem* item : items) item->putPriceOn(prices);
 
     // The curl plays from set-up on; it shows only while a corner does.
     if (Animation* curl = Animation::createWithFrameNames(

@@ -3,6 +3,7 @@
 // hands changes station.
 
 #include "engine/base/Log.h"
+#include "engine/store/Settings.h"
 #include "framework/managers/AchievementsManager.h"
 #include "framework/managers/VQCoinManager.h"
 #include "people/customers/CustomerFace.h"
@@ -65,7 +66,9 @@ void SceneGame::swipe(const Vec2& at) {
     }
 }
 
+// A serve is saved whole: its coins, its level points, the portion used.
 void SceneGame::drop(const Vec2& at) {
+    engine::Settings::Transaction step;
     isDragging = false;
     // The finger decides, not the raised product.
     const bool overTrash = FingerPoints::onTrashTag(trashCan, at);

@@ -64,11 +64,17 @@ bool SceneGame::onTouchBegan(Touch* touch) {
     return touchStation(at) != TOUCH_LET_GO;
 }
 
-// YES acts on the purchase its dialog was opened for, as it stood at the press.
+// YES acts on the purchase its dialog was opened for, as it stood at the
+// press. The dialog answers once: its buttons are live again after their dip,
+// before the answer's action has closed it.
 void SceneGame::pressDialogButtons(const Vec2& at) {
     if (!popUpBox || !popUpBox->isOpened()) return;
     ButtonBase* yes = popUpBox->getButtonYes();
-    if (pressable(yes, at) && yes->isVisible()) {
+    ButtonBase* no = popUpBox->getButtonNo();
+    const bool yesPressed = pressable(yes, at) && yes->isVisible();
+    const bool noPressed = !yesPressed && pressable(no, at) && no->isVisible();
+    if ((!yesPressed && !noPressed) || !popUpBox->takeAnswer()) return;
+    if (yesPressed) {
         yes->tap();
         // A dialog no prompt opened (a gift) has no purchase of its own.
         Purchase asked = purchase;
@@ -78,14 +84,12 @@ void SceneGame::pressDialogButtons(const Vec2& at) {
         }
         runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([this, asked] { popUpYes(asked); })}));
         engine::log("POP BTn YES");
+        return;
     }
-    ButtonBase* no = popUpBox->getButtonNo();
-    if (pressable(no, at) && no->isVisible() && popUpBox->isOpened()) {
-        no->tap();
-        const POP_UP_BOX_KIND kind = popUpBox->getKind();
-        runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([this, kind] { popUpNo(kind); })}));
-        engine::log("POP BTN NO");
-    }
+    no->tap();
+    const POP_UP_BOX_KIND kind = popUpBox->getKind();
+    runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([this, kind] { popUpNo(kind); })}));
+    engine::log("POP BTN NO");
 }
 
 // The page corners count whatever their opacity.

@@ -209,18 +209,8 @@ Rgb pixelAt(const engine::Image& image, int x, int y) {
     return {data[at], data[at + 1], data[at + 2]};
 }
 
-class ScriptedSession : public ::testing::TestWithParam<Session> {
+class ScriptedSession : public ProgramTest<Session> {
 protected:
-    void SetUp() override {
-        if (!fs::exists(kProgram)) GTEST_SKIP() << "no program at " << kProgram;
-        std::string pattern = (fs::temp_directory_path() / "puddlemoor-session-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!root.empty()) fs::remove_all(root, ec);
-    }
     // The scripts' first `frames` frames on the store in root/name (fresh
     // unless a run left one there).
     fs::path play(const std::vector<const char*>& scripts, unsigned frames, const std::string& name,
@@ -262,7 +252,6 @@ protected:
             }
         }
     }
-    fs::path root;
 };
 
 }  // namespace
