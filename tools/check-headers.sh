@@ -6,9 +6,10 @@ set -euo pipefail
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 cd "$root"
 cxx="${CXX:-c++}"
-# The tests' headers read the two folders their targets are given.
+# The tests' and benchmarks' headers read the folders their targets are given.
 flags="-std=c++20 -fsyntax-only -I$root -I/usr/include/chipmunk
   -DPUDDLEMOOR_SOURCE_DIR=\"\" -DPUDDLEMOOR_BINARY_DIR=\"\"
+  -DPUDDLEMOOR_BENCH_SOURCE_DIR=\"\" -DPUDDLEMOOR_BENCH_BINARY_DIR=\"\"
   $(pkg-config --cflags sdl2 SDL2_mixer tinyxml2 sqlite3 RapidJSON libcurl liblz4 cairo freetype2 2>/dev/null || true)"
 # The machine is shared: at most eight compilers at once.
 jobs=$(nproc)
