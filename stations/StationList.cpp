@@ -12,38 +12,38 @@ namespace {
 
 template <class T>
 StationEntry entry(ACTIVITY_TYPE type, void (*copy)()) {
-    return {type, [] () -> Activity* { return T::getInstance(); }, [] () -> Activity* { return T::_instance; }, copy};
+    return {type, [] () -> Activity* { return T::getInstance(); }, [] () -> Activity* { return T::existingInstance(); }, copy};
 }
 
 void copyIceCream() {
-    const ActivityIceCream* s = ActivityIceCream::_instance;
+    const ActivityIceCream* s = ActivityIceCream::existingInstance();
     Product::_A_ICECREAM_CONTAINERS = s ? s->getCurrentContainers() : 0;
 }
 
 void copyScoops() {
-    const ActivityScoops* s = ActivityScoops::_instance;
+    const ActivityScoops* s = ActivityScoops::existingInstance();
     Product::_A_SCOOPS_CONTAINERS = s ? s->getCurrentTrays() : 0;
 }
 
 void copyCandy() {
-    const ActivityCandy* s = ActivityCandy::_instance;
+    const ActivityCandy* s = ActivityCandy::existingInstance();
     Product::_A_CANDY_CONTAINERS = s ? s->getCurrentTrays() : 0;
 }
 
 void copyFroyo() {
-    const ActivityFroyo* s = ActivityFroyo::_instance;
+    const ActivityFroyo* s = ActivityFroyo::existingInstance();
     Product::_A_FROYO_MACHINE_CONTAINERS = s && s->getMachine() ? s->getMachine()->getCurrentTrays() : 0;
     Product::_A_FROYO_TOPPING_CONTAINERS = s ? s->getCurrentTrays() : 0;
 }
 
 void copyPopcorn() {
-    const ActivityPopcorn* s = ActivityPopcorn::_instance;
+    const ActivityPopcorn* s = ActivityPopcorn::existingInstance();
     Product::_A_POPCORN_MACHINE_CONTAINERS = s ? s->getCurrentMachines() : 0;
     Product::_A_POPCORN_TOPPING_CONTAINERS = s ? s->getCurrentTrays() : 0;
 }
 
 void copyCottonCandy() {
-    const ActivityCottonCandy* s = ActivityCottonCandy::_instance;
+    const ActivityCottonCandy* s = ActivityCottonCandy::existingInstance();
     Product::_A_COTTONCANDY_CONTAINERS = s ? s->getCurrentTrays() : 0;
 }
 

@@ -19,15 +19,12 @@
 #include "scene/Hand.h"
 #include "scene/SceneGamePlay.h"
 #include "stations/Activity.h"
-#include "stations/MachineInstance.h"
+#include "framework/Singleton.h"
 
 class SceneGame;
 
-class TutorialManager : public engine::Layer {
+class TutorialManager : public engine::Layer, public Singleton<TutorialManager> {
 public:
-    static TutorialManager* _instance;
-    // Made on first use; null when init fails (the next call tries again).
-    static TutorialManager* getInstance();
     ~TutorialManager() override;
     bool init() override;
     // The idle timer.
@@ -77,7 +74,7 @@ public:
     void animACCOrderedDragFlossToStick();
 
 private:
-    friend TutorialManager* makeMachineInstance<TutorialManager>(TutorialManager*&);
+    friend class Singleton<TutorialManager>;
     TutorialManager();
 
     // The station on the counter's carousel and the sign in the window, as

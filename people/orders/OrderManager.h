@@ -11,11 +11,8 @@
 
 class Activity;
 
-class OrderManager {
+class OrderManager : public Singleton<OrderManager> {
 public:
-    static OrderManager* getInstance();
-    ~OrderManager();
-
     // Places an order from a random open station with stock; true when an
     // order is placed (also when one already was: then nothing changes).
     bool makeAnOrder();
@@ -35,9 +32,8 @@ public:
     ProductList whatIsMissingToCompleteOrder(Product* p);
 
 private:
-    friend OrderManager* makeSingleton<OrderManager>(OrderManager*&);
+    friend class Singleton<OrderManager>;
     OrderManager() = default;
-    static OrderManager* _instance;
 
     Product* buildOrderFor(Activity* station, ProductList& stock);
     void placeOrder(Product* order);

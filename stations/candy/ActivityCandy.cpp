@@ -2,8 +2,6 @@
 
 #include "products/candy/ProductCandyCandy.h"
 
-ActivityCandy* ActivityCandy::_instance = nullptr;
-
 namespace {
 constexpr int kTrayZ = 10;
 constexpr int kStandZ = 30;
@@ -17,10 +15,6 @@ constexpr float kGap = 2.f;
 
 ActivityCandy::ActivityCandy()
     : row("ActivityCandy", "ActivityCandy_CurrentTrays", CANDY_0, CANDY_23, CandyTray::kCount) {}
-
-ActivityCandy::~ActivityCandy() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool ActivityCandy::init() {
     if (!Activity::init()) return false;

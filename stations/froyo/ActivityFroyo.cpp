@@ -4,8 +4,6 @@
 
 #include "stations/StationDrawing.h"
 
-ActivityFroyo* ActivityFroyo::_instance = nullptr;
-
 namespace {
 
 const char* const kLockKey = "ActivityFroyo_IsLocked";
@@ -20,10 +18,6 @@ constexpr float kBoxRowGap = 2.f;
 }  // namespace
 
 ActivityFroyo::ActivityFroyo() : row("ActivityFroyo", "ActivityFroyo_CurrentTrays", FROYO_TOPPING_0, FROYO_TOPPING_17, kTopTrays) {}
-
-ActivityFroyo::~ActivityFroyo() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool ActivityFroyo::init() {
     if (!Activity::init()) return false;
