@@ -5,16 +5,13 @@
 #include "engine/actions/ActionBase.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Scheduler.h"
+#include "engine/base/EngineState.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Stage.h"
-#include "engine/scene/Texture.h"
-#include "engine/scene/TextureCache.h"
 
 namespace engine {
 
@@ -207,15 +204,15 @@ void Director::reset() {
     _actions.removeAll();
     _scheduler.removeAll();
     _dispatcher.removeAllEventListeners();
-    SpriteFrameCache::getInstance().removeAll();
-    BitmapFont::purgeCache();
-    TextureCache::getInstance().removeAllTextures();
     _touchQueue.clear();
+    // The old scene's nodes go before the services they may still write to.
+    AutoreleasePool::current().drain();
+    EngineState::resetAll();
+    // After the services: the answers of transfers cut short go unrun.
     {
         std::lock_guard<std::mutex> lock(_taskMutex);
         _mainThreadTasks.clear();
     }
-    AutoreleasePool::current().drain();
     _animating = true;
     _restartClock = true;
     _lastTick = 0;

@@ -74,8 +74,9 @@ public:
     void setRenderer(Renderer* renderer) { _renderer = renderer; }
     Renderer* getRenderer() const { return _renderer; }
 
-    // Ends the running scene and drops every engine singleton's content
-    // (tests, exit).
+    // Ends the running scene, clears the frame's services and queues, and
+    // makes every engine service new again (engine/base/EngineState.h):
+    // one call for tests and exit.
     void reset();
 
     // Writes the visible size, the scale and the running scene where the

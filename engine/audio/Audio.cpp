@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/EngineState.h"
 #include "engine/base/Log.h"
 #include "engine/store/FileSystem.h"
 
@@ -76,6 +77,7 @@ float clampVolume(float volume) { return std::clamp(volume, 0.f, 1.f); }
 
 AudioEngine& AudioEngine::getInstance() {
     static AudioEngine engine;
+    [[maybe_unused]] static const bool enrolled = EngineState::enroll(EngineService::Audio, [] { engine.reset(); });
     return engine;
 }
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/app/Director.h"
+#include "engine/base/EngineState.h"
 #include "engine/base/Log.h"
 #include "engine/base/SharedLibrary.h"
 
@@ -207,6 +208,7 @@ void HttpClient::Job::deliver(HttpClient* client) {
 
 HttpClient& HttpClient::getInstance() {
     static HttpClient client;
+    [[maybe_unused]] static const bool enrolled = EngineState::enroll(EngineService::Http, [] { client.reset(); });
     return client;
 }
 
@@ -214,10 +216,23 @@ HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     // At exit, running transfers are cut short rather than waited for.
+    abortAll();
+    if (curlLibrary.ready) curlLibrary.globalCleanup();
+}
+
+void HttpClient::abortAll() {
     _aborting = true;
     for (Worker& worker : _workers)
         if (worker.thread.joinable()) worker.thread.join();
-    if (curlLibrary.ready) curlLibrary.globalCleanup();
+    _workers.clear();
+    _aborting = false;
+}
+
+void HttpClient::reset() {
+    abortAll();
+    _connectTimeout = kConnectTimeout;
+    _totalTimeout = kTotalTimeout;
+    _maxBody = kMaxBody;
 }
 
 void HttpClient::joinFinished() {

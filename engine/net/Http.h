@@ -86,6 +86,10 @@ public:
     // Blocks until every request sent so far has finished on its worker and
     // posted its reply; the next frame delivers the replies (tests, exit).
     void waitForAll();
+    // Cuts every running transfer short and waits for its worker; the
+    // answers are posted as ever (the Director's reset drops them unrun).
+    // The timeouts and the body cap go back to their defaults.
+    void reset();
 
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -100,10 +104,14 @@ private:
     };
     void run(std::shared_ptr<Job> job, std::shared_ptr<std::atomic<bool>> done);
     void joinFinished();
+    void abortAll();
 
-    int _connectTimeout = 10;
-    int _totalTimeout = 30;
-    size_t _maxBody = 8 * 1024 * 1024;
+    static constexpr int kConnectTimeout = 10;
+    static constexpr int kTotalTimeout = 30;
+    static constexpr size_t kMaxBody = 8 * 1024 * 1024;
+    int _connectTimeout = kConnectTimeout;
+    int _totalTimeout = kTotalTimeout;
+    size_t _maxBody = kMaxBody;
     std::mutex _mutex;
     std::condition_variable _idle;
     int _running = 0;

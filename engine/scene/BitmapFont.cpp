@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/base/EngineState.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/TextureCache.h"
@@ -15,6 +16,8 @@ namespace {
 
 std::map<std::string, RefPtr<BitmapFont>>& fontCache() {
     static std::map<std::string, RefPtr<BitmapFont>> cache;
+    [[maybe_unused]] static const bool enrolled =
+        EngineState::enroll(EngineService::BitmapFonts, [] { cache.clear(); });
     return cache;
 }
 

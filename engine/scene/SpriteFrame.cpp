@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/base/EngineState.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/TextureCache.h"
@@ -167,6 +168,8 @@ Size SpriteFrame::getOriginalSize() const { return _originalSizeInPixels / conte
 
 SpriteFrameCache& SpriteFrameCache::getInstance() {
     static SpriteFrameCache cache;
+    [[maybe_unused]] static const bool enrolled =
+        EngineState::enroll(EngineService::SpriteFrames, [] { cache.removeAll(); });
     return cache;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/TextureCache.h"
 
+#include "engine/base/EngineState.h"
 #include "engine/base/Log.h"
 #include "engine/store/FileSystem.h"
 
@@ -7,6 +8,8 @@ namespace engine {
 
 TextureCache& TextureCache::getInstance() {
     static TextureCache cache;
+    [[maybe_unused]] static const bool enrolled =
+        EngineState::enroll(EngineService::Textures, [] { cache.removeAllTextures(); });
     return cache;
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/base/EngineState.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -87,6 +88,7 @@ std::string withSlash(std::string path) {
 
 FileSystem& FileSystem::getInstance() {
     static FileSystem fileSystem;
+    [[maybe_unused]] static const bool enrolled = EngineState::enroll(EngineService::Files, [] { fileSystem.reset(); });
     return fileSystem;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/base/EngineState.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ constexpr int kGaveUp = -1;
 
 Settings& Settings::instance() {
     static Settings settings;
+    [[maybe_unused]] static const bool enrolled = EngineState::enroll(EngineService::Settings, [] { close(); });
     return settings;
 }
 

@@ -11,7 +11,6 @@
 #include <cxxabi.h>
 
 #include "engine/app/Director.h"
-#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/store/FileSystem.h"
@@ -75,17 +74,15 @@ Harness::Harness(Size frameSize, float contentScaleFactor) {
     if (view) view->setDesignResolutionSize(design.width, design.height, GLView::Policy::FIXED_HEIGHT);
     director.setOpenGLView(view);
     director.setContentScaleFactor(contentScaleFactor);
-    AudioEngine::getInstance().reset();
     findData();
-    FileSystem::getInstance().reset();
     _settingsPath = makeTempDir() + "/settings.sqlite";
     Settings::setStorePath(_settingsPath);
 }
 
 Harness::~Harness() {
+    // Saves and closes the settings store too.
     Director::getInstance().reset();
     AutoreleasePool::current().drain();
-    Settings::close();
     std::error_code ec;
     std::filesystem::remove_all(std::filesystem::path(_settingsPath).parent_path(), ec);
     Random::clearSources();

@@ -14,11 +14,11 @@ namespace engine::testing {
 
 class Harness {
 public:
-    // Resets the director and engine singletons, sets the frame size (pixels;
-    // none given: the design size) and the game's design size as a
-    // fixed-height design resolution, silences the log, seeds the random
-    // generator with 1, routes audio to the recorder, and points the settings
-    // store at a fresh temporary file.
+    // Resets the director and with it every engine service (audio to a
+    // fresh recorder), sets the frame size (pixels; none given: the design
+    // size) and the game's design size as a fixed-height design resolution,
+    // silences the log, seeds the random generator with 1, and points the
+    // settings store at a fresh temporary file.
     explicit Harness(Size frameSize = Size(), float contentScaleFactor = 1.f);
     ~Harness();
 
