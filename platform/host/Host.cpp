@@ -108,9 +108,9 @@ bool prepareStore(const HostOptions& options) {
 void shutDown() {
     Director& director = Director::getInstance();
     director.setRenderer(nullptr);
-    // Drops the textures too, while the GL context that holds their copies lives.
+    // Drops the textures too, while the GL context that holds their copies
+    // lives, and saves and closes the store.
     director.reset();
-    engine::Settings::close();
 }
 
 // The app's launch, with the frame size known beforehand.
