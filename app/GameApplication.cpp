@@ -12,6 +12,8 @@
 #include "framework/ads/AdService.h"
 #include "framework/ads/VQAdsHome.h"
 #include "platform/ads/AdKit.h"
+#include "scene/SceneGame.h"
+#include "tutorial/TutorialManager.h"
 
 using platform::AdKit;
 
@@ -65,6 +67,7 @@ void chooseScaleFolder(float frameWidth, std::vector<std::string>& order) {
 void GameApplication::configureEngine() {
     engine::GLView::setDefaultDesignSize(designSize);
     engine::Settings::setStoreFolder("puddlemoor");
+    SceneGame::setHintMaker([]() -> PlayHints* { return TutorialManager::getInstance(); });
 }
 
 void GameApplication::initGLContextAttrs() {

@@ -99,8 +99,8 @@ bool PopUpBox::init() {
     panel->setContentSize(kPanelSize);
     const Vec2 p = panel->getPosition();
 
-    // A missing picture or font leaves a gap, not a broken dialog; only the
-    // two buttons, which the scene hit-tests, must exist.
+    // The dialog is whole or not made: a missing button, picture or font
+    // fails the init, so no dialog ever shows a price without its coin.
     buttonYes = boxButton(BUTTONBASE_YES);
     buttonNo = boxButton(BUTTONBASE_NO);
     if (!buttonYes || !buttonNo) return false;

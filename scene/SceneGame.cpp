@@ -31,7 +31,6 @@
 #include "stations/icecream/ActivityIceCream.h"
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
-#include "tutorial/TutorialManager.h"
 
 using namespace engine;
 
@@ -60,6 +59,8 @@ Scene* SceneGame::createScene() {
     scene->addChild(layer);
     return scene;
 }
+
+PlayHints* (*SceneGame::_hintMaker)() = nullptr;
 
 SceneGame* SceneGame::create() { return createWithInit<SceneGame>(); }
 
@@ -106,7 +107,7 @@ void SceneGame::addTruck() {
     handRight = place(Hand::getInstanceRight(), "right hand", handRightRest, 3500);
     handLeft = place(Hand::getInstanceLeft(), "left hand", handLeftRest, 3500);
     table = place(Table::getInstance(), "counter", Vec2(0.f, 5.f), 20);
-    tutorialManager = place(TutorialManager::getInstance(), "hint engine", Vec2(0.f, 0.f), 1);
+    if (_hintMaker) hints = place(_hintMaker(), "hint engine", Vec2(0.f, 0.f), 1);
 
     // The walls stand on the counter, whose layer is as wide as the screen.
     const float tw = table ? table->getContentSize().width : w;
@@ -277,7 +278,7 @@ static Vec2 below(const Vec2& note) { return Vec2(note.x, note.y - 10.f); }
 // fly-in wins without stopping it, so both flag calls still run.
 void SceneGame::carryNoteIn() {
     if (!Order::statusNeedShow) return;
-    if (tutorialManager) tutorialManager->stop();
+    if (hints) hints->stop();
     if (handRight) {
         Hand* hand = handRight;
         hand->stopAllActions();
@@ -342,7 +343,7 @@ void SceneGame::handleFailedOrder() {
     if (customerManager) customerManager->customerGoesAway();
     if (Hero* h = hero()) h->showReaction(HERO_REACTION_ORDER_FAILED);
     if (customerManager) customerManager->getFirstCustomerAtWindow()->setCustomerMood(CUSTOMER_MOOD(0));
-    if (tutorialManager) tutorialManager->stop();
+    if (hints) hints->stop();
     VQSoundManager::getInstance()->playSoundFX(SOUNDFX_CUSTOMER_GOES_AWAY);
     engine::log("ORDER FAILED :(");
 }
@@ -358,7 +359,7 @@ void SceneGame::carryCupToNapkin() {
     ActivityFroyo* froyo = ActivityFroyo::_instance;
     if (!froyo || !froyo->needToMoveFroyoToNapkin()) return;
     froyo->setCupAtMachine(false);
-    if (tutorialManager) tutorialManager->stop();
+    if (hints) hints->stop();
     const Vec2 machine = froyo->getMachineSpot(), napkin = froyo->getNapkinSpot();
     if (handRight) {
         Hand* hand = handRight;

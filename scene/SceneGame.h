@@ -16,6 +16,7 @@
 #include "people/hero/idle/HeroIdleFXLayer.h"
 #include "people/orders/Order.h"
 #include "products/Product.h"
+#include "scene/PlayHints.h"
 #include "scene/SceneGamePlay.h"
 #include "scene/Table.h"
 #include "scene/TrashCan.h"
@@ -36,7 +37,6 @@ class PopUpBox;
 class Catalogue;
 class FlyingInfoManager;
 class Hand;
-class TutorialManager;
 class ExtraMoneyManager;
 
 class SceneGame : public engine::LayerColor {
@@ -107,6 +107,9 @@ public:
     void homeAction();
     // What the home action shows; the application sets its start menu.
     static void setHomeScene(engine::Scene* (*make)()) { _homeScene = make; }
+    // Who makes the hint engine; the application names it. Without one the
+    // screen plays without hints.
+    static void setHintMaker(PlayHints* (*make)()) { _hintMaker = make; }
 
     Product* getDraggedProduct() const { return draggedProduct; }
     bool isDraggingProduct() const { return isDragging; }
@@ -157,11 +160,12 @@ private:
     void drop(const engine::Vec2& at);
     bool serve(const engine::Vec2& at);
     bool addToStand();
-    void letGo();
+    void emptyLeftHand();
     bool modalOpen() const;
     ActivityContainer* carousel() const;
 
     static engine::Scene* (*_homeScene)();
+    static PlayHints* (*_hintMaker)();
     HeldPortion held;
     Purchase purchase;
     Equipment* catalogueContainers[FAMILY_COUNT] = {};
@@ -188,7 +192,7 @@ private:
     Hand* handRight = nullptr;
     Hand* handLeft = nullptr;
     TrashCan* trashCan = nullptr;
-    TutorialManager* tutorialManager = nullptr;
+    PlayHints* hints = nullptr;
     ExtraMoneyManager* extraMoneyManager = nullptr;
     AdsManager* adsManager = nullptr;
     Product* draggedProduct = nullptr;

@@ -18,7 +18,6 @@
 #include "stations/froyo/ActivityFroyo.h"
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
-#include "tutorial/TutorialManager.h"
 
 using namespace engine;
 
@@ -41,7 +40,7 @@ Rect fingertip(const Node* n) { return Rect(n->getPositionX() - 10.f, n->getPosi
 }  // namespace
 
 void SceneGame::onTouchMoved(Touch* touch) {
-    if (tutorialManager) tutorialManager->reset();
+    if (hints) hints->reset();
     const Vec2 at = touch->getLocation();
     if (!isDragging) return;
     const Vec2 held(at.x, at.y + fingerOffset);
@@ -89,6 +88,10 @@ void SceneGame::drop(const Vec2& at) {
     bool served = false;
     bool paid = false;
     if (!overTrash && OrderManager::getInstance()->isOrderPlaced()) paid = served = serve(at);
+    // The stand is tried whatever the serve did, over the trash too: a
+    // served product is a whole one and fits no stand, while a part (a
+    // scoop, a topping) is never served and goes onto its stand when held
+    // over it.
     if (addToStand()) served = true;
     if (overTrash) served = true;
     const PORTION_SOURCE source = held.source;

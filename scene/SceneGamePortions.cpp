@@ -65,7 +65,7 @@ void SceneGame::grabPortion(PORTION_SOURCE source, Activity* station, Equipment*
 }
 
 // The held product leaves the scene and the left hand goes home.
-void SceneGame::letGo() {
+void SceneGame::emptyLeftHand() {
     if (draggedProduct) draggedProduct->removeFromParent();
     draggedProduct = nullptr;
     if (!handLeft) return;
@@ -80,7 +80,7 @@ void SceneGame::letGo() {
 void SceneGame::dropPortion() {
     if (held.source == SOURCE_NONE) return;
     const PortionSource& from = portionSource(held.source);
-    letGo();
+    emptyLeftHand();
     switch (from.holder) {
         case HOLDER_PIECE:
             if (held.piece) held.piece->giveBack();
@@ -98,7 +98,7 @@ void SceneGame::dropPortion() {
 void SceneGame::usePortion() {
     if (held.source == SOURCE_NONE) return;
     const PortionSource& from = portionSource(held.source);
-    letGo();
+    emptyLeftHand();
     switch (from.holder) {
         case HOLDER_PIECE:
             if (held.piece) containerFamily(from.family).use(held.piece);

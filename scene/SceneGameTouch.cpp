@@ -20,7 +20,6 @@
 #include "stations/froyo/FroyoMachineHandle.h"
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
-#include "tutorial/TutorialManager.h"
 
 using namespace engine;
 
@@ -52,7 +51,7 @@ bool SceneGame::modalOpen() const {
 
 bool SceneGame::onTouchBegan(Touch* touch) {
     if (adsManager && adsManager->isShowing()) return false;
-    if (tutorialManager) tutorialManager->stop();
+    if (hints) hints->stop();
     const Vec2 at = touch->getLocation();
     touchStart = at;
     if (Hero* h = hero()) {

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a folder above its own layer.
 # Layers, lowest first: engine < platform < framework < products < stations
-# < people < the game scene and the hints < app < the desktop host.
-# The scene's views and the hint engine use each other: they share a layer.
+# < people < the game scene < the hints < app.
 # Usage: check-layers.sh [ROOT]   (default: the repository)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
@@ -10,15 +9,15 @@ cd "$root"
 
 rank() {
   case "$1" in
-    platform/host/*) echo 8 ;;
     engine/*) echo 0 ;;
     platform/*) echo 1 ;;
     framework/*) echo 2 ;;
     products/*) echo 3 ;;
     stations/*) echo 4 ;;
     people/*) echo 5 ;;
-    scene/* | tutorial/*) echo 6 ;;
-    app/*) echo 7 ;;
+    scene/*) echo 6 ;;
+    tutorial/*) echo 7 ;;
+    app/*) echo 8 ;;
     *) echo "" ;;
   esac
 }

@@ -4,9 +4,9 @@
 // it with the right pointer hand as a tap or a drag. It never changes the
 // game; it only moves the right hand and changes its picture.
 //
-// The game scene creates it after the hands and the counter, calls stop() on
-// a touch began and whenever it takes the right hand itself, and reset() on a
-// touch moved. A run that finds nothing to show leaves it busy (silent) until
+// The game scene makes it through the maker the application names, after the
+// hands and the counter, calls stop() on a touch began and whenever it takes
+// the right hand itself, and reset() on a touch moved. A run that finds nothing to show leaves it busy (silent) until
 // the next stop() or reset().
 
 #include <memory>
@@ -17,10 +17,11 @@
 #include "products/Product.h"
 #include "products/froyo/ProductFroyo.h"
 #include "scene/Hand.h"
+#include "scene/PlayHints.h"
 #include "stations/Activity.h"
 #include "stations/MachineInstance.h"
 
-class TutorialManager : public engine::Layer {
+class TutorialManager : public PlayHints {
 public:
     static TutorialManager* _instance;
     // Made on first use; null when init fails (the next call tries again).
@@ -33,9 +34,9 @@ public:
     // The decision: at most one hint animation.
     void run();
     // Counting again from 0.
-    void reset();
+    void reset() override;
     // Sends the hand home in 0.1 s with the open picture, then reset().
-    void stop();
+    void stop() override;
 
     bool isBusy() const { return busy; }
     float getIdleTimer() const { return idleTimer; }
@@ -44,7 +45,9 @@ public:
     Hand* getHand() const { return hand.get(); }
     Activity* getCurrentActivity() const { return currentActivity; }
 
-    // The hints. The ones with a point get the position of the piece that
+    // The hints, named anim<station><what>; the station letters are AIC ice
+    // cream, ASC scoops, ACDY candy, AF frozen yoghurt, AP popcorn and ACC
+    // cotton candy. The ones with a point get the position of the piece that
     // the decision found, in its station's space, used as a scene position.
     void animOpenWindow();
     void animOrderChangeActivity();
