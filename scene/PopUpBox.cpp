@@ -9,6 +9,7 @@
 #include "framework/managers/VQColorManager.h"
 #include "framework/managers/VQLevelManager.h"
 #include "scene/Catalogue.h"
+#include "stations/ContainerFamily.h"
 #include "framework/Singleton.h"
 
 using namespace engine;
@@ -60,25 +61,6 @@ const KindLook kLooks[] = {
     {"money_lottery.png", 1, false, BADGE_NONE, NUMBER_PLUS_AMOUNT, false, true},        // 20
 };
 const int kLookCount = int(sizeof(kLooks) / sizeof(kLooks[0]));
-
-// Kind 4: the container a product's category needs, and how many the
-// player owns.
-struct ContainerOfCategory {
-    PRODUCT_CATEGORY category;
-    const char* picture;
-    const int32_t* owned;
-};
-const ContainerOfCategory kContainers[] = {
-    {CATEGORY_ICECREAM, "fridge_cage.png", &Product::_A_ICECREAM_CONTAINERS},
-    {CATEGORY_SCOOP_SCOOP, "sc_tray.png", &Product::_A_SCOOPS_CONTAINERS},
-    {CATEGORY_CANDY_CANDY, "cn_tray.png", &Product::_A_CANDY_CONTAINERS},
-    {CATEGORY_FROYO_YOGURT, "fm_lid.png", &Product::_A_FROYO_MACHINE_CONTAINERS},
-    {CATEGORY_FROYO_TOPPING, "fr_top_box.png", &Product::_A_FROYO_TOPPING_CONTAINERS},
-    {CATEGORY_POPCORN_POPCORN, "pcm_icon.png", &Product::_A_POPCORN_MACHINE_CONTAINERS},
-    {CATEGORY_POPCORN_TOPPING, "pc_bowl.png", &Product::_A_POPCORN_TOPPING_CONTAINERS},
-    {CATEGORY_COTTONCANDY_CANDY, "cc_plate.png", &Product::_A_COTTONCANDY_CONTAINERS},
-    {CATEGORY_COTTONCANDY_SUGAR, "cc_plate.png", &Product::_A_COTTONCANDY_CONTAINERS},
-};
 
 std::string plus(int64_t n) { return "+" + std::to_string(n); }
 
@@ -211,12 +193,12 @@ void PopUpBox::applyKind(int amount) {
             break;
         case NUMBER_MISSING_CONTAINERS:
             if (productCopy) {
-                for (const ContainerOfCategory& c : kContainers) {
-                    if (c.category != productCopy->getProductCategory()) continue;
-                    showPicture(c.picture, kSmallPicture);
-                    labelCount->setString(plus(int64_t(productCopy->getTraysNeededToUnlock()) - *c.owned));
-                    labelCount->setVisible(true);
-                }
+                const CONTAINER_FAMILY f = familyHolding(productCopy->getProductCategory());
+                if (f == FAMILY_NONE) break;
+                const ContainerFamily& family = containerFamily(f);
+                showPicture(family.picture, kSmallPicture);
+                labelCount->setString(plus(int64_t(productCopy->getTraysNeededToUnlock()) - *family.counter));
+                labelCount->setVisible(true);
             }
             break;
         case NUMBER_NONE: break;

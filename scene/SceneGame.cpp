@@ -24,7 +24,7 @@
 #include "scene/OpenCloseBadge.h"
 #include "scene/PopUpBox.h"
 #include "scene/TruckWindow.h"
-#include "stations/StationList.h"
+#include "stations/ContainerFamily.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"
@@ -198,6 +198,8 @@ void SceneGame::bindTouches() {
 }
 
 void SceneGame::update(float dt) {
+    // Through the live stations only: a missing one counts as owning nothing
+    // rather than being built here every frame.
     copyContainerCounts();
     offerCheque();
     celebrateLevelUp();
@@ -210,12 +212,6 @@ void SceneGame::update(float dt) {
     handleFailedOrder();
     showCustomerMood();
     carryCupToNapkin();
-}
-
-// Read through the live stations only: a station that is missing counts as
-// owning nothing rather than being built here every frame.
-void SceneGame::copyContainerCounts() {
-    for (const StationEntry& entry : stationList()) entry.copyContainerCounts();
 }
 
 // The coins are a count: a balance past the signed range is not "below 10".

@@ -129,7 +129,6 @@ private:
     T* place(T* view, const char* what, const engine::Vec2& position, int zOrder);
 
     // The per-frame step, one behaviour each, in the order they run.
-    void copyContainerCounts();
     void offerCheque();
     void celebrateLevelUp();
     void countHeroIdle(float dt);

@@ -205,13 +205,14 @@ SceneGame::TouchResult SceneGame::touchStation(const Vec2& at) {
 // while the machine shows, and never grab.
 SceneGame::TouchResult SceneGame::touchFamily(CONTAINER_FAMILY f, Activity* station, const Vec2& at) {
     const ContainerFamily& family = containerFamily(f);
+    const PORTION_SOURCE source = sourceOfFamily(f);
     if (f == FAMILY_FROYOMACHINETRAY) {
         auto* froyo = static_cast<ActivityFroyo*>(station);
         if (!froyo->getMachine() || !froyo->getMachine()->isVisible()) return TOUCH_PASS;
     }
     for (int k = 0; k < family.count; ++k) {
         Equipment* piece = family.piece(k);
-        if (!piece || !piece->isVisible() || !hits(piece, family.touchArea(piece), at)) continue;
+        if (!piece || !piece->isVisible() || !hits(piece, piece->getTouchArea(), at)) continue;
         if (hits(piece, piece->getBadgeFlipped(), at)) {
             if (piece->isLocked()) {
                 containerUnlock(f, piece, family.price(k));
@@ -222,8 +223,8 @@ SceneGame::TouchResult SceneGame::touchFamily(CONTAINER_FAMILY f, Activity* stat
                 return TOUCH_LET_GO;
             }
         }
-        if (family.source != SOURCE_NONE && piece->isFilled() && !piece->isLocked()) {
-            grabPortion(family.source, station, piece, Vec2(at.x, at.y + fingerOffset));
+        if (source != SOURCE_NONE && piece->isFilled() && !piece->isLocked()) {
+            grabPortion(source, station, piece, Vec2(at.x, at.y + fingerOffset));
             return TOUCH_CLAIM;
         }
     }

@@ -14,7 +14,11 @@
 //  - a station with a stand keeps it in a Stand<P> and overrides the stand
 //    trio with it.
 // Its pieces derive from Equipment; an EquipmentRow saves their stock and
-// carries the station's unlock / fill / use of them.
+// carries the station's unlock / fill / use of them. The game reaches a row
+// through its family's entry (stations/ContainerFamily.h, the station's
+// getRow()); the station's one-line names for the three (unlockCage,
+// fillScoopTray, useCandy, ...) are the contract kept for callers that name
+// a kind, and forward to the row.
 
 #include <cstdint>
 #include <string>

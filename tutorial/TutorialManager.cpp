@@ -8,6 +8,7 @@
 #include "products/popcorn/ProductPopcorn.h"
 #include "scene/Table.h"
 #include "scene/TruckWindow.h"
+#include "stations/ContainerFamily.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"
@@ -21,16 +22,9 @@ TutorialManager* TutorialManager::_instance = nullptr;
 
 namespace {
 
-// The first piece, in index order, that holds the wanted kind; an empty or
-// never-filled piece holds kind 0 and never matches.
-template <class Station, class Piece, class Name>
-Piece* findPiece(const Station* station, Piece* (Station::*piece)(Name) const, int pieces, PRODUCT_TYPE wanted) {
-    if (wanted == PRODUCT_NONE) return nullptr;
-    for (int k = 0; station && k < pieces; ++k) {
-        Piece* p = (station->*piece)(Name(k));
-        if (p && p->getFilledType() == wanted) return p;
-    }
-    return nullptr;
+// The first piece of the family, in index order, that holds the wanted kind.
+Equipment* findPiece(CONTAINER_FAMILY family, PRODUCT_TYPE wanted) {
+    return containerFamily(family).pieceHolding(wanted);
 }
 
 PRODUCT_TYPE firstType(const ProductList& parts) {
@@ -146,7 +140,7 @@ void TutorialManager::runIceCream() {
     engine::log("TUTORIAL ORDER PLACED");
     if (orderCategory() != CATEGORY_ICECREAM) return animOrderChangeActivity();
     PRODUCT_TYPE wanted = OrderManager::getInstance()->getCurrentOrder()->getProductType();
-    if (Cage* cage = findPiece(station, &ActivityIceCream::getCage, Cage::kCount, wanted))
+    if (Equipment* cage = findPiece(FAMILY_CAGE, wanted))
         animAICOrderedDragIceCreamToCustomer(cage->getPosition());
 }
 
@@ -161,7 +155,7 @@ void TutorialManager::runScoops() {
     if (orderCategory() != CATEGORY_SCOOP) return animOrderChangeActivity();
     ProductList missing = missingFor(station->getStandProduct());
     if (missing.empty()) return animASCOrderedDragScoopToCustomer();
-    if (ScoopTray* tray = findPiece(station, &ActivityScoops::getScoopTray, ScoopTray::kCount, firstType(missing)))
+    if (Equipment* tray = findPiece(FAMILY_SCOOPTRAY, firstType(missing)))
         animASCOrderedDragScoopScoopToWaffle(tray->getPosition());
 }
 
@@ -176,7 +170,7 @@ void TutorialManager::runCandy() {
     if (orderCategory() != CATEGORY_CANDY) return animOrderChangeActivity();
     ProductList missing = missingFor(station->getStandProduct());
     if (missing.empty()) return animACDYOrderedDragBagToCustomer();
-    if (CandyTray* tray = findPiece(station, &ActivityCandy::getCandyTray, CandyTray::kCount, firstType(missing)))
+    if (Equipment* tray = findPiece(FAMILY_CANDYTRAY, firstType(missing)))
         animACDYOrderedDragCandyToBag(tray->getPosition());
 }
 
@@ -211,8 +205,7 @@ void TutorialManager::runFroyo() {
         return animAFOrderedThrowToTrash();
     }
     engine::log("Yogurts equal");
-    if (FroyoTopTray* box = findPiece(station, &ActivityFroyo::getFroyoTopTray, ActivityFroyo::kTopTrays,
-                                      firstType(missing)))
+    if (Equipment* box = findPiece(FAMILY_FROYOTOPTRAY, firstType(missing)))
         animAFOrderedDragToppingToCup(box->getPosition());
 }
 
@@ -262,12 +255,8 @@ void TutorialManager::runPopcorn() {
         engine::log("else -  popcorn isn't filled");
         if (!heap) return;
         engine::log("tmpPopcornPopcorn not null");
-        PRODUCT_TYPE wanted = heap->getProductType();
-        for (int k = 0; k < ActivityPopcorn::kMachines; ++k) {
-            PopcornMachine* machine = station->getPopcornMachine(k);
-            if (machine && machine->getFilledType() == wanted)
-                return animAPOrderedDragPopcornToCup(machine->getPosition());
-        }
+        if (Equipment* machine = findPiece(FAMILY_POPCORNMACHINE, heap->getProductType()))
+            animAPOrderedDragPopcornToCup(machine->getPosition());
         return;
     }
     if (!heap) return;
@@ -278,8 +267,8 @@ void TutorialManager::runPopcorn() {
         return animAPOrderedThrowToTrash();
     }
     engine::log("Popcorns equal");
-    if (PopcornBowl* bowl =
-            findPiece(station, &ActivityPopcorn::getPopcornBowl, ActivityPopcorn::kBowls, firstType(missing)))
+    if (Equipment* bowl =
+            findPiece(FAMILY_POPCORNBOWL, firstType(missing)))
         animAPOrderedDragToppingToCup(bowl->getPosition());
 }
 
@@ -296,7 +285,6 @@ void TutorialManager::runCottonCandy() {
     if (missing.empty()) return animACCOrderedDragCottonCandyToCustomer();
     // Whatever colour the floss is: it has to leave the machine first.
     if (station->getMachine() && station->getMachine()->isFarOnMachine()) return animACCOrderedDragFlossToStick();
-    if (CottonCandyTray* tray = findPiece(station, &ActivityCottonCandy::getCottonCandyTray,
-                                          ActivityCottonCandy::kTrays, firstType(missing)))
+    if (Equipment* tray = findPiece(FAMILY_COTTONCANDYTRAY, firstType(missing)))
         animACCOrderedDragSugarToMachine(tray->getPosition());
 }

@@ -27,6 +27,8 @@ public:
     void fillCandyTray(CandyTray* tray, PRODUCT_TYPE type, int16_t n) { row.fillPiece(tray, type, n); }
     void useCandy(CandyTray* tray) { row.usePiece(tray); }
     void restoreSavedData() { row.restorePieces(); }
+    // The pieces' row: the family table unlocks, fills and uses through it.
+    EquipmentRow* getRow() { return &row; }
 
     // The stand bag; served or thrown away, a fresh empty bag takes its place.
     ProductCandy* getProduct() override { return stand.grab(); }

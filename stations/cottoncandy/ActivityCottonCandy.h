@@ -30,6 +30,8 @@ public:
     int32_t getCurrentTrays() const { return row.getCount(); }
     void updateTrays() { row.show(); }
     void restoreSavedData() { row.restorePieces(); }
+    // The pieces' row: the family table unlocks, fills and uses through it.
+    EquipmentRow* getRow() { return &row; }
     // Null outside 0..5.
     CottonCandyTray* getCottonCandyTray(COTTONCANDYTRAY_NAME name) const;
     void fillCottonCandyTray(CottonCandyTray* tray, PRODUCT_TYPE type, int16_t n) { row.fillPiece(tray, type, n); }

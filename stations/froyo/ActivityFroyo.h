@@ -43,6 +43,8 @@ public:
     void fillFroyoTopTray(FroyoTopTray* box, PRODUCT_TYPE type, int16_t n) { row.fillPiece(box, type, n); }
     void unlockFroyoTopTray(FroyoTopTray* box) { row.unlockPiece(box); }
     void restoreSavedData() { row.restorePieces(); }
+    // The pieces' row: the family table unlocks, fills and uses through it.
+    EquipmentRow* getRow() { return &row; }
     void updateTrays() { row.show(); }
     engine::Sprite* getSpoutSprite() const { return spoutSprite; }
     bool isCupAtMachine() const { return cupAtMachine; }

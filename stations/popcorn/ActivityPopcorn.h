@@ -43,6 +43,9 @@ public:
     void unlockPopcornBowl(PopcornBowl* bowl) { bowlRow.unlockPiece(bowl); }
     void fillPopcornBowl(PopcornBowl* bowl, PRODUCT_TYPE type, int16_t n) { bowlRow.fillPiece(bowl, type, n); }
     void usePopcornTopFromBowl(PopcornBowl* bowl) { bowlRow.usePiece(bowl); }
+    // The rows: the family table unlocks, fills and uses through them.
+    EquipmentRow* getMachineRow() { return &machineRow; }
+    EquipmentRow* getBowlRow() { return &bowlRow; }
     void restoreSavedData();
 
     // The stand cup, for the drag.

@@ -31,6 +31,8 @@ public:
     void useScoop(ScoopTray* tray) { row.usePiece(tray); }
     void updateTrays() { row.show(); }
     void restoreSavedData() { row.restorePieces(); }
+    // The pieces' row: the family table unlocks, fills and uses through it.
+    EquipmentRow* getRow() { return &row; }
 
     // The stand cone on its holder; served or thrown away, a fresh empty
     // cone takes its place.
