@@ -112,11 +112,12 @@ bool SceneGame::serve(const Vec2& at) {
     const Vec2 p = face->convertToNodeSpaceAR(at);
     if (!face->getBoundingBox().containsPoint(Vec2(p.x, p.y + fingerOffset))) return false;
     OrderManager* orders = OrderManager::getInstance();
-    if (!orders->analyzeOrder(draggedProduct)) return false;
-    const int price = orders->getOrderPrice();
-    const int tip = orders->getTipMultiplayer();
-    VQCoinManager::getInstance()->addCoins(unsigned(tip * price));
-    engine::log("Product OK, price = %d, TIP? = %d, price tipped = %d", price, tip, tip * price);
+    const OrderVerdict verdict = orders->analyzeOrder(draggedProduct);
+    if (!verdict) return false;
+    const int price = verdict.price;
+    const int tip = verdict.tip;
+    VQCoinManager::getInstance()->addCoins(unsigned(verdict.coins));
+    engine::log("Product OK, price = %d, TIP? = %d, price tipped = %d", price, tip, verdict.coins);
     const Vec2 q = customerManager->getPosition() + Vec2(-250.f, 30.f);
     if (flyingInfoManager) flyingInfoManager->flyMoney(q, price);
     Hero* h = hero();

@@ -279,18 +279,19 @@ bool OrderManager::nothingToOrder() {
     return true;
 }
 
-bool OrderManager::analyzeOrder(Product* served) {
-    if (!orderPlaced) return false;
+OrderVerdict OrderManager::analyzeOrder(Product* served) {
+    if (!orderPlaced) return {};
     float score = currentOrder->compareWith(served);
     engine::log("Product compare result = %f", double(score));
     if (score != 1.f) {
         engine::log("WRONG PRODUCT");
-        return false;
+        return {};
     }
     ORDER_STATUS status = Order::getOrderStatus();
     analyzeTip(status);
     orderPrice = currentOrder->getTotalPrice(status);
-    return true;
+    const int tip = getTipMultiplayer();
+    return {true, orderPrice, tip, tip * orderPrice};
 }
 
 void OrderManager::analyzeTip(ORDER_STATUS status) {
