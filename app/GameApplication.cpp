@@ -7,6 +7,7 @@
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/store/FileSystem.h"
 #include "engine/store/Settings.h"
 #include "framework/ads/AdService.h"
@@ -43,6 +44,7 @@ const ResourceFolder largeResource = {engine::Size(2048, 1536), "Scale4"};
 const ResourceFolder languageResource = {engine::Size(0, 0), "language"};
 const ResourceFolder audioResource = {engine::Size(0, 0), "audio"};
 const engine::Size designSize(426, 320);
+const char* const kSheet = "texture1.plist";
 
 // The scale folder and content scale factor for a frame width in pixels.
 void chooseScaleFolder(float frameWidth, std::vector<std::string>& order) {
@@ -60,6 +62,22 @@ void chooseScaleFolder(float frameWidth, std::vector<std::string>& order) {
         engine::log("SMALL");
         director.setContentScaleFactor(1.0f);
     }
+}
+
+// Every screen is drawn from the sheet: a data folder whose sheet does not
+// load is not the game's, and would show an empty sky. The player gets one
+// line; --verbose adds the loader's own.
+bool loadSheet() {
+    const bool silent = engine::Log::isSilent();
+    if (!engine::Log::isVerbose()) engine::Log::setSilent(true);
+    const bool loaded = engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);
+    engine::Log::setSilent(silent);
+    if (!loaded) {
+        std::string root = engine::FileSystem::getInstance().getDataRoot();
+        if (root.size() > 1 && root.back() == '/') root.pop_back();
+        engine::logError("%s is not the game's data: its sprite sheet %s cannot be loaded", root.c_str(), kSheet);
+    }
+    return loaded;
 }
 
 }  // namespace
@@ -100,6 +118,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0f / 60);
+    if (!loadSheet()) return false;
 
     engine::Scene* intro = SceneIntro::createScene();
     EU_COOKIE = engine::Settings::getInstance().getBoolForKey("PuddlemoorEuCookie", false);

@@ -1,5 +1,6 @@
 #include "engine/scene/BitmapFont.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 
@@ -19,17 +20,34 @@ std::map<std::string, RefPtr<BitmapFont>>& fontCache() {
 
 }  // namespace
 
+// Bounds of a font's numbers, so that none is NaN, infinite or beyond what
+// a cast can hold: metrics in pixels, pages, Unicode code points.
+constexpr float kMetricLimit = 100000.f;
+constexpr long kPageLimit = 16;
+constexpr long kLastCodepoint = 0x10FFFF;
+
 // One ".fnt" line: the tag, then key=value pairs (values may be quoted).
 struct FntLine {
     std::string tag;
     std::map<std::string, std::string> values;
 
-    bool number(const char* key, float& out) const {
+    bool has(const char* key) const { return values.count(key) != 0; }
+    // A number within [low, high]; NaN and infinities are never within.
+    bool number(const char* key, float& out, float low = -kMetricLimit, float high = kMetricLimit) const {
         auto it = values.find(key);
-        if (it == values.end()) return false;
+        if (it == values.end() || it->second.empty()) return false;
         char* end = nullptr;
         out = std::strtof(it->second.c_str(), &end);
-        return end && *end == '\0' && !it->second.empty();
+        return end && *end == '\0' && out >= low && out <= high;
+    }
+    // A whole number within [low, high].
+    bool whole(const char* key, long& out, long low, long high) const {
+        auto it = values.find(key);
+        if (it == values.end() || it->second.empty()) return false;
+        char* end = nullptr;
+        errno = 0;
+        out = std::strtol(it->second.c_str(), &end, 10);
+        return end && *end == '\0' && errno == 0 && out >= low && out <= high;
     }
 };
 
@@ -72,14 +90,12 @@ BitmapFont* BitmapFont::getOrLoad(const std::string& fntName) {
         logWarning("BitmapFont: cannot find %s", fntName.c_str());
         return nullptr;
     }
+    // A font that failed stays failed (null): it is not read again.
     auto it = fontCache().find(path);
     if (it != fontCache().end()) return it->second.get();
     std::string directory = path.substr(0, path.rfind('/') == std::string::npos ? 0 : path.rfind('/'));
     BitmapFont* font = createWithString(files.getStringFromFile(path), directory, true);
-    if (!font) {
-        logWarning("BitmapFont: cannot load %s", fntName.c_str());
-        return nullptr;
-    }
+    if (!font) logWarning("BitmapFont: cannot load %s", fntName.c_str());
     fontCache()[path].reset(font);
     return font;
 }
@@ -104,22 +120,26 @@ bool BitmapFont::parse(const std::string& text, std::vector<std::string>& pageFi
     for (std::string raw; std::getline(lines, raw);) {
         FntLine line = splitLine(raw);
         float v[3];
+        long n[2];
         if (line.tag == "common") {
-            if (!line.number("lineHeight", v[0]) || !line.number("base", v[1]) || v[0] <= 0) return false;
+            if (!line.number("lineHeight", v[0], 0.f) || !line.number("base", v[1]) || v[0] <= 0) return false;
             _lineHeight = v[0] / factor;
             _base = v[1] / factor;
-            pages = line.number("pages", v[2]) ? int(v[2]) : 1;
+            n[0] = 1;
+            if (line.has("pages") && !line.whole("pages", n[0], 1, kPageLimit)) return false;
+            pages = int(n[0]);
             common = true;
         } else if (line.tag == "page") {
-            if (!line.number("id", v[0]) || v[0] < 0 || v[0] > 15 || line.values["file"].empty()) return false;
-            if (pageFiles.size() <= size_t(v[0])) pageFiles.resize(size_t(v[0]) + 1);
-            pageFiles[size_t(v[0])] = line.values["file"];
+            if (!line.whole("id", n[0], 0, kPageLimit - 1) || line.values["file"].empty()) return false;
+            if (pageFiles.size() <= size_t(n[0])) pageFiles.resize(size_t(n[0]) + 1);
+            pageFiles[size_t(n[0])] = line.values["file"];
         } else if (line.tag == "char") {
             if (!parseGlyph(line, factor)) return false;
         } else if (line.tag == "kerning") {
-            if (!line.number("first", v[0]) || !line.number("second", v[1]) || !line.number("amount", v[2]))
+            if (!line.whole("first", n[0], 0, kLastCodepoint) || !line.whole("second", n[1], 0, kLastCodepoint) ||
+                !line.number("amount", v[2]))
                 return false;
-            _kerning[{uint32_t(v[0]), uint32_t(v[1])}] = v[2] / factor;
+            _kerning[{uint32_t(n[0]), uint32_t(n[1])}] = v[2] / factor;
         }
     }
     if (!common || pages < 1 || pages > 16) return false;
@@ -129,18 +149,20 @@ bool BitmapFont::parse(const std::string& text, std::vector<std::string>& pageFi
 }
 
 bool BitmapFont::parseGlyph(const FntLine& line, float factor) {
-    static const char* const keys[] = {"id", "x", "y", "width", "height", "xoffset", "yoffset", "xadvance"};
-    float v[9];
-    for (int k = 0; k < 8; ++k)
-        if (!line.number(keys[k], v[k])) return false;
-    if (v[0] < 0 || v[1] < 0 || v[2] < 0 || v[3] < 0 || v[4] < 0) return false;
+    static const char* const keys[] = {"x", "y", "width", "height", "xoffset", "yoffset", "xadvance"};
+    float v[7];
+    for (int k = 0; k < 7; ++k)
+        if (!line.number(keys[k], v[k], k < 4 ? 0.f : -kMetricLimit)) return false;
+    long code = 0, page = 0;
+    if (!line.whole("id", code, 0, kLastCodepoint)) return false;
+    if (line.has("page") && !line.whole("page", page, 0, kPageLimit - 1)) return false;
     Glyph g;
-    g.rectInPixels = Rect(v[1], v[2], v[3], v[4]);
-    g.xOffset = v[5] / factor;
-    g.yOffset = v[6] / factor;
-    g.xAdvance = v[7] / factor;
-    g.page = line.number("page", v[8]) ? int(v[8]) : 0;
-    _glyphs[uint32_t(v[0])] = g;
+    g.rectInPixels = Rect(v[0], v[1], v[2], v[3]);
+    g.xOffset = v[4] / factor;
+    g.yOffset = v[5] / factor;
+    g.xAdvance = v[6] / factor;
+    g.page = int(page);
+    _glyphs[uint32_t(code)] = g;
     return true;
 }
 

@@ -16,6 +16,12 @@ namespace {
 
 float contentScale() { return Director::getInstance().getContentScaleFactor(); }
 
+// Bounds of a sheet's numbers in pixels, so that none is NaN, infinite or
+// beyond what a cast can hold.
+constexpr float kPixelLimit = 100000.f;
+
+bool within(float value, float low) { return value >= low && value <= kPixelLimit; }
+
 // "{x,y}" and "{{x,y},{w,h}}" as sheet packers write them.
 bool parsePair(const char* text, float& a, float& b) {
     if (!text) return false;
@@ -71,12 +77,16 @@ FrameResult parseFrame(const tinyxml2::XMLElement* dict, ParsedFrame& out) {
     const char* source = dictString(dict, format3 ? "spriteSourceSize" : "sourceSize");
     if (dictBool(dict, format3 ? "textureRotated" : "rotated")) return FrameResult::Rotated;
     if (!parseRect(rect, out.rect)) return FrameResult::Malformed;
-    if (out.rect.size.width <= 0 || out.rect.size.height <= 0 || out.rect.origin.x < 0 || out.rect.origin.y < 0)
+    if (!within(out.rect.origin.x, 0) || !within(out.rect.origin.y, 0) || !within(out.rect.size.width, 0) ||
+        !within(out.rect.size.height, 0) || out.rect.size.width == 0 || out.rect.size.height == 0)
         return FrameResult::Malformed;
     out.offset = Vec2::ZERO;
     if (offset && !parsePair(offset, out.offset.x, out.offset.y)) return FrameResult::Malformed;
     out.originalSize = out.rect.size;
     if (source && !parsePair(source, out.originalSize.width, out.originalSize.height)) return FrameResult::Malformed;
+    if (!within(out.offset.x, -kPixelLimit) || !within(out.offset.y, -kPixelLimit) ||
+        !within(out.originalSize.width, 0) || !within(out.originalSize.height, 0))
+        return FrameResult::Malformed;
     return FrameResult::Ok;
 }
 
@@ -167,6 +177,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         logWarning("SpriteFrameCache: cannot find %s", plistName.c_str());
         return false;
     }
+    if (_failedSheets.count(path)) return false;
     std::vector<ParsedFrame> parsed;
     Texture2D* texture = nullptr;
     {
@@ -176,6 +187,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         tinyxml2::XMLDocument doc;
         if (!parse(doc, files.getStringFromFile(path)) || !rootDict(doc)) {
             logWarning("SpriteFrameCache: malformed sheet %s", plistName.c_str());
+            _failedSheets.insert(path);
             return false;
         }
         const char* textureName = dictString(dictValue(rootDict(doc), "metadata"), "textureFileName");
@@ -185,9 +197,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         texture = picturePath.empty() ? nullptr : TextureCache::getInstance().addImageInBackground(picturePath);
         if (!texture) {
             logWarning("SpriteFrameCache: no texture for sheet %s", plistName.c_str());
+            _failedSheets.insert(path);
             return false;
         }
-        if (!readFrames(doc, *texture, parsed)) return false;
+        if (!readFrames(doc, *texture, parsed)) {
+            _failedSheets.insert(path);
+            return false;
+        }
     }
     addFrames(*this, parsed, texture);
     return true;
@@ -216,6 +232,9 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return it == _frames.end() ? nullptr : it->second.get();
 }
 
-void SpriteFrameCache::removeAll() { _frames.clear(); }
+void SpriteFrameCache::removeAll() {
+    _frames.clear();
+    _failedSheets.clear();
+}
 
 }  // namespace engine

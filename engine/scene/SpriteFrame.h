@@ -2,6 +2,7 @@
 // Named rectangles of a sprite-sheet texture, and the cache that holds them.
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -52,6 +53,8 @@ public:
 
 private:
     std::map<std::string, RefPtr<SpriteFrame>> _frames;
+    // Sheet files that failed to load: not read again.
+    std::set<std::string> _failedSheets;
 };
 
 }  // namespace engine

@@ -21,9 +21,11 @@ Texture2D* TextureCache::add(const std::string& fileName, bool inBackground) {
         return nullptr;
     }
     if (Texture2D* cached = getTextureForKey(path)) return cached;
+    if (_failed.count(path)) return nullptr;
     Image* image = inBackground ? Image::createWithFileInBackground(path) : Image::createWithFile(path);
-    if (!image) return nullptr;
-    return addImage(image, path);
+    Texture2D* texture = image ? addImage(image, path) : nullptr;
+    if (!texture) _failed.insert(path);
+    return texture;
 }
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
@@ -41,6 +43,9 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
 
 void TextureCache::removeTextureForKey(const std::string& key) { _textures.erase(key); }
 
-void TextureCache::removeAllTextures() { _textures.clear(); }
+void TextureCache::removeAllTextures() {
+    _textures.clear();
+    _failed.clear();
+}
 
 }  // namespace engine

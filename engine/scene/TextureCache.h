@@ -2,6 +2,7 @@
 // The textures of the game's pictures, each decoded once.
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -28,6 +29,8 @@ public:
 private:
     Texture2D* add(const std::string& fileName, bool inBackground);
     std::map<std::string, RefPtr<Texture2D>> _textures;
+    // Picture files that could not be read: not read again.
+    std::set<std::string> _failed;
 };
 
 }  // namespace engine

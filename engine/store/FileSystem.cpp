@@ -2,9 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -14,23 +17,64 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// The largest data file of each kind read: no real one comes near (the
+// game's biggest sheet picture is 2 MB, its property list 0.3 MB, a font
+// 16 kB). A bigger one is not the game's, and reading it whole could take
+// all the memory there is.
+struct SizeCap {
+    const char* extension;
+    uintmax_t bytes;
+};
+constexpr SizeCap kSizeCaps[] = {
+    {".fnt", 1u << 20}, {".json", 1u << 20}, {".plist", 16u << 20}, {".png", 64u << 20}, {".lz4", 96u << 20},
+    {".mp3", 16u << 20},
+};
+constexpr uintmax_t kOtherSizeCap = 64u << 20;
+
+uintmax_t sizeCapFor(const std::string& path) {
+    for (const SizeCap& cap : kSizeCaps) {
+        const size_t length = std::strlen(cap.extension);
+        if (path.size() >= length && path.compare(path.size() - length, length, cap.extension) == 0)
+            return cap.bytes;
+    }
+    return kOtherSizeCap;
+}
+
 // The whole file into a buffer sized once from the file's length (the
 // game's sheet is a megabyte: no growing copies); a file that grows or
-// does not tell its size is read to its end all the same.
+// does not tell its size is read to its end all the same, up to its cap.
+bool withinSizeCap(const std::string& path, std::uintmax_t& size, std::error_code& error) {
+    size = std::filesystem::file_size(path, error);
+    const uintmax_t cap = sizeCapFor(path);
+    if (error || size <= cap) return true;
+    logWarning("FileSystem: %s is %ju bytes, more than any such file of the game (%ju); not read", path.c_str(), size,
+               cap);
+    return false;
+}
+
 template <typename Buffer>
 Buffer readWhole(const std::string& path) {
     Buffer data;
+    const uintmax_t cap = sizeCapFor(path);
+    std::error_code error;
+    std::uintmax_t size = 0;
+    if (!withinSizeCap(path, size, error)) return data;
     std::ifstream in(path, std::ios::binary);
     if (!in) return data;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!error && size > 0) {
         data.resize(size_t(size));
         in.read(reinterpret_cast<char*>(data.data()), std::streamsize(size));
         data.resize(size_t(in.gcount()));
     }
     char chunk[4096];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) data.insert(data.end(), chunk, chunk + in.gcount());
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        data.insert(data.end(), chunk, chunk + in.gcount());
+        if (data.size() > cap) {
+            logWarning("FileSystem: %s grew past %ju bytes, more than any such file of the game; not read",
+                       path.c_str(), cap);
+            return Buffer();
+        }
+    }
     return data;
 }
 
@@ -112,6 +156,12 @@ std::string FileSystem::fullPathFromRelativeFile(const std::string& name, const 
     const size_t slash = relativeTo.find_last_of('/');
     if (slash == std::string::npos) return name;
     return relativeTo.substr(0, slash + 1) + name;
+}
+
+bool FileSystem::isWithinSizeCap(const std::string& fullPath) const {
+    std::error_code error;
+    std::uintmax_t size = 0;
+    return withinSizeCap(fullPath, size, error);
 }
 
 std::string FileSystem::getStringFromFile(const std::string& name) const {

@@ -38,8 +38,12 @@ public:
     // A file next to another one (a sheet's texture, a font's pages).
     std::string fullPathFromRelativeFile(const std::string& name, const std::string& relativeTo) const;
 
+    // Every file is read only up to a size by its kind that none of the
+    // game's comes near; a bigger one is refused with a log line.
     std::string getStringFromFile(const std::string& name) const;
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;
+    // That check alone, for a file another library reads (a sound decoded whole).
+    bool isWithinSizeCap(const std::string& fullPath) const;
 
 private:
     std::string resolveSearchPath(const std::string& path) const;

@@ -16,6 +16,11 @@ std::string& configuredPath() {
     return path;
 }
 
+bool& configuredReadOnly() {
+    static bool readOnly = false;
+    return readOnly;
+}
+
 std::string& storeFolder() {
     static std::string folder;
     return folder;
@@ -29,6 +34,8 @@ constexpr int kSetWaitMs = 0;
 constexpr int kWriterWaitMs = 200;
 constexpr int kExitWaitMs = 1000;
 constexpr std::chrono::milliseconds kRetryPause(50);
+// SQLite's own threshold for a checkpoint.
+constexpr int kCheckpointPages = 1000;
 // A damaged file that could not be replaced: nothing more is written.
 constexpr int kGaveUp = -1;
 
@@ -43,15 +50,17 @@ Settings::~Settings() { closeStore(); }
 
 Settings& Settings::getInstance() {
     Settings& settings = instance();
-    if (!settings._open) settings.openStore(configuredPath().empty() ? defaultStorePath() : configuredPath());
+    if (!settings._open)
+        settings.openStore(configuredPath().empty() ? defaultStorePath() : configuredPath(), configuredReadOnly());
     return settings;
 }
 
 void Settings::setStoreFolder(const std::string& name) { storeFolder() = name; }
 
-void Settings::setStorePath(const std::string& path) {
+void Settings::setStorePath(const std::string& path, bool readOnly) {
     close();
     configuredPath() = path;
+    configuredReadOnly() = readOnly;
 }
 
 std::string Settings::defaultStorePath() {
@@ -66,9 +75,19 @@ std::string Settings::defaultStorePath() {
 
 void Settings::close() { instance().closeStore(); }
 
-void Settings::openStore(const std::string& path) {
+void Settings::openStore(const std::string& path, bool readOnly) {
     SettingsValues values;
-    const SettingsFile::State state = _file.open(path, values, kOpenWaitMs);
+    const SettingsFile::State state = readOnly ? _file.read(path, values) : _file.open(path, values, kOpenWaitMs);
+    if (readOnly) {
+        // Whoever chose a read-only file has said that nothing will be saved.
+        if (state != SettingsFile::State::Healthy)
+            log("Settings: %s could not be read (%s)", path.c_str(), _file.problem().c_str());
+        std::lock_guard<std::mutex> lock(_mutex);
+        _path = path;
+        _open = true;
+        _values = std::move(values);
+        return;
+    }
     std::lock_guard<std::mutex> lock(_mutex);
     _path = path;
     _open = true;
@@ -76,7 +95,13 @@ void Settings::openStore(const std::string& path) {
     _pending.clear();
     _damaged = _failing = false;
     _saving = state != SettingsFile::State::Unreadable;
-    if (state == SettingsFile::State::Unreadable) {
+    _unread = state == SettingsFile::State::Locked;
+    if (_unread) {
+        _failing = true;
+        logWarning("Settings: progress is not being saved to %s for now (%s); trying again", path.c_str(),
+                   _file.problem().c_str());
+        startWriter();
+    } else if (state == SettingsFile::State::Unreadable) {
         // Writing defaults over it would lose whatever it holds.
         logWarning("Settings: progress is not being saved: %s could not be read (%s); the file is left as it is",
                    path.c_str(), _file.problem().c_str());
@@ -94,6 +119,10 @@ void Settings::closeStore() {
     if (_writer.joinable()) _writer.join();
     std::lock_guard<std::mutex> lock(_mutex);
     _stop = false;
+    if (_saving && _unread) {
+        SettingsValues held;
+        takeUp(_file.open(_path, held, kExitWaitMs), held);
+    }
     if (_saving && (_damaged || !_pending.empty())) {
         const size_t count = _damaged ? _values.size() : _pending.size();
         const int rc = _damaged ? replaceDamaged(_values) : _file.write(_pending, kExitWaitMs);
@@ -104,7 +133,36 @@ void Settings::closeStore() {
     _file.close();
     _values.clear();
     _pending.clear();
-    _open = _saving = _damaged = _failing = false;
+    _defaultsRead.clear();
+    _fills.clear();
+    _open = _saving = _damaged = _failing = _unread = _checkpointDue = false;
+}
+
+// Called with the mutex held, after an open of a file locked at launch;
+// false while it is locked still.
+bool Settings::takeUp(SettingsFile::State state, SettingsValues& held) {
+    if (state == SettingsFile::State::Locked) return false;
+    _unread = false;
+    if (state == SettingsFile::State::Unreadable) {
+        logWarning("Settings: progress is not being saved: %s could not be read (%s); the file is left as it is",
+                   _path.c_str(), _file.problem().c_str());
+        _saving = false;
+        _pending.clear();
+        return true;
+    }
+    // Everything held so far was set in this session, and is pending.
+    for (const auto& [key, value] : _values) {
+        if (_fills.count(key) && held.count(key)) {
+            _pending.erase(key);
+            continue;
+        }
+        held[key] = value;
+    }
+    _values = std::move(held);
+    _defaultsRead.clear();
+    _fills.clear();
+    _damaged = state == SettingsFile::State::Damaged;
+    return true;
 }
 
 // Called with the mutex held, after an attempt to write attempted.
@@ -112,6 +170,7 @@ void Settings::settle(int code, const SettingsValues& attempted, bool replaced) 
     if (replaced) _damaged = false;
     if (code == SQLITE_OK) {
         _failing = false;
+        noteLog();
         return;
     }
     if (code == kGaveUp || (replaced && SettingsFile::isDamage(code))) {
@@ -128,6 +187,13 @@ void Settings::settle(int code, const SettingsValues& attempted, bool replaced) 
         logWarning("Settings: progress is not being saved to %s for now (%s); trying again", _path.c_str(),
                    _file.problem().c_str());
     }
+    startWriter();
+}
+
+// Called with the mutex held, after a commit.
+void Settings::noteLog() {
+    if (_checkpointDue || _file.logPages() < kCheckpointPages) return;
+    _checkpointDue = true;
     startWriter();
 }
 
@@ -160,6 +226,25 @@ void Settings::startWriter() {
 void Settings::writerLoop() {
     std::unique_lock<std::mutex> lock(_mutex);
     while (!_stop) {
+        if (_checkpointDue) {
+            // Beside the main thread's commits, on a connection of its own.
+            const std::string path = _path;
+            lock.unlock();
+            SettingsFile::checkpoint(path);
+            lock.lock();
+            _checkpointDue = false;
+            continue;
+        }
+        if (_saving && _unread) {
+            _writerBusy = true;
+            lock.unlock();
+            SettingsValues held;
+            const SettingsFile::State state = _file.open(_path, held, kWriterWaitMs);
+            lock.lock();
+            _writerBusy = false;
+            if (!takeUp(state, held)) _wake.wait_for(lock, kRetryPause, [this] { return _stop; });
+            continue;
+        }
         if (!_saving || (_pending.empty() && !_damaged)) {
             _wake.wait(lock);
             continue;
@@ -181,11 +266,20 @@ void Settings::writerLoop() {
 
 void Settings::store(const SettingsValues& changes) {
     std::lock_guard<std::mutex> lock(_mutex);
-    for (const auto& [key, value] : changes) _values[key] = value;
+    for (const auto& [key, value] : changes) {
+        if (_unread) {
+            auto read = _defaultsRead.find(key);
+            const bool fill = read != _defaultsRead.end() && read->second == value &&
+                              (!_values.count(key) || _fills.count(key));
+            if (fill) _fills.insert(key);
+            else _fills.erase(key);
+        }
+        _values[key] = value;
+    }
     if (!_saving) return;
     // Straight to the file while nothing older waits, so a set survives a
     // kill the moment it returns; otherwise after what waits, in order.
-    if (_pending.empty() && !_damaged && !_writerBusy) {
+    if (_pending.empty() && !_damaged && !_writerBusy && !_unread) {
         settle(_file.write(changes, kSetWaitMs), changes, false);
         return;
     }
@@ -193,16 +287,22 @@ void Settings::store(const SettingsValues& changes) {
     _wake.notify_all();
 }
 
+// Called with the mutex held.
+int32_t Settings::read(const std::string& key, int32_t defaultValue) {
+    auto found = _values.find(key);
+    if (found != _values.end()) return found->second;
+    if (_unread) _defaultsRead.try_emplace(key, defaultValue);
+    return defaultValue;
+}
+
 bool Settings::getBoolForKey(const std::string& key, bool defaultValue) {
     std::lock_guard<std::mutex> lock(_mutex);
-    auto found = _values.find(key);
-    return found == _values.end() ? defaultValue : found->second != 0;
+    return read(key, defaultValue ? 1 : 0) != 0;
 }
 
 int32_t Settings::getIntegerForKey(const std::string& key, int32_t defaultValue) {
     std::lock_guard<std::mutex> lock(_mutex);
-    auto found = _values.find(key);
-    return found == _values.end() ? defaultValue : found->second;
+    return read(key, defaultValue);
 }
 
 void Settings::setBoolForKey(const std::string& key, bool value) { setIntegerForKey(key, value ? 1 : 0); }

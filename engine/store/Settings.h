@@ -4,13 +4,16 @@
 // WAL) before it returns, and so survives a kill, unless the file is out of
 // reach: locked by another program, on a full disk, read-only. Then the
 // changes are kept and a writer thread retries them until they are saved, or
-// until exit, where they are saved one last time. Only a file SQLite finds
+// until exit, where they are saved one last time. A file locked at launch is
+// retried the same way; once it opens, the session's changes go on top of
+// what it holds. Only a file SQLite finds
 // corrupt is set aside and replaced, with every value held carried into the
 // new one; a file that could not be read is never written at all.
 
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -28,7 +31,9 @@ public:
     // The game's folder in the user's data directory, passed in at start-up.
     static void setStoreFolder(const std::string& name);
     // Chooses another file (the host's --data-dir, tests); closes the open one.
-    static void setStorePath(const std::string& path);
+    // A read-only one (its disk is) is read and never written: its values
+    // and the changes made to them live until exit.
+    static void setStorePath(const std::string& path, bool readOnly = false);
     static std::string defaultStorePath();
     // Saves what is still pending and closes the file.
     static void close();
@@ -56,10 +61,13 @@ private:
     Settings() = default;
     ~Settings();
     static Settings& instance();
-    void openStore(const std::string& path);
+    void openStore(const std::string& path, bool readOnly);
     void closeStore();
     void store(const SettingsValues& changes);
     void settle(int code, const SettingsValues& attempted, bool replaced);
+    bool takeUp(SettingsFile::State state, SettingsValues& held);
+    void noteLog();
+    int32_t read(const std::string& key, int32_t defaultValue);
     int replaceDamaged(const SettingsValues& values);
     void startWriter();
     void writerLoop();
@@ -76,6 +84,16 @@ private:
     // False when the file could not be read or replaced: values live until exit.
     bool _saving = false;
     bool _damaged = false;
+    // The file was locked at launch: nothing of it read yet, every change
+    // made since pending.
+    bool _unread = false;
+    // Meanwhile: the default each missing key was read with, and the keys
+    // whose sets only wrote that default down (the product set-up does for
+    // every product): those are no change to carry over what the file holds.
+    SettingsValues _defaultsRead;
+    std::set<std::string> _fills;
+    // The log is long enough for the writer thread to copy it into the file.
+    bool _checkpointDue = false;
     // The writer thread has the file; the main thread leaves it alone.
     bool _writerBusy = false;
     // The "not being saved" line was written for the failure going on.

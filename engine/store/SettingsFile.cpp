@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -28,6 +30,23 @@ bool fitsIn32Bits(sqlite3_int64 value) {
     return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
 }
 
+// A column's value as a 32-bit integer: an integer, or a text that is one
+// whole (another program's table may keep numbers as text).
+std::optional<int32_t> wholeNumber(sqlite3_stmt* select, int column) {
+    const int type = sqlite3_column_type(select, column);
+    if (type == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(select, column);
+        return fitsIn32Bits(value) ? std::optional<int32_t>(int32_t(value)) : std::nullopt;
+    }
+    if (type != SQLITE_TEXT) return std::nullopt;
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select, column));
+    const char* end = text + sqlite3_column_bytes(select, column);
+    int32_t value = 0;
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 bool SettingsFile::isDamage(int code) {
@@ -40,7 +59,7 @@ SettingsFile::State SettingsFile::fail(int code) {
     _problem = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
     if (isDamage(code)) return State::Damaged;
     close();
-    return State::Unreadable;
+    return _code == SQLITE_BUSY || _code == SQLITE_LOCKED ? State::Locked : State::Unreadable;
 }
 
 SettingsFile::State SettingsFile::open(const std::string& path, SettingsValues& values, int waitMs) {
@@ -67,6 +86,15 @@ SettingsFile::State SettingsFile::attempt(const std::string& path, SettingsValue
     // reader in the old mode) is still read and written in its own mode.
     rc = run(_db, "PRAGMA journal_mode=WAL");
     if (isDamage(rc)) return fail(rc);
+    // Replaces SQLite's own checkpoint after a commit.
+    _logPages = 0;
+    sqlite3_wal_hook(
+        _db,
+        [](void* file, sqlite3*, const char*, int pages) {
+            static_cast<SettingsFile*>(file)->_logPages = pages;
+            return SQLITE_OK;
+        },
+        this);
     run(_db, "PRAGMA synchronous=NORMAL");
     rc = run(_db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
     if (isDamage(rc)) return fail(rc);
@@ -86,6 +114,30 @@ SettingsFile::State SettingsFile::attempt(const std::string& path, SettingsValue
     if (rc != SQLITE_OK) return fail(rc);
     _problem.clear();
     return State::Healthy;
+}
+
+SettingsFile::State SettingsFile::read(const std::string& path, SettingsValues& values) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char hex[] = "0123456789ABCDEF";
+            uri += {'%', hex[(c >> 4) & 0xF], hex[c & 0xF]};
+        } else {
+            uri += c;
+        }
+    }
+    // Where the WAL's index cannot be made, the file is read as it lies.
+    int rc = SQLITE_CANTOPEN;
+    for (const char* query : {"?mode=ro", "?immutable=1"}) {
+        close();
+        values.clear();
+        rc = sqlite3_open_v2((uri + query).c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) rc = readValues(values);
+        if (rc == SQLITE_OK) break;
+    }
+    const State state = rc == SQLITE_OK ? State::Healthy : fail(rc);
+    close();
+    return state == State::Healthy ? state : State::Unreadable;
 }
 
 // quick_check does not compare indexes with rows; integrity_check does, and
@@ -121,11 +173,11 @@ int SettingsFile::readValues(SettingsValues& values) {
             const unsigned char* key = sqlite3_column_text(select, 0);
             if (!key) continue;
             const std::string name(reinterpret_cast<const char*>(key));
-            const sqlite3_int64 value = sqlite3_column_int64(select, 1);
-            if (sqlite3_column_type(select, 1) == SQLITE_INTEGER && fitsIn32Bits(value)) {
-                values[name] = int32_t(value);
+            if (const std::optional<int32_t> value = wholeNumber(select, 1)) {
+                values[name] = *value;
                 continue;
             }
+            const sqlite3_int64 value = sqlite3_column_int64(select, 1);
             // Bad input of that key: its default, never its low bits.
             values.erase(name);
             logWarning("Settings: %s holds %s, not a 32-bit integer; its default is used", name.c_str(),
@@ -157,6 +209,16 @@ int SettingsFile::write(const SettingsValues& changes, int waitMs) {
         _problem = sqlite3_errmsg(_db);
         if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+    return rc;
+}
+
+int SettingsFile::checkpoint(const std::string& path) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // Until it reads the file, a connection does not know it is in WAL mode.
+    if (rc == SQLITE_OK) rc = run(db, "PRAGMA schema_version");
+    if (rc == SQLITE_OK) rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_close(db);
     return rc;
 }
 

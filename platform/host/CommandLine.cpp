@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/scene/Texture.h"
 
@@ -134,6 +135,7 @@ bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& touch
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, HostOptions& options, std::string& error) {
+    bool framesGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -154,7 +156,7 @@ bool parseCommandLine(const std::vector<std::string>& args, HostOptions& options
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
-        } else if (arg == "--verbose" || arg == "-v") {
+        } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg == "--headless") {
             options.headless = true;
@@ -162,6 +164,7 @@ bool parseCommandLine(const std::vector<std::string>& args, HostOptions& options
             if (!value(v)) return false;
             if (!parseUnsigned(v, 100000000ul, number) || number == 0) return fail("bad frame count " + v);
             options.frames = unsigned(number);
+            framesGiven = true;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshot)) return false;
         } else if (arg == "--size") {
@@ -170,6 +173,7 @@ bool parseCommandLine(const std::vector<std::string>& args, HostOptions& options
                 return fail("bad size " + v + " (WxH, each from 16 to " + std::to_string(engine::Image::kMaxSide) + ")");
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) return false;
+            if (options.dataDir.empty()) return fail("--data-dir needs a folder");
         } else if (arg == "--data-root") {
             if (!value(options.dataRoot)) return false;
             if (options.dataRoot.empty()) return fail("--data-root needs a folder");
@@ -189,35 +193,45 @@ bool parseCommandLine(const std::vector<std::string>& args, HostOptions& options
             return false;
         }
     }
-    if (!options.screenshot.empty() && !options.headless) {
-        error = "--screenshot needs --headless";
-        return false;
+    // A window runs until it is closed: a frame count there would be ignored.
+    for (const auto& [given, option] : {std::pair{!options.screenshot.empty(), "--screenshot"},
+                                        std::pair{framesGiven, "--frames"}}) {
+        if (given && !options.headless) {
+            error = std::string(option) + " needs --headless";
+            return false;
+        }
     }
     return true;
 }
 
 std::string usageText() {
     return "Usage: puddlemoor [options]\n"
-           "  (no options)           open the game in a window (F11 full screen, Ctrl+Q quits)\n"
-           "  --size WxH             frame size in pixels (default 852x640, at most 4096x4096)\n"
-           "  --headless             run without a window, at a fixed 1/60 s per frame\n"
-           "  --frames N             frames to run headless (default 1)\n"
-           "  --screenshot FILE.png  with --headless: write the last frame as a PNG\n"
-           "  --data-dir DIR         keep the settings store in DIR/settings.sqlite\n"
-           "                         (default $XDG_DATA_HOME or ~/.local/share, then puddlemoor/)\n"
-           "  --data-root DIR        the folder that holds Resources/ (found by default next to\n"
-           "                         the program, or in the installed share/puddlemoor)\n"
-           "  --seed N               seed the random generator\n"
-           "  --touch \"SCRIPT\"       scripted touches, frames from 1; points X,Y are in the\n"
-           "                         426 x 320 design space, y up from the bottom:\n"
-           "                           F:X,Y          tap (press on F, release on F+1)\n"
-           "                           F:press:X,Y  F:move:X,Y  F:release:X,Y   drags\n"
-           "                           F:cancel:X,Y   the touch is cancelled (focus lost)\n"
-           "                         entries separated by ';'\n"
-           "  --touch-script FILE    the same, from a file of up to 1 MiB (';' or lines, '#' comments)\n"
-           "  --verbose              print the game's debug log to stderr (or PUDDLEMOOR_VERBOSE=1)\n"
-           "  --version              the version\n"
-           "  --help                 this text\n";
+           "With no options the game opens in a window (F11 full screen, Ctrl+Q quits).\n"
+           "\n"
+           "  --size WxH            frame size in pixels (default 852x640, at most\n"
+           "                        4096x4096)\n"
+           "  --headless            run without a window, at a fixed 1/60 s per frame\n"
+           "  --frames N            with --headless: frames to run (default 1)\n"
+           "  --screenshot FILE     with --headless: write the last frame as a PNG\n"
+           "  --data-dir DIR        keep the settings store in DIR/settings.sqlite\n"
+           "                        (default $XDG_DATA_HOME/puddlemoor, or\n"
+           "                        ~/.local/share/puddlemoor)\n"
+           "  --data-root DIR       the game's data folder, which holds Resources/ (found\n"
+           "                        by default next to the program or in the installed\n"
+           "                        share/puddlemoor)\n"
+           "  --seed N              seed the random generator\n"
+           "  --touch SCRIPT        scripted touches, frames from 1; points X,Y are in the\n"
+           "                        426 x 320 design space, y up from the bottom:\n"
+           "                          F:X,Y          tap (press on F, release on F+1)\n"
+           "                          F:press:X,Y    F:move:X,Y    F:release:X,Y\n"
+           "                          F:cancel:X,Y   the touch is cancelled (focus lost)\n"
+           "                        entries separated by ';'\n"
+           "  --touch-script FILE   the same from a file of up to 1 MiB (';' or lines,\n"
+           "                        '#' starts a comment)\n"
+           "  --verbose             print the game's debug log to stderr (or set\n"
+           "                        PUDDLEMOOR_VERBOSE=1)\n"
+           "  --version             print the version and exit\n"
+           "  -h, --help            print this text and exit\n";
 }
 
 std::string versionText() { return std::string("puddlemoor ") + PUDDLEMOOR_VERSION + "\n"; }

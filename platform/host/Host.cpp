@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
@@ -27,6 +28,7 @@
 #include "platform/host/FixedStep.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/MixerAudio.h"
+#include "platform/host/SaveFolder.h"
 #include "platform/host/XServerGuard.h"
 #include "platform/links/DesktopLinks.h"
 #include "platform/services/Deployment.h"
@@ -59,22 +61,13 @@ private:
     size_t _next = 0;
 };
 
-bool makeDirectories(const std::string& path) {
-    for (size_t i = 1; i <= path.size(); ++i) {
-        if (i < path.size() && path[i] != '/') continue;
-        std::string part = path.substr(0, i);
-        struct stat info {};
-        if (stat(part.c_str(), &info) != 0 && mkdir(part.c_str(), 0755) != 0) return false;
-    }
-    return true;
-}
-
 bool prepareEngine(const HostOptions& options) {
-    const std::string root = DataRoot::find(options.dataRoot, "/proc/self/exe", PUDDLEMOOR_INSTALLED_DATA);
+    std::vector<std::string> searched;
+    const std::string root = DataRoot::find(options.dataRoot, "/proc/self/exe", PUDDLEMOOR_INSTALLED_DATA, &searched);
     if (root.empty()) {
-        std::fprintf(stderr, "puddlemoor: no game data (a Resources folder) in %s\n",
-                     options.dataRoot.empty() ? "the program's folder or " PUDDLEMOOR_INSTALLED_DATA
-                                              : ("--data-root " + options.dataRoot).c_str());
+        std::string where = options.dataRoot.empty() ? "" : "--data-root ";
+        for (size_t i = 0; i < searched.size(); ++i) where += (i ? ", " : "") + searched[i];
+        std::fprintf(stderr, "puddlemoor: no game data (Resources/ with the sprite sheet) in %s\n", where.c_str());
         return false;
     }
     engine::FileSystem::getInstance().setDataRoot(root);
@@ -86,23 +79,30 @@ bool prepareEngine(const HostOptions& options) {
 
 // Right before the launch (and after the window opened): a run that ends
 // earlier leaves no store behind. A folder that cannot hold the store is
-// said plainly, and the game plays on with settings kept until exit.
-void prepareStore(const HostOptions& options) {
-    std::string folder = options.dataDir;
-    if (folder.empty()) {
-        std::string path = engine::Settings::defaultStorePath();
-        folder = path.substr(0, path.find_last_of('/'));
+// said plainly, and the game plays on with settings kept until exit; one
+// another copy of the game plays from is left to it.
+bool prepareStore(const HostOptions& options) {
+    const std::string store =
+        options.dataDir.empty() ? engine::Settings::defaultStorePath() : options.dataDir + "/settings.sqlite";
+    const std::string folder = store.substr(0, store.find_last_of('/'));
+    const SaveFolder::State state = SaveFolder::prepare(folder);
+    if (state == SaveFolder::State::InUse) {
+        std::fprintf(stderr, "puddlemoor: the game is already running with the save in %s\n", folder.c_str());
+        return false;
     }
-    std::string probe = folder + "/.write-check-XXXXXX";
-    int fd = makeDirectories(folder) ? mkstemp(probe.data()) : -1;
-    if (fd < 0) {
-        engine::logWarning("progress will not be saved: %s is not writable", folder.c_str());
-        engine::Settings::setStorePath(":memory:");
-        return;
+    if (state == SaveFolder::State::ReadOnly) {
+        struct stat info {};
+        const bool saved = stat(store.c_str(), &info) == 0;
+        if (saved)
+            engine::logWarning("%s is not writable: playing with the progress saved there; changes will not be saved",
+                               folder.c_str());
+        else
+            engine::logWarning("progress will not be saved: %s is not writable", folder.c_str());
+        engine::Settings::setStorePath(saved ? store : ":memory:", saved);
+        return true;
     }
-    close(fd);
-    unlink(probe.c_str());
-    if (!options.dataDir.empty()) engine::Settings::setStorePath(options.dataDir + "/settings.sqlite");
+    if (!options.dataDir.empty()) engine::Settings::setStorePath(store);
+    return true;
 }
 
 void shutDown() {
@@ -115,10 +115,10 @@ void shutDown() {
 
 // The app's launch, with the frame size known beforehand.
 engine::GLView* launch(const HostOptions& options, engine::Application& app, const Size& frame) {
-    prepareStore(options);
+    if (!prepareStore(options)) return nullptr;
     engine::GLView::setDefaultFrameSize(frame);
+    // A game that does not start has said why.
     if (!app.applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "puddlemoor: the game did not start\n");
         shutDown();
         return nullptr;
     }
@@ -184,6 +184,10 @@ public:
     // SDL's video on a display that shows something; false with a line.
     bool startVideo() {
         if (!displayNamed()) return refuse();
+        // Every click is a tap, the one that focuses the window too: SDL
+        // would drop a click handled within 10 ms of the focus, which a busy
+        // machine makes of the player's first.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "puddlemoor: no video (%s)\n", SDL_GetError());
             return false;
@@ -211,6 +215,7 @@ public:
             std::fprintf(stderr, "puddlemoor: no GL window (%s)\n", SDL_GetError());
             return false;
         }
+        XServerGuard::watch(_window);
         return true;
     }
     // The window's GL context, after open.

@@ -10,6 +10,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/SharedLibrary.h"
+#include "engine/store/FileSystem.h"
 
 namespace engine {
 
@@ -162,6 +163,8 @@ Mix_Music* MixerAudio::music(const std::string& fullPath) {
 Mix_Chunk* MixerAudio::chunk(const std::string& fullPath) {
     auto it = _chunks.find(fullPath);
     if (it != _chunks.end()) return it->second;
+    // Decoded whole, so never one far bigger than any sound of the game.
+    if (!engine::FileSystem::getInstance().isWithinSizeCap(fullPath)) return _chunks[fullPath] = nullptr;
     Mix_Chunk* chunk = mix().loadWAV(fullPath.c_str());
     if (!chunk) reportUndecodable(fullPath);
     _chunks[fullPath] = chunk;

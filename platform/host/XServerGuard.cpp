@@ -1,5 +1,7 @@
 #include "platform/host/XServerGuard.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <atomic>
@@ -13,9 +15,21 @@ namespace platform {
 namespace {
 
 std::atomic<bool> gone{false};
+// An error about another resource: our window may have gone with it.
+std::atomic<bool> askAgain{false};
+Display* ourDisplay = nullptr;
+std::atomic<unsigned long> ourWindow{0};
 
-int onError(Display*, XErrorEvent*) {
-    gone = true;
+// Xlib calls this from the request that failed, on the thread that made it.
+int onError(Display*, XErrorEvent* error) {
+    const bool ours = ourWindow != 0 && error->resourceid == ourWindow;
+    if (ours && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+        gone = true;
+        return 0;
+    }
+    engine::log("Host: X error %d (request %d.%d, resource 0x%lx) ignored", int(error->error_code),
+                int(error->request_code), int(error->minor_code), error->resourceid);
+    askAgain = true;
     return 0;
 }
 
@@ -34,6 +48,21 @@ void XServerGuard::install() {
     XSetIOErrorHandler(onConnectionLost);
 }
 
-bool XServerGuard::windowGone() { return gone; }
+void XServerGuard::watch(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    ourDisplay = info.info.x11.display;
+    ourWindow = info.info.x11.window;
+}
+
+bool XServerGuard::windowGone() {
+    if (!gone && askAgain.exchange(false) && ourDisplay && ourWindow) {
+        // A round trip: a window that is gone answers BadWindow, seen above.
+        XWindowAttributes attributes;
+        XGetWindowAttributes(ourDisplay, ourWindow, &attributes);
+    }
+    return gone;
+}
 
 }  // namespace platform

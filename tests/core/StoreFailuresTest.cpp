@@ -19,6 +19,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/store/Settings.h"
+#include "engine/store/SettingsFile.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -244,15 +245,6 @@ TEST_F(StoreFailures, AHealthyStoreOutOfReachIsLeftAsItIs) {
              return other;
          },
          true},
-        {"another program in exclusive locking mode", false,
-         [&](StoreFailures& t) {
-             Peer(t.path).create(saved);
-             auto other = std::make_shared<Peer>(t.path);
-             other->exec("PRAGMA locking_mode=EXCLUSIVE");
-             other->put("VQLevelManager_Points", 3);
-             return other;
-         },
-         false},
         {"a read-only file in the old journal mode", true,
          [&](StoreFailures& t) {
              Peer(t.path).create(saved);
@@ -289,6 +281,90 @@ TEST_F(StoreFailures, AHealthyStoreOutOfReachIsLeftAsItIs) {
         fs::remove(path);
         Settings::setStorePath(path);
     }
+}
+
+// Another program holds the file in exclusive locking mode at launch: the
+// game plays from defaults and keeps trying; once the file opens, what it
+// holds is read, the session's changes go on top, and all is written.
+TEST_F(StoreFailures, AStoreLockedAtLaunchIsReadAndMergedOnceTheLockGoes) {
+    for (const bool whilePlaying : {true, false}) {
+        SCOPED_TRACE(whilePlaying ? "the lock goes while playing" : "the lock goes before exit");
+        Settings::close();
+        fs::remove(path);
+        Peer(path).create({{"VQCoinManager_Coins", 77}, {"PuddlemoorEuCookie", 1}, {unlockKey(5), 1},
+                           {unlockKey(6), 1}, {unlockKey(8), 0}});
+        auto other = std::make_unique<Peer>(path);
+        other->exec("PRAGMA locking_mode=EXCLUSIVE");
+        other->put("VQLevelManager_Points", 3);
+        Log::clearCaptured();
+
+        Settings& s = Settings::getInstance();
+        EXPECT_FALSE(s.getBoolForKey("PuddlemoorEuCookie"));
+        s.setIntegerForKey("VQCoinManager_Coins", 5);
+        s.setBoolForKey("VQSoundManager_MusicOff", true);
+        // The product set-up writes down what it read, the defaults of a
+        // new player: that changes nothing, and never relocks a product the
+        // file holds as bought. A real change goes on top.
+        Settings::Batch setUp;
+        for (int i = 5; i <= 8; ++i) setUp.setBool(unlockKey(i), s.getBoolForKey(unlockKey(i), false) || i == 8);
+        s.apply(setUp);
+        EXPECT_EQ(s.getIntegerForKey("VQCoinManager_Coins"), 5);
+        EXPECT_EQ(linesWith("progress is not being saved"), 1);
+
+        other.reset();
+        if (whilePlaying) {
+            EXPECT_TRUE(eventually([&] { return inFile(path, "VQSoundManager_MusicOff") == 1; }));
+            // What the file held is there to play with now.
+            EXPECT_TRUE(s.getBoolForKey("PuddlemoorEuCookie"));
+            EXPECT_TRUE(s.getBoolForKey(unlockKey(5)));
+            EXPECT_EQ(s.getIntegerForKey("VQLevelManager_Points"), 3);
+            EXPECT_EQ(s.getIntegerForKey("VQCoinManager_Coins"), 5);
+            s.setIntegerForKey("VQCoinManager_Coins", 6);
+        }
+        Settings::close();
+        EXPECT_EQ(inFile(path, "VQCoinManager_Coins"), whilePlaying ? 6 : 5);
+        EXPECT_EQ(inFile(path, "VQSoundManager_MusicOff"), 1);
+        EXPECT_EQ(inFile(path, "PuddlemoorEuCookie"), 1);
+        EXPECT_EQ(inFile(path, unlockKey(5)), 1);
+        EXPECT_EQ(inFile(path, unlockKey(6)), 1);
+        EXPECT_EQ(inFile(path, unlockKey(7)), 0);
+        EXPECT_EQ(inFile(path, unlockKey(8)), 1);
+        EXPECT_EQ(inFile(path, "VQLevelManager_Points"), 3);
+        EXPECT_EQ(setAsideFiles(), 0);
+        EXPECT_EQ(linesWith("progress is not being saved"), 1);
+    }
+}
+
+// What the store's file itself holds, without its log: a copy opened alone.
+std::optional<int64_t> checkpointed(const std::string& path, const std::string& key) {
+    const std::string copy = path + ".copy";
+    std::error_code ec;
+    fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
+    std::optional<int64_t> value = ec ? std::nullopt : inFile(copy, key);
+    fs::remove(copy + "-wal", ec);
+    fs::remove(copy + "-shm", ec);
+    fs::remove(copy, ec);
+    return value;
+}
+
+// A checkpoint copies a thousand pages of the log into the file: the
+// game's own commits never run one (that frame would wait for it); the
+// writer thread does.
+TEST_F(StoreFailures, CheckpointsRunOnTheWriterThreadNotInACommit) {
+    Settings::close();
+    {
+        SettingsFile file;
+        SettingsValues none;
+        ASSERT_EQ(file.open(path, none, 0), SettingsFile::State::Healthy);
+        for (int i = 0; i < 1500; ++i) ASSERT_EQ(file.write({{"VQCoinManager_Coins", i}}, 0), SQLITE_OK);
+        const int64_t pageSize = Peer(path).scalar("PRAGMA page_size");
+        EXPECT_GT(int64_t(fs::file_size(path + "-wal")), 2000 * pageSize);
+        EXPECT_EQ(checkpointed(path, "VQCoinManager_Coins"), std::nullopt);
+    }
+    Settings& s = Settings::getInstance();
+    for (int i = 0; i < 1500; ++i) s.setIntegerForKey("VQLevelManager_Points", i);
+    EXPECT_TRUE(eventually([&] { return checkpointed(path, "VQLevelManager_Points").value_or(0) >= 400; }));
+    EXPECT_EQ(s.getIntegerForKey("VQLevelManager_Points"), 1499);
 }
 
 TEST_F(StoreFailures, AFolderInTheStoresPlaceIsNeitherMovedNorWrittenInto) {
@@ -387,6 +463,38 @@ TEST_F(StoreFailures, ValuesOutside32BitsAreBadInputNotTheirLowBits) {
     // Reading one does not write it back.
     Settings::close();
     EXPECT_EQ(inFile(path, unlockKey(1)), 4294967296);
+}
+
+// Another program may write numbers as text: a whole number within 32 bits
+// is that number; any other text is bad input of its key.
+TEST_F(StoreFailures, ANumberStoredAsTextIsThatNumber) {
+    struct Case {
+        const char* text;
+        std::optional<int32_t> value;
+    };
+    const Case cases[] = {
+        {"4321", 4321},       {"0", 0},          {"-7", -7},          {"007", 7},
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt}, {"99999999999999999999", std::nullopt}, {"", std::nullopt},
+        {"12abc", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt}, {"4.0", std::nullopt},
+        {"1e3", std::nullopt}, {"0x10", std::nullopt}, {"-", std::nullopt}, {"many", std::nullopt},
+    };
+    Settings::close();
+    // Made by a program whose value column keeps text as text.
+    Peer(path).exec("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    for (size_t i = 0; i < std::size(cases); ++i)
+        Peer(path).exec("INSERT INTO settings VALUES ('key" + std::to_string(i) + "', '" + cases[i].text + "')");
+    Log::clearCaptured();
+    Settings& s = Settings::getInstance();
+    int bad = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        const std::string key = "key" + std::to_string(i);
+        EXPECT_EQ(s.hasKey(key), cases[i].value.has_value());
+        EXPECT_EQ(s.getIntegerForKey(key, 9), cases[i].value.value_or(9));
+        bad += !cases[i].value;
+    }
+    EXPECT_EQ(linesWith("not a 32-bit integer"), bad);
 }
 
 TEST_F(StoreFailures, ADamagedStoreThatCannotBeMovedIsNotReportedAsSetAside) {

@@ -191,6 +191,37 @@ TEST_F(Files, AFileIsReadWholeByteForByte) {
     EXPECT_TRUE(files.getDataFromFile("empty.bin").empty());
 }
 
+// A data file far bigger than any of its kind is not ours: it is not read
+// (a sparse file of gigabytes would fill the memory), and one line says so.
+TEST_F(Files, AFileBiggerThanAnyOfItsKindIsNotRead) {
+    launchOrder("Scale1");
+    FileSystem& files = FileSystem::getInstance();
+    struct Case {
+        const char* name;
+        uintmax_t size;
+        bool read;
+    };
+    const Case cases[] = {
+        {"font.fnt", 64u << 20, false},   {"font.fnt", 512u << 10, true},   {"texture1.plist", 1u << 30, false},
+        {"texture1.plist", 4u << 20, true}, {"en.json", 64u << 20, false}, {"texture1.png", 3u << 30, false},
+        {"texture1.rgba.lz4", 3u << 30, false}, {"blob.bin", 3u << 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " of " + std::to_string(c.size));
+        const fs::path file = root / "Resources" / c.name;
+        fs::remove(file);
+        put("Resources/" + std::string(c.name), "x");
+        fs::resize_file(file, c.size);
+        Log::clearCaptured();
+        EXPECT_EQ(files.getStringFromFile(c.name).size(), c.read ? c.size : 0u);
+        EXPECT_EQ(files.getDataFromFile(c.name).size(), c.read ? c.size : 0u);
+        int lines = 0;
+        for (const std::string& line : Log::capturedLines()) lines += line.find("not read") != std::string::npos;
+        EXPECT_EQ(lines, c.read ? 0 : 2);
+        fs::remove(file);
+    }
+}
+
 TEST_F(Files, DataRootIsFoundFromTheExecutableNotTheWorkingDirectory) {
     fs::create_directories(root / "build/release");
     const fs::path exe = root / "build/release/puddlemoor";

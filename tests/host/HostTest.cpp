@@ -110,6 +110,8 @@ TEST(HostCommandLine, OptionsAreReadAndBadOnesRefused) {
         {"--size", "0x10"}, {"--size", "99999x10"}, {"--seed", "-1"}, {"--seed", "99999999999"},
         {"--wobble"}, {"--screenshot", "a.png"}, {"--touch", "1:x,y"}, {"--touch-script", "/no/such/file"},
         {"--size", "4097x100"}, {"--size", "100x4097"},
+        // A window ignores a frame count; "" is no folder; -v is not --verbose.
+        {"--frames", "5"}, {"--data-dir", ""}, {"--headless", "--data-dir", ""}, {"-v"},
     };
     for (const auto& args : bad) {
         HostOptions ignored;

@@ -16,89 +16,17 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/app/Application.h"
-#include "engine/app/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/LayerColor.h"
-#include "engine/scene/Scene.h"
-#include "platform/host/Host.h"
+#include "tests/support/ChildProcess.h"
 
-extern char** environ;
-
-using namespace engine;
+// After the C++ headers: Xlib defines short macro names.
+#include <X11/Xlib.h>
 
 namespace {
 
-const char* kTitle = "Window Check";
 // The host names the window after the program, whatever the view's title.
 const char* kWindowName = "Puddlemoor";
 
-// Writes what the game sees, one line each, for the driving test to read.
-class LoggingApp : public Application {
-public:
-    explicit LoggingApp(const std::string& path) : _out(path) {}
-    bool applicationDidFinishLaunching() override {
-        Director& director = Director::getInstance();
-        if (!director.getOpenGLView()) director.setOpenGLView(GLView::create(kTitle));
-        GLView* view = director.getOpenGLView();
-        view->setDesignResolutionSize(426, 320, GLView::Policy::FIXED_HEIGHT);
-        write("frame " + point(Vec2(view->getFrameSize().width, view->getFrameSize().height)));
-        Scene* scene = Scene::create();
-        scene->addChild(LayerColor::create(Color4B(200, 50, 50, 255)));
-        TouchListener* listener = TouchListener::create();
-        listener->onTouchBegan = [this](Touch* t) {
-            write("began " + point(t->getLocation()));
-            return true;
-        };
-        listener->onTouchEnded = [this](Touch* t) { write("ended " + point(t->getLocation())); };
-        EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, scene);
-        director.runWithScene(scene);
-        return true;
-    }
-    void applicationDidEnterBackground() override {
-        write("background");
-        Director::getInstance().stopAnimation();
-    }
-    void applicationWillEnterForeground() override {
-        write("foreground");
-        Director::getInstance().startAnimation();
-    }
-    void write(const std::string& line) { _out << line << std::endl; }
-
-private:
-    static std::string point(const Vec2& p) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.0f %.0f", p.x, p.y);
-        return text;
-    }
-    std::ofstream _out;
-};
-
-pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-            posix_spawn_file_actions_t* actions = nullptr) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> env(extraEnv);
-    for (char** e = environ; *e; ++e) env.push_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), envp.data()) != 0) return -1;
-    return pid;
-}
-
-// Exit code of a child, or -1 when it does not end in time.
-int waitFor(pid_t pid, int seconds) {
-    for (int i = 0; i < seconds * 20; ++i) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return -1;
-}
+const std::string kChild = std::string(PUDDLEMOOR_BINARY_DIR) + "/tests/host_window_child";
 
 std::string capture(const std::string& command) {
     std::string out;
@@ -136,9 +64,9 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
-        _pid = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten",
-                      "tcp"},
-                     {}, &actions);
+        _pid = child::start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24",
+                             "-nolisten", "tcp"},
+                            {}, &actions);
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
         std::string number;
@@ -153,7 +81,7 @@ public:
     ~XServer() {
         if (_pid <= 0) return;
         kill(_pid, SIGTERM);
-        waitFor(_pid, 10);
+        child::wait(_pid, 10);
     }
     std::string display;
 
@@ -161,26 +89,18 @@ private:
     pid_t _pid = -1;
 };
 
-}  // namespace
-
-// Run by the test below in a process of its own (never by the test list).
-TEST(HostWindow, DISABLED_ChildRunsTheWindow) {
-    const char* log = std::getenv("PUDDLEMOOR_WINDOW_LOG");
-    ASSERT_NE(log, nullptr);
-    LoggingApp app(log);
-    std::vector<std::string> args = {"puddlemoor", "--size", "852x640", "--data-root", PUDDLEMOOR_BINARY_DIR};
-    if (const char* dataDir = std::getenv("PUDDLEMOOR_WINDOW_DATA")) {
-        args.push_back("--data-dir");
-        args.push_back(dataDir);
-    }
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    int code = platform::runHost(int(argv.size()), argv.data(), app);
-    app.write("exit " + std::to_string(code));
-    // The system's GL and D-Bus libraries keep memory past exit; the leak
-    // checker would turn that into a failing exit code.
-    std::_Exit(code);
+// The window program on the server, its log and its store in dir; the
+// window's id, "" when it does not show.
+std::string startGame(const XServer& x, const std::string& dir, pid_t& game) {
+    game = child::start({kChild}, {"DISPLAY=" + x.display, "PUDDLEMOOR_WINDOW_LOG=" + dir + "/log.txt",
+                                   "PUDDLEMOOR_WINDOW_DATA=" + dir + "/data"});
+    if (game <= 0) return "";
+    // The game launches while its window opens: wait for the window to show.
+    return capture("DISPLAY=" + x.display + " timeout 20 xdotool search --sync --onlyvisible --name '" +
+                   kWindowName + "' 2>/dev/null | head -1");
 }
+
+}  // namespace
 
 TEST(HostWindow, ClicksResizingHidingAndClosingAsAPlayerDoesThem) {
     if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
@@ -190,16 +110,11 @@ TEST(HostWindow, ClicksResizingHidingAndClosingAsAPlayerDoesThem) {
     std::string dir = (std::filesystem::temp_directory_path() / ("window-test-" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(dir);
     std::string log = dir + "/log.txt";
-    pid_t game = spawn({"/proc/self/exe", "--gtest_also_run_disabled_tests",
-                        "--gtest_filter=HostWindow.DISABLED_ChildRunsTheWindow"},
-                       {"DISPLAY=" + x.display, "PUDDLEMOOR_WINDOW_LOG=" + log, "PUDDLEMOOR_WINDOW_DATA=" + dir + "/data",
-                        "SDL_AUDIODRIVER=dummy"});
+    pid_t game = -1;
+    const std::string window = startGame(x, dir, game);
     ASSERT_GT(game, 0);
-    const std::string xdo = "DISPLAY=" + x.display + " timeout 20 xdotool ";
-    // The game launches while its window opens: wait for the window to show.
-    std::string window =
-        capture(xdo + "search --sync --onlyvisible --name '" + kWindowName + "' 2>/dev/null | head -1");
     ASSERT_FALSE(window.empty());
+    const std::string xdo = "DISPLAY=" + x.display + " timeout 20 xdotool ";
     EXPECT_EQ(capture(xdo + "getwindowname " + window), kWindowName);
     ASSERT_TRUE(waitForLines(log, 1));
 
@@ -217,7 +132,7 @@ TEST(HostWindow, ClicksResizingHidingAndClosingAsAPlayerDoesThem) {
     EXPECT_TRUE(waitForLines(log, 7));
 
     kill(game, SIGTERM);
-    EXPECT_EQ(waitFor(game, 20), 0);
+    EXPECT_EQ(child::wait(game, 20), 0);
     EXPECT_EQ(lines(log), (std::vector<std::string>{"frame 852 640", "began 213 160", "ended 213 160",
                                                     "began 100 240", "ended 100 240", "background", "foreground",
                                                     "exit 0"}));
@@ -235,26 +150,80 @@ TEST(HostWindow, CtrlQAndAWindowDestroyedFromOutsideEndTheGameCleanly) {
             (std::filesystem::temp_directory_path() / ("window-end-" + std::to_string(getpid()))).string();
         std::filesystem::create_directories(dir);
         std::string log = dir + "/log.txt";
-        pid_t game = spawn({"/proc/self/exe", "--gtest_also_run_disabled_tests",
-                            "--gtest_filter=HostWindow.DISABLED_ChildRunsTheWindow"},
-                           {"DISPLAY=" + x.display, "PUDDLEMOOR_WINDOW_LOG=" + log,
-                            "PUDDLEMOOR_WINDOW_DATA=" + dir + "/data", "SDL_AUDIODRIVER=dummy"});
+        pid_t game = -1;
+        const std::string window = startGame(x, dir, game);
         ASSERT_GT(game, 0);
-        const std::string xdo = "DISPLAY=" + x.display + " timeout 20 xdotool ";
-        // The game launches while its window opens: wait for the window to show.
-    std::string window =
-        capture(xdo + "search --sync --onlyvisible --name '" + kWindowName + "' 2>/dev/null | head -1");
         ASSERT_FALSE(window.empty());
+        const std::string xdo = "DISPLAY=" + x.display + " timeout 20 xdotool ";
         ASSERT_TRUE(waitForLines(log, 1));
+        // A click answered: the game is in its loop (the window shows
+        // before its GL context is made).
+        std::system((xdo + "mousemove --window " + window + " 426 320 click 1").c_str());
+        ASSERT_TRUE(waitForLines(log, 3));
         if (how == "ctrl+q")
             std::system((xdo + "windowfocus --sync " + window + " key ctrl+q").c_str());
         else
             std::system((xdo + how + " " + window).c_str());
-        int code = waitFor(game, 20);
-        if (code == -1) kill(game, SIGKILL);
+        int code = child::wait(game, 20);
         // A killed connection ends the process at once, before the app can
         // write its last line.
         EXPECT_EQ(code, 0);
         std::filesystem::remove_all(dir);
     }
+}
+
+// Another client sends drag-and-drop messages naming a window that no
+// longer exists; answering them fails with X errors about that window,
+// which are not about ours: the game plays on and still takes clicks.
+TEST(HostWindow, AStaleDragAndDropMessageLeavesTheGamePlaying) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "Xvfb and xdotool are not installed";
+    XServer x;
+    ASSERT_TRUE(x.start());
+    std::string dir = (std::filesystem::temp_directory_path() / ("window-dnd-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dir);
+    const std::string log = dir + "/log.txt";
+    pid_t game = -1;
+    const std::string window = startGame(x, dir, game);
+    ASSERT_GT(game, 0);
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(waitForLines(log, 1));
+
+    Display* other = XOpenDisplay(x.display.c_str());
+    ASSERT_NE(other, nullptr);
+    // A window id that was real: stale once destroyed.
+    const ::Window stale = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(other, stale);
+    XSync(other, False);
+    const ::Window target = std::stoul(window);
+    auto send = [&](const char* type, long l1, long l2, long l4) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.display = other;
+        e.xclient.window = target;
+        e.xclient.message_type = XInternAtom(other, type, False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(stale);
+        e.xclient.data.l[1] = l1;
+        e.xclient.data.l[2] = l2;
+        e.xclient.data.l[4] = l4;
+        XSendEvent(other, target, False, NoEventMask, &e);
+    };
+    // Version 5 with more than three types: the list is read from the
+    // source window; a position asks for an answer sent to it.
+    send("XdndEnter", (5L << 24) | 1, 0, 0);
+    send("XdndPosition", 0, (426L << 16) | 320, long(XInternAtom(other, "XdndActionCopy", False)));
+    XSync(other, False);
+    XCloseDisplay(other);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+    int status = 0;
+    EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "the game ended";
+    const std::string xdo = "DISPLAY=" + x.display + " timeout 20 xdotool ";
+    std::system((xdo + "mousemove --window " + window + " 426 320 click 1").c_str());
+    EXPECT_TRUE(waitForLines(log, 3));
+    std::system((xdo + "windowfocus --sync " + window + " key ctrl+q").c_str());
+    EXPECT_EQ(child::wait(game, 20), 0);
+    EXPECT_EQ(lines(log), (std::vector<std::string>{"frame 852 640", "began 213 160", "ended 213 160", "exit 0"}));
+    std::filesystem::remove_all(dir);
 }

@@ -4,6 +4,7 @@
 #include <lame/lame.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -107,6 +108,21 @@ TEST_F(MixerAudioTest, PlaysMp3EffectsAndAnUndecodableFileIsSilentAndLoggedOnce)
     auto* mixer = dynamic_cast<MixerAudio*>(&audio.getBackend());
     ASSERT_NE(mixer, nullptr);
     EXPECT_EQ(mixer->getUndecodableCount(), 1u);
+}
+
+// An effect is decoded whole: one far bigger than any sound of the game is
+// not ours, and is not decoded at all.
+TEST_F(MixerAudioTest, AnEffectBiggerThanAnySoundIsNotDecoded) {
+    fs::copy_file(dir / "audio" / "tone.mp3", dir / "audio" / "huge.mp3");
+    fs::resize_file(dir / "audio" / "huge.mp3", 200u << 20);
+    Log::clearCaptured();
+    EXPECT_EQ(audio.playEffect("huge.mp3"), 0u);
+    EXPECT_EQ(audio.playEffect("huge.mp3"), 0u);
+    size_t lines = 0;
+    for (const std::string& line : Log::capturedLines()) lines += line.find("huge.mp3") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+    EXPECT_TRUE(std::any_of(Log::capturedLines().begin(), Log::capturedLines().end(),
+                            [](const std::string& line) { return line.find("not read") != std::string::npos; }));
 }
 
 TEST_F(MixerAudioTest, AnEffectNeverPreloadedPlaysOnItsFirstCallAndAMissingOneLogsOnce) {

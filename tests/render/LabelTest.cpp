@@ -97,6 +97,21 @@ TEST(BitmapFontParsing, MalformedFontsAreRefused) {
         {"a glyph outside its page", replaced("x=14 y=0", "x=30 y=0")},
         {"a page file that is not there", replaced("font.png", "lost.png")},
         {"empty", ""},
+        // Numbers that are none, or that no cast can hold.
+        {"a page id that is not a number", replaced("page id=0", "page id=nan")},
+        {"an infinite page id", replaced("page id=0", "page id=inf")},
+        {"a page id that is not whole", replaced("page id=0", "page id=0.5")},
+        {"a page count that is not a number", replaced("pages=1", "pages=nan")},
+        {"a page count past any int", replaced("pages=1", "pages=1e30")},
+        {"an infinite line height", replaced("lineHeight=12", "lineHeight=inf")},
+        {"a base that is not a number", replaced("base=10", "base=nan")},
+        {"a code point past any", replaced("char id=65 ", "char id=1e30 ")},
+        {"a code point that is not a number", replaced("char id=65 ", "char id=nan ")},
+        {"a width that is not a number", replaced("width=6", "width=nan")},
+        {"an advance past any float", replaced("xadvance=8 ", "xadvance=1e39 ")},
+        {"a glyph page that is not a number", replaced("xadvance=9  page=0", "xadvance=9  page=nan")},
+        {"a kerning pair that is not a number", replaced("first=65", "first=nan")},
+        {"a kerning amount past any float", replaced("amount=-2", "amount=-inf")},
     };
     for (const Case& c : cases) {
         FontFolder folder(c.text);
@@ -109,6 +124,19 @@ TEST(BitmapFontParsing, MalformedFontsAreRefused) {
     Log::clearCaptured();
     EXPECT_EQ(Label::createWithBMFont("missing.fnt", "A"), nullptr);
     EXPECT_TRUE(Log::captured("BitmapFont: cannot find missing.fnt"));
+}
+
+// A font that failed is not read and parsed again each time a label asks.
+TEST(BitmapFontParsing, AFontThatFailedIsRememberedAsFailed) {
+    Harness harness;
+    std::string text = kFont;
+    text.replace(text.find("page id=0"), 9, "page id=nan");
+    FontFolder folder(text);
+    Log::clearCaptured();
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(Label::createWithBMFont("test.fnt", "A"), nullptr);
+    int lines = 0;
+    for (const std::string& line : Log::capturedLines()) lines += line == "BitmapFont: cannot load test.fnt";
+    EXPECT_EQ(lines, 1);
 }
 
 TEST(LabelLayout, OneLineWithKerningAndDefaultAnchor) {

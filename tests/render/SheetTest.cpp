@@ -185,7 +185,20 @@ TEST(SheetLoading, AMalformedSheetLoadsNothing) {
     std::string brokenRect = badRect;
     brokenRect.replace(brokenRect.rfind("{{0,0},{8,8}}</string>\n<key>offset"), 13, "{{0,0},{8,x}}");
     std::string outside = sheetPlist({{"ok.png", Rect(0, 0, 8, 8)}, {"far.png", Rect(12, 12, 8, 8)}});
+    // The second frame with one of its numbers replaced.
+    auto secondWith = [&](const std::string& from, const std::string& to) {
+        std::string text = badRect;
+        const size_t at = text.find(from, text.find("bad.png"));
+        text.replace(at, from.size(), to);
+        return text;
+    };
     const Case cases[] = {
+        {"a rectangle that is not a number", secondWith("{{0,0},{8,8}}", "{{nan,0},{8,8}}")},
+        {"a width past any float", secondWith("{{0,0},{8,8}}", "{{0,0},{1e39,8}}")},
+        {"an offset that is not a number", secondWith("<string>{0,0}</string>", "<string>{nan,0}</string>")},
+        {"an infinite offset", secondWith("<string>{0,0}</string>", "<string>{0,-inf}</string>")},
+        {"a source size that is not a number", secondWith("<string>{8,8}</string>", "<string>{8,nan}</string>")},
+        {"a source size past any", secondWith("<string>{8,8}</string>", "<string>{1e30,8}</string>")},
         {"not XML", "<plist><dict><key>frames"},
         {"empty", ""},
         {"no frames", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
@@ -202,6 +215,28 @@ TEST(SheetLoading, AMalformedSheetLoadsNothing) {
         EXPECT_FALSE(Log::capturedLines().empty()) << c.what;
     }
     EXPECT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithString(good, solidTexture(16, 16, kRed)));
+}
+
+// A sheet or a picture that failed is not read again each time it is asked for.
+TEST(SheetLoading, ASheetOrPictureThatFailedIsRememberedAsFailed) {
+    Harness harness;
+    TempDir dir;
+    ASSERT_TRUE(writePng(dir.file("texture1.png"), 32, 32, [](int, int) { return kRed; }));
+    dir.write("texture1.plist", "<plist><dict><key>frames");
+    dir.write("broken.png", std::string(200, 'Z'));
+    FileSystem::getInstance().setSearchPaths({dir.path()});
+    Log::clearCaptured();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist"));
+        EXPECT_EQ(TextureCache::getInstance().addImage("broken.png"), nullptr);
+    }
+    int sheetLines = 0, pictureLines = 0;
+    for (const std::string& line : Log::capturedLines()) {
+        sheetLines += line.find("texture1.plist") != std::string::npos;
+        pictureLines += line.find("broken.png") != std::string::npos;
+    }
+    EXPECT_EQ(sheetLines, 1);
+    EXPECT_EQ(pictureLines, 1);
 }
 
 TEST(SheetLoading, FromFilesThroughTheSearchPaths) {

@@ -3,12 +3,11 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <sstream>
 
-extern char** environ;
+#include "tests/support/ChildProcess.h"
 
 namespace fs = std::filesystem;
 
@@ -19,24 +18,16 @@ const std::string kProgram = std::string(PUDDLEMOOR_BINARY_DIR) + "/puddlemoor";
 pid_t launch(const fs::path& dir, const std::vector<std::string>& extra, const fs::path& log) {
     std::vector<std::string> args = {kProgram, "--headless", "--data-dir", dir.string(), "--seed", "1"};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&files, 1, 2);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, kProgram.c_str(), &files, nullptr, argv.data(), environ) != 0) pid = -1;
+    const pid_t pid = child::start(args, {}, &files);
     posix_spawn_file_actions_destroy(&files);
     return pid;
 }
 
-int waitFor(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+int waitFor(pid_t pid) { return child::wait(pid, 300); }
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path);

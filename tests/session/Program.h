@@ -20,7 +20,8 @@ using Store = std::map<std::string, int64_t>;
 // cannot be started.
 pid_t launch(const std::filesystem::path& dir, const std::vector<std::string>& extra,
              const std::filesystem::path& log);
-// Its exit code, or 128 + the signal that ended it.
+// Its exit code, or 128 + the signal that ended it; -1 (and killed) when
+// it runs past five minutes.
 int waitFor(pid_t pid);
 std::string readFile(const std::filesystem::path& path);
 // "ok" when SQLite's integrity check finds the file sound; its rows go to store.

@@ -13,6 +13,7 @@
 #include "engine/app/Director.h"
 #include "engine/store/FileSystem.h"
 #include "engine/store/Settings.h"
+#include "framework/boxes/CookieEUBox.h"
 #include "framework/buttons/ButtonPlay.h"
 #include "scene/SceneGame.h"
 #include "tests/start/StartFixture.h"
@@ -34,20 +35,32 @@ int64_t countInFile(const std::string& path, const char* sql) {
     return count;
 }
 
+// A store of a player who has seen the EU notice, and another program's
+// connection to it.
+struct LockedStore : ::testing::Test {
+    std::unique_ptr<engine::testing::Harness> harness = std::make_unique<engine::testing::Harness>(Size(852, 640));
+    std::string path = harness->settingsPath();
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> other{nullptr, sqlite3_close};
+
+    void SetUp() override {
+        starttest::resetProcessState();
+        FileSystem::getInstance().setDataRoot(starttest::gameDataRoot());
+        Settings::getInstance().setBoolForKey("PuddlemoorEuCookie", true);
+    }
+    // The other program takes its lock with `sql`.
+    bool lockWith(const char* sql) {
+        Settings::close();
+        sqlite3* db = nullptr;
+        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
+        other.reset(db);
+        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+};
+
 }  // namespace
 
-TEST(LockedStore, NoFrameOfTheGameWaitsForAnotherProgramsLock) {
-    auto harness = std::make_unique<engine::testing::Harness>(Size(852, 640));
-    starttest::resetProcessState();
-    FileSystem::getInstance().setDataRoot(starttest::gameDataRoot());
-    const std::string path = harness->settingsPath();
-    Settings::getInstance().setBoolForKey("PuddlemoorEuCookie", true);
-
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> other(db, sqlite3_close);
-    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-
+TEST_F(LockedStore, NoFrameOfTheGameWaitsForAnotherProgramsLock) {
+    ASSERT_TRUE(lockWith("BEGIN IMMEDIATE"));
     GameApplication app;
     auto slowest = Clock::duration::zero();
     auto frame = [&](int count) {
@@ -73,6 +86,48 @@ TEST(LockedStore, NoFrameOfTheGameWaitsForAnotherProgramsLock) {
 
     other.reset();
     Settings::close();
+    EXPECT_GE(countInFile(path, "SELECT count(*) FROM settings WHERE key LIKE 'Product_Unlock_%'"), 134);
+    harness.reset();
+}
+
+// Another program holds the store in exclusive locking mode at launch: the
+// game plays as a new player, and once the lock goes the file keeps the
+// player's products and coins (the first scene's set-up writing every
+// product's flag as it read it is no change), with the session's own
+// changes on top.
+TEST_F(LockedStore, AStoreLockedAtLaunchKeepsThePlayersProductsOnceItOpens) {
+    Settings::getInstance().setIntegerForKey("VQCoinManager_Coins", 41);
+    Settings::Batch bought;
+    for (int n = 0; n < 10; ++n) bought.setBool("Product_Unlock_" + std::to_string(100 + n), true);
+    Settings::getInstance().apply(bought);
+    ASSERT_TRUE(lockWith("PRAGMA locking_mode=EXCLUSIVE; BEGIN IMMEDIATE; "
+                         "UPDATE settings SET value = 42 WHERE key = 'VQCoinManager_Coins'; COMMIT"));
+
+    GameApplication app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    if (FileSystem::getInstance().fullPathForFilename("texture1.plist").empty())
+        GTEST_SKIP() << "the game's generated art is not there yet";
+    harness->step(330);
+    SceneStart* menu = harness->find<SceneStart>();
+    ASSERT_NE(menu, nullptr);
+    // A new player's start menu: the EU notice first.
+    ASSERT_TRUE(CookieEUBox::getInstance()->isOpened());
+    harness->tap(starttest::worldCentre(CookieEUBox::getInstance()->getOkButton()->getFaceSlice()));
+    harness->step(60);
+    harness->tap(starttest::worldCentre(menu->getPlayButton(0)->getBadge()));
+    harness->step(270);
+    ASSERT_NE(harness->find<SceneGame>(), nullptr);
+    EXPECT_FALSE(Settings::getInstance().getBoolForKey("Product_Unlock_109"));
+
+    other.reset();
+    Settings::close();
+    for (int n = 0; n < 10; ++n)
+        EXPECT_EQ(countInFile(path, ("SELECT value FROM settings WHERE key = 'Product_Unlock_" + std::to_string(100 + n) +
+                                     "'").c_str()),
+                  1)
+            << n;
+    EXPECT_EQ(countInFile(path, "SELECT value FROM settings WHERE key = 'VQCoinManager_Coins'"), 42);
+    EXPECT_EQ(countInFile(path, "SELECT value FROM settings WHERE key = 'PuddlemoorEuCookie'"), 1);
     EXPECT_GE(countInFile(path, "SELECT count(*) FROM settings WHERE key LIKE 'Product_Unlock_%'"), 134);
     harness.reset();
 }

@@ -45,9 +45,6 @@ void addSceneFrames(std::vector<FrameSpec>& out);
 void addTrashFrames(std::vector<FrameSpec>& out);
 void addOverlayFrames(std::vector<FrameSpec>& out);
 
-// The desktop program's icon, on a 256 x 256 point canvas.
-void drawIcon(Painter& p);
-
 std::vector<FrameSpec> allFrames();
 std::vector<FileSpec> allFiles();
 

@@ -68,25 +68,6 @@ void tileSpeckles(Painter& p, Dice& d, int count, double r0, double r1, const Rg
 
 }  // namespace
 
-void drawIcon(Painter& p) {
-    // The start menu's truck on a rounded tile of sky and grass.
-    p.box(0, 0, 240, 240, 48);
-    p.fillStroke(pal::sky, kInk, 6);
-    p.save();
-    p.box(0, 0, 240, 240, 48);
-    p.clip();
-    p.rect(-120, -120, 240, 62);
-    p.fill(pal::grass);
-    p.restore();
-    for (double side : {1.0, -1.0}) {
-        p.save();
-        p.translate(0, -14);
-        p.scale(0.78 * side, 0.78);
-        truckHalf(p);
-        p.restore();
-    }
-}
-
 void addStartFrames(std::vector<FrameSpec>& out) {
     add(out, "si_logo_image.png", 220, 140, "splash: the maker's mascot, centred at (w/2, 150)", [](Painter& p) {
         // A lantern with a friendly flame, above the name.

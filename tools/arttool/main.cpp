@@ -5,6 +5,7 @@
 //   arttool sounds <dir>             effects and themes
 //   arttool contact <file.png>       every frame with its name, for a person to look at
 //   arttool icon <file.png>          the desktop program's 256 x 256 icon
+//   arttool icons <dir>              the hicolor theme's icons, a PNG per size and an SVG
 //   arttool list                     the frame table: name, size in points, use
 // Options before the command: --latin <font file> --cyrillic <font file>.
 
@@ -17,6 +18,7 @@
 
 #include "Fonts.h"
 #include "Frames.h"
+#include "Icon.h"
 #include "Painter.h"
 #include "Sheet.h"
 #include "Sounds.h"
@@ -26,7 +28,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: arttool [--latin FONT] [--cyrillic FONT] pictures SCALE DIR | sounds DIR | "
-                 "contact FILE | icon FILE | list\n");
+                 "contact FILE | icon FILE | icons DIR | list\n");
     return 2;
 }
 
@@ -86,6 +88,7 @@ int run(int argc, char** argv) {
         if (!ok) std::fprintf(stderr, "arttool: cannot write %s\n", file.c_str());
         return ok ? 0 : 1;
     }
+    if (command == "icons" && i < argc) return art::writeIcons(argv[i]) ? 0 : 1;
     return usage();
 }
 
