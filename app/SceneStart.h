@@ -47,6 +47,7 @@ public:
     engine::Sprite* getInfoButton() const { return infoButton; }
     engine::Sprite* getAchievementsButton() const { return achievementsButton; }
     engine::Sprite* getEditionButton() const { return editionButton; }
+    engine::Sprite* getLogo() const { return logo; }
     VQNewAppInfo* getNewAppInfo() const { return newAppInfo; }
 
 private:

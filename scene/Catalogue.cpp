@@ -1,6 +1,8 @@
 #include "scene/Catalogue.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,11 @@ bool Catalogue::addBookParts() {
         const float x = i < 3 ? c.x - 75 : c.x + 70;
         addToContainer(items[i], Vec2(x, c.y + 70 - 70 * (i % 3)), 30);
     }
+    // Above every slot, so the prices draw together from their font.
+    Node* prices = Node::create();
+    if (!prices) return false;
+    addToContainer(prices, Vec2::ZERO, 31);
+    for (CatalogueItem* item : items) item->putPriceOn(prices);
 
     // The curl plays from set-up on; it shows only while a corner does.
     if (Animation* curl = Animation::createWithFrameNames(
@@ -153,6 +160,18 @@ void Catalogue::getContentFor(PRODUCT_CATEGORY key) {
     }
     lastPage = int(std::ceil(float(products.size()) / 6.0f)) - 1;
     if (lastPage < 0) lastPage = 0;
+}
+
+int Catalogue::cheapestOffer(PRODUCT_CATEGORY key) {
+    int fill = INT32_MAX, unlock = INT32_MAX;
+    const CONTAINER_FAMILY f = familyOfCategory(key);
+    for (int i = 0; f != FAMILY_NONE && i < containerFamily(f).kinds; ++i) {
+        const PRODUCT_TYPE type = PRODUCT_TYPE(containerFamily(f).firstKind + i);
+        const ProductPrices prices = Product::getProductPrices(type);
+        if (Product::isProductUnlocked(type)) fill = std::min(fill, int(prices.fill));
+        else unlock = std::min(unlock, int(prices.unlock));
+    }
+    return fill != INT32_MAX ? fill : unlock;
 }
 
 void Catalogue::fillCurrentPageWithContent() {

@@ -15,6 +15,9 @@ public:
     static Catalogue* getInstance();
     // The live book or null; for callers that must not build one.
     static Catalogue* _instance;
+    // The lowest price the book asks on that page: the fill of a kind the
+    // player has, or failing any, the cheapest unlock.
+    static int cheapestOffer(PRODUCT_CATEGORY key);
     ~Catalogue() override;
     bool init() override;
 

@@ -70,6 +70,19 @@ void CatalogueItem::showProduct(Product* p) {
         priceLabel->setString(std::to_string(prices.unlock));
     }
     setVisible(true);
+    priceLabel->setVisible(true);
 }
 
-void CatalogueItem::hide() { setVisible(false); }
+void CatalogueItem::hide() {
+    setVisible(false);
+    priceLabel->setVisible(false);
+}
+
+void CatalogueItem::putPriceOn(Node* layer) {
+    if (!layer || priceLabel->getParent() == layer) return;
+    const Vec2 at = getNodeToParentTransform().apply(priceLabel->getPosition());
+    RefPtr<Label> keep(priceLabel);
+    priceLabel->removeFromParent();
+    priceLabel->setPosition(at);
+    layer->addChild(priceLabel);
+}

@@ -18,6 +18,11 @@ public:
     // against the coins at this moment, and makes the slot visible.
     void showProduct(Product* p);
     void hide();
+    // Moves the price into `layer` (one above every slot: the book's prices
+    // then draw together from their font, one batch instead of one a slot),
+    // where it showed in the slot; it still shows and hides with the slot.
+    // Once the slot is placed.
+    void putPriceOn(engine::Node* layer);
 
     CatalogueButton* getButton() const { return button; }
     Product* getProduct() const { return product; }

@@ -233,4 +233,11 @@ void PopUpBox::hide() {
     }
     ModalBox::hide();
     kind = POPUP_NONE;
+    answered = false;
+}
+
+bool PopUpBox::takeAnswer() {
+    if (answered || !isOpened()) return false;
+    answered = true;
+    return true;
 }

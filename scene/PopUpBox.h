@@ -44,8 +44,13 @@ public:
 
     // amount: the price, the level required (kind 8) or the coins given
     // (18-20); product: the offered product or a station sample, may be null.
+    // A show while an answer is on its way keeps the dialog answered.
     void show(POP_UP_BOX_KIND kind, int amount, Product* product);
     void hide();
+    // True for the first YES or NO of the open dialog only: the question is
+    // closed for good from that press until hide, whatever arrives meanwhile.
+    bool takeAnswer();
+    bool isAnswered() const { return answered; }
     // 0 from the moment hide is called.
     POP_UP_BOX_KIND getKind() const { return kind; }
 
@@ -84,4 +89,5 @@ private:
     ButtonBase* buttonNo = nullptr;
     // This dialog showed the ad and owes its hide.
     bool adShown = false;
+    bool answered = false;
 };

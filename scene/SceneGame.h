@@ -16,6 +16,7 @@
 #include "people/hero/idle/HeroIdleFXLayer.h"
 #include "people/orders/Order.h"
 #include "products/Product.h"
+#include "scene/FingerPoints.h"
 #include "scene/PlayHints.h"
 #include "scene/SceneGamePlay.h"
 #include "scene/Table.h"
@@ -199,7 +200,7 @@ private:
     float heroIdleTimer = 0.f;
     engine::Size visibleSize;
     engine::Vec2 touchStart;
-    float fingerOffset = 50.f;
+    float fingerOffset = FingerPoints::kFingerOffset;
     engine::Vec2 handLeftRest;
     engine::Vec2 handRightRest;
     engine::Vec2 noteShownPos;

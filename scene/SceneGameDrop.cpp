@@ -3,12 +3,14 @@
 // hands changes station.
 
 #include "engine/base/Log.h"
+#include "engine/store/Settings.h"
 #include "framework/managers/AchievementsManager.h"
 #include "framework/managers/VQCoinManager.h"
 #include "people/customers/CustomerFace.h"
 #include "people/orders/OrderManager.h"
 #include "scene/Catalogue.h"
 #include "scene/CharWindow.h"
+#include "scene/FingerPoints.h"
 #include "scene/FlyingInfoManager.h"
 #include "scene/Hand.h"
 #include "scene/PopUpBox.h"
@@ -21,23 +23,6 @@
 
 using namespace engine;
 
-namespace {
-
-// A node's rectangle from its position and content size.
-Rect rectOf(const Node* n, float left, float below, float width, float height) {
-    const Vec2 p = n->getPosition();
-    return Rect(p.x - left, p.y - below, width, height);
-}
-
-Rect centred(const Node* n) {
-    const Size s = n->getContentSize();
-    return rectOf(n, s.width / 2.f, s.height / 2.f, s.width, s.height);
-}
-
-// The small square a dropped part is tested with.
-Rect fingertip(const Node* n) { return Rect(n->getPositionX() - 10.f, n->getPositionY() - 10.f, 20.f, 20.f); }
-
-}  // namespace
 
 void SceneGame::onTouchMoved(Touch* touch) {
     if (hints) hints->reset();
@@ -47,7 +32,7 @@ void SceneGame::onTouchMoved(Touch* touch) {
     if (draggedProduct) draggedProduct->setPosition(held);
     if (handLeft) handLeft->setPosition(held);
     if (!trashCan || !trashCan->getTagPicture()) return;
-    const bool onTag = trashCan->getTagPicture()->getBoundingBox().containsPoint(trashCan->convertToNodeSpace(at));
+    const bool onTag = FingerPoints::onTrashTag(trashCan, at);
     if (onTag && TrashCan::STATUS != TRASHCAN_SHOWN) trashcanShowAll();
     if (!onTag) trashcanShowIcon();
 }
@@ -80,11 +65,12 @@ void SceneGame::swipe(const Vec2& at) {
     }
 }
 
+// A serve is saved whole: its coins, its level points, the portion used.
 void SceneGame::drop(const Vec2& at) {
+    engine::Settings::Transaction step;
     isDragging = false;
     // The finger decides, not the raised product.
-    const bool overTrash = trashCan && trashCan->getTagPicture() &&
-                           trashCan->getTagPicture()->getBoundingBox().containsPoint(trashCan->convertToNodeSpace(at));
+    const bool overTrash = FingerPoints::onTrashTag(trashCan, at);
     bool served = false;
     bool paid = false;
     if (!overTrash && OrderManager::getInstance()->isOrderPlaced()) paid = served = serve(at);
@@ -102,15 +88,11 @@ void SceneGame::drop(const Vec2& at) {
     trashcanHide();
 }
 
-// The face picture stands unscaled at its customer's origin: the held
-// product's point lies on it.
 bool SceneGame::serve(const Vec2& at) {
     if (!customerManager || !draggedProduct) return false;
     Customer* customer = customerManager->getFirstCustomerAtWindow();
     Sprite* face = customer && customer->getFace() ? customer->getFace()->getFacePicture() : nullptr;
-    if (!face) return false;
-    const Vec2 p = face->convertToNodeSpaceAR(at);
-    if (!face->getBoundingBox().containsPoint(Vec2(p.x, p.y + fingerOffset))) return false;
+    if (!FingerPoints::onFace(face, at)) return false;
     OrderManager* orders = OrderManager::getInstance();
     const OrderVerdict verdict = orders->analyzeOrder(draggedProduct);
     if (!verdict) return false;
@@ -138,55 +120,32 @@ bool SceneGame::addToStand() {
     ActivityContainer* strip = carousel();
     Product* d = draggedProduct;
     if (!d || !held.station || !strip || strip->getCurrentActivity() != held.station) return false;
-    switch (d->getProductCategory()) {
-        case CATEGORY_SCOOP_SCOOP: {
-            ProductScoop* cone = static_cast<ActivityScoops*>(held.station)->getStandProduct();
-            if (!cone) return false;
-            const Size s = cone->getContentSize();
-            if (!rectOf(cone, s.width / 2.f, cone->getWaffleHeight(), s.width, s.height).intersectsRect(centred(d)))
-                return false;
-            cone->addScoop(static_cast<ProductScoopScoop*>(d));
+    const PRODUCT_CATEGORY category = d->getProductCategory();
+    const std::optional<Rect> target = FingerPoints::standTarget(held.station, category);
+    if (!target || !target->intersectsRect(FingerPoints::heldRect(d))) return false;
+    switch (category) {
+        case CATEGORY_SCOOP_SCOOP:
+            static_cast<ActivityScoops*>(held.station)->getStandProduct()->addScoop(static_cast<ProductScoopScoop*>(d));
             return true;
-        }
-        case CATEGORY_CANDY_CANDY: {
-            ProductCandy* bag = static_cast<ActivityCandy*>(held.station)->getStandProduct();
-            if (!bag || !centred(bag).intersectsRect(fingertip(d))) return false;
-            bag->addCandy(static_cast<ProductCandyCandy*>(d));
+        case CATEGORY_CANDY_CANDY:
+            static_cast<ActivityCandy*>(held.station)->getStandProduct()->addCandy(static_cast<ProductCandyCandy*>(d));
             return true;
-        }
-        case CATEGORY_FROYO_TOPPING: {
-            auto* froyo = static_cast<ActivityFroyo*>(held.station);
-            ProductFroyo* cup = froyo->getStandProduct();
-            if (!cup || froyo->isCupAtMachine() || !centred(cup).intersectsRect(fingertip(d))) return false;
-            cup->addTopping(static_cast<ProductFroyoTopping*>(d));
+        case CATEGORY_FROYO_TOPPING:
+            static_cast<ActivityFroyo*>(held.station)->getStandProduct()->addTopping(static_cast<ProductFroyoTopping*>(d));
             return true;
-        }
         case CATEGORY_POPCORN_POPCORN:
-        case CATEGORY_POPCORN_TOPPING: {
-            ProductPopcorn* cup = static_cast<ActivityPopcorn*>(held.station)->getStandProduct();
-            const bool heap = d->getProductCategory() == CATEGORY_POPCORN_POPCORN;
-            if (!cup || cup->isFilled() == heap || !centred(cup).intersectsRect(fingertip(d))) return false;
-            if (heap) cup->fillPopcorn(d->getProductType());
-            else cup->addTopping(static_cast<ProductPopcornTopping*>(d));
+            static_cast<ActivityPopcorn*>(held.station)->getStandProduct()->fillPopcorn(d->getProductType());
             return true;
-        }
-        case CATEGORY_COTTONCANDY_SUGAR: {
-            CottonCandyMachine* machine = static_cast<ActivityCottonCandy*>(held.station)->getMachine();
-            if (!machine || machine->isFarOnMachine()) return false;
-            const Size s = machine->getContentSize();
-            // The centre quarter of the machine.
-            if (!rectOf(machine, s.width / 8.f, s.height / 8.f, s.width / 4.f, s.height / 4.f)
-                     .intersectsRect(fingertip(d)))
-                return false;
-            machine->fillMachine(d->getProductType());
+        case CATEGORY_POPCORN_TOPPING:
+            static_cast<ActivityPopcorn*>(held.station)->getStandProduct()->addTopping(static_cast<ProductPopcornTopping*>(d));
             return true;
-        }
-        case CATEGORY_COTTONCANDY_CANDY: {
-            ProductCottonCandy* stick = static_cast<ActivityCottonCandy*>(held.station)->getStandProduct();
-            if (!stick || !centred(stick).intersectsRect(centred(d))) return false;
-            stick->addCottonCandy(static_cast<ProductCottonCandyCandy*>(d));
+        case CATEGORY_COTTONCANDY_SUGAR:
+            static_cast<ActivityCottonCandy*>(held.station)->getMachine()->fillMachine(d->getProductType());
             return true;
-        }
+        case CATEGORY_COTTONCANDY_CANDY:
+            static_cast<ActivityCottonCandy*>(held.station)->getStandProduct()->addCottonCandy(
+                static_cast<ProductCottonCandyCandy*>(d));
+            return true;
         default: return false;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/store/Settings.h"
 #include "framework/managers/VQCoinManager.h"
 #include "framework/managers/VQLevelManager.h"
 #include "framework/managers/VQSoundManager.h"
@@ -176,8 +177,9 @@ void SceneGame::catalogueItemAction(int slot) {
 }
 
 // A purchase whose price is no longer covered buys nothing: nothing is
-// handed over unpaid.
+// handed over unpaid. What it buys and its payment are saved as one.
 void SceneGame::popUpYes(const Purchase& asked) {
+    engine::Settings::Transaction step;
     if (popUpBox) popUpBox->hide();
     const bool paid = affordable(asked.price);
     switch (asked.kind) {

@@ -9,6 +9,7 @@
 #include "scene/CatalogueItem.h"
 #include "scene/CharWindow.h"
 #include "scene/ExtraMoneyManager.h"
+#include "scene/FingerPoints.h"
 #include "scene/OpenCloseBadge.h"
 #include "scene/PopUpBox.h"
 #include "scene/SceneGame.h"
@@ -25,17 +26,9 @@ using namespace engine;
 
 namespace {
 
-// Node test: the point, in space's coordinates, on a child's rectangle
-// (edges count, as the engine's containsPoint has them).
-bool hits(const Node* space, const Node* child, const Vec2& at) {
-    return space && child && child->getBoundingBox().containsPoint(space->convertToNodeSpace(at));
-}
+bool hits(const Node* space, const Node* child, const Vec2& at) { return FingerPoints::on(space, child, at); }
 
-// Anchor test: the point, relative to the sprite's anchor, on the sprite's
-// own rectangle; for a sprite centred on its parent's origin, on the sprite.
-bool hitsAnchored(const Node* sprite, const Vec2& at) {
-    return sprite && sprite->getBoundingBox().containsPoint(sprite->convertToNodeSpaceAR(at));
-}
+bool hitsAnchored(const Node* sprite, const Vec2& at) { return FingerPoints::onAnchored(sprite, sprite, at); }
 
 bool pressable(ButtonBase* button, const Vec2& at) {
     return button && hitsAnchored(button->getFaceSlice(), at) && button->canTap();
@@ -68,11 +61,17 @@ bool SceneGame::onTouchBegan(Touch* touch) {
     return touchStation(at) != TOUCH_LET_GO;
 }
 
-// YES acts on the purchase its dialog was opened for, as it stood at the press.
+// YES acts on the purchase its dialog was opened for, as it stood at the
+// press. The dialog answers once: its buttons are live again after their dip,
+// before the answer's action has closed it.
 void SceneGame::pressDialogButtons(const Vec2& at) {
     if (!popUpBox || !popUpBox->isOpened()) return;
     ButtonBase* yes = popUpBox->getButtonYes();
-    if (pressable(yes, at) && yes->isVisible()) {
+    ButtonBase* no = popUpBox->getButtonNo();
+    const bool yesPressed = pressable(yes, at) && yes->isVisible();
+    const bool noPressed = !yesPressed && pressable(no, at) && no->isVisible();
+    if ((!yesPressed && !noPressed) || !popUpBox->takeAnswer()) return;
+    if (yesPressed) {
         yes->tap();
         // A dialog no prompt opened (a gift) has no purchase of its own.
         Purchase asked = purchase;
@@ -82,14 +81,12 @@ void SceneGame::pressDialogButtons(const Vec2& at) {
         }
         runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([this, asked] { popUpYes(asked); })}));
         engine::log("POP BTn YES");
+        return;
     }
-    ButtonBase* no = popUpBox->getButtonNo();
-    if (pressable(no, at) && no->isVisible() && popUpBox->isOpened()) {
-        no->tap();
-        const POP_UP_BOX_KIND kind = popUpBox->getKind();
-        runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([this, kind] { popUpNo(kind); })}));
-        engine::log("POP BTN NO");
-    }
+    no->tap();
+    const POP_UP_BOX_KIND kind = popUpBox->getKind();
+    runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([this, kind] { popUpNo(kind); })}));
+    engine::log("POP BTN NO");
 }
 
 // The page corners count whatever their opacity.
@@ -135,7 +132,7 @@ SceneGame::TouchResult SceneGame::pressSceneButtons(const Vec2& at) {
         return TOUCH_LET_GO;
     }
     if (sign && sign->CanTap() && sign->getSignLayer() && sign->getRimLeft() &&
-        sign->getRimLeft()->getBoundingBox().containsPoint(sign->getSignLayer()->convertToNodeSpaceAR(at))) {
+        FingerPoints::onAnchored(sign->getSignLayer(), sign->getRimLeft(), at)) {
         VQSoundManager::getInstance()->playSoundFX(SOUNDFX_WINDOW_OPEN);
         if (sign->isOpened()) {
             sign->Close();
@@ -212,7 +209,7 @@ SceneGame::TouchResult SceneGame::touchFamily(CONTAINER_FAMILY f, Activity* stat
     }
     for (int k = 0; k < family.count; ++k) {
         Equipment* piece = family.piece(k);
-        if (!piece || !piece->isVisible() || !hits(piece, piece->getTouchArea(), at)) continue;
+        if (!piece || !piece->isVisible() || !hits(piece, family.touchArea(piece), at)) continue;
         if (hits(piece, piece->getBadgeFlipped(), at)) {
             if (piece->isLocked()) {
                 containerUnlock(f, piece, family.price(k));
@@ -249,42 +246,40 @@ SceneGame::TouchResult SceneGame::touchHandles(Activity* station, const Vec2& at
     return TOUCH_PASS;
 }
 
-// Each stand's touch area and the states in which its product is taken.
+// The states in which each stand's product is taken.
 SceneGame::TouchResult SceneGame::touchStand(Activity* station, const Vec2& at) {
-    bool hit = false;
+    const FingerPoints::Area area = FingerPoints::standGrabArea(station);
+    bool hit = FingerPoints::on(area.space, area.child, at);
     PORTION_SOURCE source = SOURCE_NONE;
     switch (station->getActivityType()) {
         case ACTIVITY_SCOOPS: {
-            auto* scoops = static_cast<ActivityScoops*>(station);
-            ProductScoop* cone = scoops->getStandProduct();
-            hit = cone && cone->isVisible() && hits(station, scoops->getHolder(), at);
+            ProductScoop* cone = static_cast<ActivityScoops*>(station)->getStandProduct();
+            hit = hit && cone && cone->isVisible();
             source = SOURCE_SCOOPS_STAND;
             break;
         }
         case ACTIVITY_CANDY: {
             ProductCandy* bag = static_cast<ActivityCandy*>(station)->getStandProduct();
-            hit = bag && bag->isVisible() && bag->getBag() && hits(bag->getBag(), bag->getBag()->getBagSprite(), at);
+            hit = hit && bag && bag->isVisible();
             source = SOURCE_CANDY_STAND;
             break;
         }
         case ACTIVITY_FROYO: {
             auto* froyo = static_cast<ActivityFroyo*>(station);
             ProductFroyo* cup = froyo->getStandProduct();
-            hit = cup && cup->isVisible() && !froyo->isCupAtMachine() && hits(cup, cup->getCupSprite(), at);
+            hit = hit && cup && cup->isVisible() && !froyo->isCupAtMachine();
             source = SOURCE_FROYO_STAND;
             break;
         }
         case ACTIVITY_POPCORN: {
             ProductPopcorn* cup = static_cast<ActivityPopcorn*>(station)->getStandProduct();
-            hit = cup && cup->isVisible() && cup->isFilled() && hits(cup, cup->getCupSprite(), at);
+            hit = hit && cup && cup->isVisible() && cup->isFilled();
             source = SOURCE_POPCORN_STAND;
             break;
         }
         case ACTIVITY_COTTONCANDY: {
-            auto* cotton = static_cast<ActivityCottonCandy*>(station);
-            ProductCottonCandy* stick = cotton->getStandProduct();
-            hit = stick && stick->isVisible() &&
-                  (hits(station, cotton->getHolder(), at) || hits(stick, stick->getStick(), at));
+            ProductCottonCandy* stick = static_cast<ActivityCottonCandy*>(station)->getStandProduct();
+            hit = stick && stick->isVisible() && (hit || hits(stick, stick->getStick(), at));
             source = SOURCE_COTTONCANDY_STAND;
             break;
         }
@@ -299,7 +294,7 @@ SceneGame::TouchResult SceneGame::touchFloss(Activity* station, const Vec2& at) 
     CottonCandyMachine* machine = static_cast<ActivityCottonCandy*>(station)->getMachine();
     if (!machine || !machine->isFarOnMachine()) return TOUCH_PASS;
     ProductCottonCandyCandy* floss = machine->getFar();
-    if (!floss || !hits(floss, floss->getPicture(), at)) return TOUCH_PASS;
+    if (!floss || !FingerPoints::onFloss(machine, at)) return TOUCH_PASS;
     grabPortion(SOURCE_COTTONCANDY_MACHINE, station, nullptr, Vec2(at.x, at.y + fingerOffset));
     return TOUCH_CLAIM;
 }

@@ -54,6 +54,8 @@ struct ContainerFamily {
 
     // Piece k of the station singleton; null outside the row.
     Equipment* piece(int k) const;
+    // Where a finger takes a piece of the family (Equipment::getTouchArea()).
+    engine::Sprite* touchArea(Equipment* piece) const { return piece ? piece->getTouchArea() : nullptr; }
     // 0 outside the price table.
     int32_t price(int k) const { return k >= 0 && size_t(k) < prices.size() ? prices[size_t(k)] : 0; }
     // The station's unlock, fill and use of one of its pieces, all saved.

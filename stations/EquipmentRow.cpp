@@ -48,8 +48,10 @@ bool EquipmentRow::unlock(const Equipment* piece) {
     int k = indexOf(piece);
     if (k < 0) return false;
     if (pieces[size_t(k)].piece) pieces[size_t(k)].piece->setLocked(false);
-    store().setBoolForKey(unlockedKey(k), true);
-    store().setIntegerForKey(countKey, std::max(count, k + 1));
+    engine::Settings::Batch batch;
+    batch.setBool(unlockedKey(k), true);
+    batch.setInteger(countKey, std::max(count, k + 1));
+    store().apply(batch);
     loadCount();
     return true;
 }
@@ -57,8 +59,12 @@ bool EquipmentRow::unlock(const Equipment* piece) {
 bool EquipmentRow::saveStock(const Equipment* piece) {
     int k = indexOf(piece);
     if (k < 0) return false;
-    store().setIntegerForKey(typeKey(k), piece->getFilledType());
-    store().setIntegerForKey(numKey(k), piece->getFilledAmount());
+    // Type and number together: a kill between them would leave a stock no
+    // play makes.
+    engine::Settings::Batch batch;
+    batch.setInteger(typeKey(k), piece->getFilledType());
+    batch.setInteger(numKey(k), piece->getFilledAmount());
+    store().apply(batch);
     return true;
 }
 

@@ -1,22 +1,29 @@
 #!/usr/bin/env python3
-"""Exec to first frame and peak memory of the game, beside an SDL2 floor.
+"""Exec to first frame and peak memory of the game, beside SDL2 floors.
 
-Runs, alternating in each round so that both see the same machine load:
+Runs, alternating in each round so that all see the same machine load:
   - the floor: an SDL2 program that opens a GL window with stencil and shows
-    one cleared frame (compiled here from --peer-dir/firstframe.c);
+    one cleared frame (tools/peers/window_floor.c, compiled here);
+  - the quad floor: the same, then a texture the size of the game's sheet
+    uploaded and one blended quad drawn from it with a GLSL shader
+    (tools/peers/quad_floor.c);
   - the game in a window, from exec to its log line "Host: first frame on
     screen" (after the first buffer swap);
   - the game headless (--headless --frames 1), from exec to "Host: first
     frame done".
+Each window program runs twice a round: with Mesa's shader cache warm (a
+cache folder of its own, filled by an untimed run first) and cold (an empty
+cache folder, as on a player's first launch: MESA_SHADER_CACHE_DIR).
 Then the peak resident memory (the kernel's maxrss of the process) of the
 game playing from the splash into the game scene: in a window for about 600
 frames (10 s at 60 frames a second, then closed as a player would), and
 headless for exactly 600 frames with the same taps.
 
 With --sprites: SDL2's own batched GL renderer drawing 2,000 rotated,
-tinted sprites in a window (--peer-dir/sdl_sprites.c, 300 frames), beside
-our renderer drawing the same scene offscreen (tests/bench_render_sprites,
-BM_PeerSpriteScene), alternating; prints both frame times and the ratio.
+tinted sprites in a window (tools/peers/sdl_sprites.c, 300 frames), beside
+our renderer drawing the same scene in a window too and offscreen
+(tests/bench_render_sprites, BM_PeerSpriteSceneWindow and
+BM_PeerSpriteScene), alternating; prints the frame times and the ratios.
 
 Windows open on an Xvfb display of its own. Prints the medians. Use a
 Release build: tools/measure_startup.py --build build/release; give --build
@@ -25,6 +32,7 @@ twice (before, after) to compare two builds in the same rounds.
 
 import argparse
 import os
+import re
 import shutil
 import signal
 import statistics
@@ -35,8 +43,8 @@ import threading
 import time
 
 # From the splash into the game: the EU notice's "accept", then a hero's play
-# button, in design points of the default 852 x 640 frame.
-TOUCHES = "330:262,89;400:286,27"
+# button, in design points of the default 1136 x 640 frame.
+TOUCHES = "330:333,89;400:357,27"
 PLAY_FRAMES = 600
 FIRST_FRAME_WINDOW = "Host: first frame on screen"
 FIRST_FRAME_HEADLESS = "Host: first frame done"
@@ -89,36 +97,70 @@ def time_to_line(command, marker, env, keep_running=0.0):
     return elapsed, usage.ru_maxrss
 
 
-def compare_sprites(args, builds, work):
-    source = os.path.join(args.peer_dir, "sdl_sprites.c")
+def build_peer(peer_dir, name, work):
+    """Compiles tools/peers/NAME.c into the work folder; its path."""
+    source = os.path.join(peer_dir, name + ".c")
     if not os.path.exists(source):
         sys.exit(f"measure_startup: no {source}")
-    peer = os.path.join(work, "sdl_sprites")
+    peer = os.path.join(work, name)
     flags = subprocess.run(["pkg-config", "--cflags", "--libs", "sdl2"], capture_output=True, text=True,
                            check=True).stdout.split()
-    subprocess.run(["cc", source, *flags, "-lGL", "-o", peer], check=True)
+    subprocess.run(["cc", "-O2", source, *flags, "-lGL", "-o", peer], check=True)
+    return peer
+
+
+def sheet_size(build):
+    """The pixel size of the build's sheet at scale 2 (the quad floor's texture)."""
+    plist = os.path.join(build, "Resources", "Scale2", "texture1.plist")
+    try:
+        with open(plist, encoding="utf-8") as f:
+            sizes = re.findall(r"<key>size</key>\s*<string>\{(\d+),(\d+)\}</string>", f.read())
+        return sizes[-1] if sizes else ("4096", "1024")
+    except OSError:
+        return ("4096", "1024")
+
+
+def bench_row(bench, name, env):
+    """The real time in ms of one benchmark row of a Google benchmark program."""
+    out = subprocess.run([bench, f"--benchmark_filter={name}$", "--benchmark_format=csv"], capture_output=True,
+                         text=True, env=env).stdout
+    rows = [line for line in out.splitlines() if line.startswith(f'"{name}')]
+    fields = rows[0].split(",") if rows else []
+    if len(fields) < 3 or not fields[2]:
+        sys.exit(f"measure_startup: {bench} gave no time for {name}: {rows[0] if rows else 'no row'}")
+    return float(fields[2])
+
+
+def compare_sprites(args, builds, work):
+    peer = build_peer(args.peer_dir, "sdl_sprites", work)
     xvfb, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
-    theirs, ours = [], [[] for _ in builds]
+    offscreen_env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    theirs = []
+    window = [[] for _ in builds]
+    offscreen = [[] for _ in builds]
     try:
         for _ in range(args.runs):
             out = subprocess.run([peer, "2000", "300"], capture_output=True, text=True, env=env).stdout
             theirs.append(float(out.split(",")[-1].split()[0]))
-            for build, times in zip(builds, ours):
+            for build, shown, hidden in zip(builds, window, offscreen):
                 bench = os.path.join(build, "tests", "bench_render_sprites")
-                out = subprocess.run([bench, "--benchmark_filter=BM_PeerSpriteScene", "--benchmark_format=csv"],
-                                     capture_output=True, text=True).stdout
-                row = [line for line in out.splitlines() if line.startswith('"BM_PeerSpriteScene')][0]
-                times.append(float(row.split(",")[2]))
+                shown.append(bench_row(bench, "BM_PeerSpriteSceneWindow/2000/real_time", env))
+                hidden.append(bench_row(bench, "BM_PeerSpriteScene/2000/real_time", offscreen_env))
     finally:
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(work, ignore_errors=True)
     median = statistics.median
-    print(f"medians of {args.runs} rounds, 2,000 rotated tinted sprites at 852 x 640")
+    print(f"medians of {args.runs} rounds, 2,000 rotated tinted sprites at 852 x 640, load {load()}")
     print(f"  SDL2's batched GL renderer, window: {median(theirs):6.2f} ms a frame")
-    for build, times in zip(builds, ours):
-        print(f"  {build}: {median(times):6.2f} ms a frame, {median(times) / median(theirs):.2f} x SDL2's")
+    for build, shown, hidden in zip(builds, window, offscreen):
+        print(f"  {build}: window {median(shown):6.2f} ms a frame, {median(shown) / median(theirs):.2f} x SDL2's; "
+              f"offscreen {median(hidden):6.2f} ms, {median(hidden) / median(theirs):.2f} x")
+
+
+def load():
+    return " ".join(f"{v:.1f}" for v in os.getloadavg())
 
 
 def main():
@@ -128,10 +170,8 @@ def main():
     parser.add_argument("--runs", type=int, default=7, help="rounds of first-frame runs (default 7)")
     parser.add_argument("--memory-runs", type=int, default=3, help="rounds of memory runs (default 3)")
     parser.add_argument("--sprites", action="store_true", help="only the 2,000-sprite comparison")
-    peer_dir = next((d for d in (os.path.join(root, "..", "shared", "peer"),
-                                  os.path.join(root, "..", "..", "shared", "peer")) if os.path.isdir(d)), "")
-    parser.add_argument("--peer-dir", default=peer_dir,
-                        help="folder with the SDL2 floor program firstframe.c")
+    parser.add_argument("--peer-dir", default=os.path.join(root, "tools", "peers"),
+                        help="folder with the SDL2 peer programs (default tools/peers)")
     args = parser.parse_args()
 
     builds = args.build or [os.path.join(root, "build", "release")]
@@ -140,41 +180,56 @@ def main():
         if not os.access(game, os.X_OK):
             sys.exit(f"measure_startup: no game at {game}")
     work = tempfile.mkdtemp(prefix="measure_startup.")
-    peer = None
-    source = os.path.join(args.peer_dir, "firstframe.c")
-    if os.path.exists(source):
-        peer = os.path.join(work, "firstframe")
-        flags = subprocess.run(["pkg-config", "--cflags", "--libs", "sdl2"], capture_output=True, text=True,
-                               check=True).stdout.split()
-        subprocess.run(["cc", source, *flags, "-lGL", "-o", peer], check=True)
-    else:
-        print(f"(no {source}: the SDL2 floor is left out)")
-
     if args.sprites:
         compare_sprites(args, builds, work)
         return
+    floor_peer = build_peer(args.peer_dir, "window_floor", work)
+    quad_peer = [build_peer(args.peer_dir, "quad_floor", work), *sheet_size(builds[0])]
     xvfb, display = start_xvfb()
     # The first-frame lines are debug lines: printed when verbose.
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", PUDDLEMOOR_VERBOSE="1")
     headless_env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     headless_env["PUDDLEMOOR_VERBOSE"] = "1"
-    floor = {"ms": [], "kb": []}
-    results = [{"window": [], "headless": [], "window_kb": [], "headless_kb": []} for _ in games]
+    floor = {"ms": [], "kb": [], "cold": []}
+    quad = {"ms": [], "cold": []}
+    results = [{"window": [], "cold": [], "headless": [], "window_kb": [], "headless_kb": []} for _ in games]
     try:
         def data_dir(name):
             path = os.path.join(work, name)
             shutil.rmtree(path, ignore_errors=True)
             return path
 
+        def cache_env(name, cold):
+            """A shader cache folder of the program's own: emptied when cold."""
+            path = os.path.join(work, "shader-cache-" + name)
+            if cold:
+                shutil.rmtree(path, ignore_errors=True)
+            os.makedirs(path, exist_ok=True)
+            return dict(env, MESA_SHADER_CACHE_DIR=path)
+
+        programs = [("floor", [floor_peer], FIRST_FRAME_PEER), ("quad", quad_peer, FIRST_FRAME_PEER)]
+        programs += [(f"game{i}", [game, "--data-dir", data_dir("warmup"), "--seed", "1"], FIRST_FRAME_WINDOW)
+                     for i, game in enumerate(games)]
+        for name, command, marker in programs:
+            time_to_line(command, marker, cache_env(name, cold=True))
+
         for _ in range(args.runs):
-            if peer:
-                seconds, kb = time_to_line([peer], FIRST_FRAME_PEER, env)
-                floor["ms"].append(seconds * 1000.0)
-                floor["kb"].append(kb)
-            for game, result in zip(games, results):
+            seconds, kb = time_to_line([floor_peer], FIRST_FRAME_PEER, cache_env("floor", cold=False))
+            floor["ms"].append(seconds * 1000.0)
+            floor["kb"].append(kb)
+            seconds, _ = time_to_line([floor_peer], FIRST_FRAME_PEER, cache_env("floor-cold", cold=True))
+            floor["cold"].append(seconds * 1000.0)
+            seconds, _ = time_to_line(quad_peer, FIRST_FRAME_PEER, cache_env("quad", cold=False))
+            quad["ms"].append(seconds * 1000.0)
+            seconds, _ = time_to_line(quad_peer, FIRST_FRAME_PEER, cache_env("quad-cold", cold=True))
+            quad["cold"].append(seconds * 1000.0)
+            for i, (game, result) in enumerate(zip(games, results)):
                 seconds, _ = time_to_line([game, "--data-dir", data_dir("window"), "--seed", "1"],
-                                          FIRST_FRAME_WINDOW, env)
+                                          FIRST_FRAME_WINDOW, cache_env(f"game{i}", cold=False))
                 result["window"].append(seconds * 1000.0)
+                seconds, _ = time_to_line([game, "--data-dir", data_dir("window"), "--seed", "1"],
+                                          FIRST_FRAME_WINDOW, cache_env(f"game{i}-cold", cold=True))
+                result["cold"].append(seconds * 1000.0)
                 seconds, _ = time_to_line([game, "--headless", "--frames", "1", "--data-dir", data_dir("headless"),
                                            "--seed", "1"], FIRST_FRAME_HEADLESS, headless_env)
                 result["headless"].append(seconds * 1000.0)
@@ -193,17 +248,20 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
     median = statistics.median
-    print(f"medians of {args.runs} rounds (first frame) and {args.memory_runs} rounds (peak memory)")
-    if peer:
-        print(f"  SDL2 floor (GL window, one cleared frame): {median(floor['ms']):7.1f} ms, "
-              f"peak {median(floor['kb']) / 1024.0:.1f} MB")
+    print(f"medians of {args.runs} rounds (first frame) and {args.memory_runs} rounds (peak memory), "
+          f"load {load()}")
+    print(f"  SDL2 floor (GL window, one cleared frame): {median(floor['ms']):7.1f} ms warm, "
+          f"{median(floor['cold']):7.1f} ms cold, peak {median(floor['kb']) / 1024.0:.1f} MB")
+    print(f"  SDL2 quad floor (+ a {quad_peer[1]} x {quad_peer[2]} texture, one shaded quad): "
+          f"{median(quad['ms']):7.1f} ms warm, {median(quad['cold']):7.1f} ms cold")
     for game, result in zip(games, results):
         window = median(result["window"])
+        cold = median(result["cold"])
         print(f"  {game}")
-        line = f"    exec to first frame, window:   {window:7.1f} ms"
-        if peer:
-            line += f"  (floor + {window - median(floor['ms']):.1f} ms)"
-        print(line)
+        print(f"    exec to first frame, window:   {window:7.1f} ms  (floor + {window - median(floor['ms']):.1f}, "
+              f"quad floor + {window - median(quad['ms']):.1f} ms)")
+        print(f"    the same, empty shader cache:  {cold:7.1f} ms  (floor + {cold - median(floor['cold']):.1f}, "
+              f"quad floor + {cold - median(quad['cold']):.1f} ms)")
         print(f"    exec to first frame, headless: {median(result['headless']):7.1f} ms")
         print(f"    peak memory, {PLAY_FRAMES} frames splash to game scene, window:   "
               f"{median(result['window_kb']):6.1f} MB")

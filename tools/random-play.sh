@@ -15,6 +15,7 @@ fi
 shards=8
 per=$(( (events + shards - 1) / shards ))
 echo "random play: $events events in $shards shards of $per, seed $seed"
+source "$root/tools/sanitizer-env.sh"
 cd "$build"
 PUDDLEMOOR_RANDOM_EVENTS="$per" PUDDLEMOOR_RANDOM_SEED="$seed" SDL_AUDIODRIVER=dummy \
   ctest -j"$shards" -R 'RandomPlay' --output-on-failure --timeout 0

@@ -5,6 +5,15 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "framework/managers/VQCoinManager.h"
+#include "people/customers/CustomerFace.h"
+#include "people/customers/CustomerManager.h"
+#include "scene/Catalogue.h"
+#include "scene/ExtraMoneyManager.h"
+#include "scene/FingerPoints.h"
+#include "scene/SceneGame.h"
+#include "scene/TrashCan.h"
+#include "scene/TruckWindow.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"
@@ -54,8 +63,6 @@ template <class Station>
 Station* as(Activity* activity, ACTIVITY_TYPE type) {
     return activity && activity->getActivityType() == type ? static_cast<Station*>(activity) : nullptr;
 }
-
-Vec2 positionOf(const engine::Node* node) { return node ? node->getPosition() : Vec2::ZERO; }
 
 }  // namespace
 
@@ -107,30 +114,82 @@ void TutorialManager::playDrag(const Vec2& from, const Vec2& to) {
     }));
 }
 
-// --- fixed points --------------------------------------------------------
+// --- where the finger goes --------------------------------------------------
+// Every point is one the touch code takes for the move shown (FingerPoints);
+// a hint engine without the game scene around it (a bare test scene) falls
+// back to the fixed points.
+
+SceneGame* TutorialManager::game() const { return dynamic_cast<SceneGame*>(getParent()); }
 
 Vec2 TutorialManager::customerPoint() const {
+    Customer* customer = CustomerManager::_instance ? CustomerManager::_instance->getFirstCustomerAtWindow() : nullptr;
+    engine::Sprite* face = customer && customer->getFace() ? customer->getFace()->getFacePicture() : nullptr;
+    if (face) return FingerPoints::onFacePoint(face);
     return Vec2(visibleSize.width / 2.f - 150.f, visibleSize.height / 2.f + 70.f);
 }
 
-Vec2 TutorialManager::trashPoint() const { return Vec2(10.f, visibleSize.height / 2.f); }
+// The can peeks in when a product is picked up and slides all the way in
+// when the finger reaches its tag: a point on the tag in both places.
+Vec2 TutorialManager::trashPoint() const {
+    SceneGame* scene = game();
+    if (scene && scene->getTrashCan())
+        return FingerPoints::onTrashTagPoint(scene->getTrashCan(), scene->getTrashCanIconPos(),
+                                             scene->getTrashCanShownPos());
+    return Vec2(10.f, visibleSize.height / 2.f);
+}
 
-// The product on the station's stand, in the station's space.
+Vec2 TutorialManager::openWindowPoint() const {
+    OpenCloseBadge* sign = TruckWindow::_instance ? TruckWindow::_instance->getOpenCloseBadge() : nullptr;
+    // Low on the sign, so the fingertip, drawn above the hand's point, is on it too.
+    if (sign && sign->getSignLayer() && sign->getRimLeft())
+        return FingerPoints::onAnchoredPoint(sign->getSignLayer(), sign->getRimLeft(), Vec2(0.5f, 0.3f));
+    return Vec2(visibleSize.width / 2.f - 130.f, visibleSize.height / 2.f + 110.f);
+}
+
+Vec2 TutorialManager::arrowPoint(bool left) const {
+    SceneGame* scene = game();
+    ButtonBase* arrow = scene ? (left ? scene->getButtonLeft() : scene->getButtonRight()) : nullptr;
+    // Near the arrow's upper corner towards the middle of the screen: the
+    // hand, drawn round its point, stays on screen beside the arrow.
+    if (arrow && arrow->getFaceSlice())
+        return FingerPoints::onAnchoredPoint(arrow->getFaceSlice(), arrow->getFaceSlice(),
+                                             Vec2(left ? 0.9f : 0.1f, 0.9f));
+    return Vec2(left ? 10.f : visibleSize.width - 10.f, 10.f);
+}
+
+Vec2 TutorialManager::grabPoint(CONTAINER_FAMILY family, Equipment* piece) {
+    return piece ? FingerPoints::onPoint(piece, containerFamily(family).touchArea(piece)) : Vec2::ZERO;
+}
+
+// The product on the station's stand, where it is taken.
 Vec2 TutorialManager::standPoint() const {
-    if (auto* s = as<ActivityScoops>(currentActivity, ACTIVITY_SCOOPS)) return positionOf(s->getStandProduct());
-    if (auto* s = as<ActivityCandy>(currentActivity, ACTIVITY_CANDY)) return positionOf(s->getStandProduct());
-    if (auto* s = as<ActivityFroyo>(currentActivity, ACTIVITY_FROYO)) return positionOf(s->getStandProduct());
-    if (auto* s = as<ActivityPopcorn>(currentActivity, ACTIVITY_POPCORN)) return positionOf(s->getStandProduct());
-    if (auto* s = as<ActivityCottonCandy>(currentActivity, ACTIVITY_COTTONCANDY))
-        return positionOf(s->getStandProduct());
-    return Vec2::ZERO;
+    const FingerPoints::Area area = FingerPoints::standGrabArea(currentActivity);
+    return FingerPoints::onPoint(area.space, area.child);
+}
+
+// Where a held part of that kind is added to the stand product (or, for
+// sugar, to the cotton-candy machine).
+Vec2 TutorialManager::standDropPoint(PRODUCT_CATEGORY part) const {
+    return FingerPoints::onStandPoint(currentActivity, part);
+}
+
+// An empty piece opens the catalogue on its badge, a locked one its unlock
+// dialog. When the coins cannot pay the cheapest thing either leads to and
+// the rescue cheque waits, the cheque is the move to show.
+void TutorialManager::tapPiece(CONTAINER_FAMILY family, Equipment* piece) {
+    ExtraMoneyManager* cheque = ExtraMoneyManager::_instance;
+    if (cheque && cheque->isShown() && cheque->getChequePicture()) {
+        const ContainerFamily& f = containerFamily(family);
+        const int cost = piece && piece->isLocked() ? int(f.price(0)) : Catalogue::cheapestOffer(f.category);
+        if (int64_t(VQCoinManager::getInstance()->getCoinsAvailable()) < cost)
+            return playTap(FingerPoints::onAnchoredPoint(cheque->getChequePicture(), cheque->getChequePicture()));
+    }
+    playTap(piece ? FingerPoints::onPoint(piece, piece->getBadgeFlipped()) : Vec2::ZERO);
 }
 
 // --- the hints ---------------------------------------------------------------
 
-void TutorialManager::animOpenWindow() {
-    playTap(Vec2(visibleSize.width / 2.f - 130.f, visibleSize.height / 2.f + 110.f));
-}
+void TutorialManager::animOpenWindow() { playTap(openWindowPoint()); }
 
 void TutorialManager::animOrderChangeActivity() {
     engine::log("CHANGE ACTIVITY");
@@ -139,71 +198,77 @@ void TutorialManager::animOrderChangeActivity() {
     stopHand();
     if (wanted < current) {
         engine::log("<-- aN: %d orderAN: %d", current, wanted);
-        playTap(Vec2(10.f, 10.f));
+        playTap(arrowPoint(true));
     } else if (wanted > current) {
         engine::log("--> aN: %d orderAN: %d", current, wanted);
-        playTap(Vec2(visibleSize.width - 10.f, 10.f));
+        playTap(arrowPoint(false));
     }
 }
 
 void TutorialManager::animAICNoOrderNoProducts() {
     auto* station = as<ActivityIceCream>(currentActivity, ACTIVITY_ICECREAM);
-    playTap(positionOf(station ? station->getCage(CAGE_0) : nullptr));
+    tapPiece(FAMILY_CAGE, station ? station->getCage(CAGE_0) : nullptr);
 }
 
 void TutorialManager::animAICOrderedDragIceCreamToCustomer(Vec2 cage) { playDrag(cage, customerPoint()); }
 
 void TutorialManager::animASCNoOrderNoProducts() {
     auto* station = as<ActivityScoops>(currentActivity, ACTIVITY_SCOOPS);
-    playTap(positionOf(station ? station->getScoopTray(SCOOPTRAY_0) : nullptr));
+    tapPiece(FAMILY_SCOOPTRAY, station ? station->getScoopTray(SCOOPTRAY_0) : nullptr);
 }
 
-void TutorialManager::animASCOrderedDragScoopScoopToWaffle(Vec2 tray) { playDrag(tray, standPoint()); }
+void TutorialManager::animASCOrderedDragScoopScoopToWaffle(Vec2 tray) {
+    playDrag(tray, standDropPoint(CATEGORY_SCOOP_SCOOP));
+}
 
 void TutorialManager::animASCOrderedDragScoopToCustomer() { playDrag(standPoint(), customerPoint()); }
 
 void TutorialManager::animACDYNoOrderNoProducts() {
     auto* station = as<ActivityCandy>(currentActivity, ACTIVITY_CANDY);
-    playTap(positionOf(station ? station->getCandyTray(CANDYTRAY_0) : nullptr));
+    tapPiece(FAMILY_CANDYTRAY, station ? station->getCandyTray(CANDYTRAY_0) : nullptr);
 }
 
 void TutorialManager::animACDYOrderedDragBagToCustomer() { playDrag(standPoint(), customerPoint()); }
 
-void TutorialManager::animACDYOrderedDragCandyToBag(Vec2 tray) { playDrag(tray, standPoint()); }
+void TutorialManager::animACDYOrderedDragCandyToBag(Vec2 tray) { playDrag(tray, standDropPoint(CATEGORY_CANDY_CANDY)); }
 
-// The left tray is a child of the machine: its point is the machine's plus its own.
+// The left tray is a child of the machine; its badge is found through it.
 void TutorialManager::animAFNoOrderNoProducts() {
     auto* station = as<ActivityFroyo>(currentActivity, ACTIVITY_FROYO);
     FroyoMachine* machine = station ? station->getMachine() : nullptr;
-    playTap(positionOf(machine) + positionOf(machine ? machine->getTray(FROYOMACHINETRAY_LEFT) : nullptr));
+    tapPiece(FAMILY_FROYOMACHINETRAY, machine ? machine->getTray(FROYOMACHINETRAY_LEFT) : nullptr);
 }
 
 void TutorialManager::animAFNoOrderNoToppings() {
     auto* station = as<ActivityFroyo>(currentActivity, ACTIVITY_FROYO);
-    playTap(positionOf(station ? station->getFroyoTopTray(0) : nullptr));
+    tapPiece(FAMILY_FROYOTOPTRAY, station ? station->getFroyoTopTray(0) : nullptr);
 }
 
 void TutorialManager::animAFOrderedDragFroyoToCustomer() { playDrag(standPoint(), customerPoint()); }
 
-void TutorialManager::animAFOrderedFillYoghurtToCup(Vec2 besideHandle) { playTap(besideHandle); }
+void TutorialManager::animAFOrderedFillYoghurtToCup(Vec2 handle) { playTap(handle); }
 
 void TutorialManager::animAFOrderedThrowToTrash() { playDrag(standPoint(), trashPoint()); }
 
-void TutorialManager::animAFOrderedDragToppingToCup(Vec2 box) { playDrag(box, standPoint()); }
+void TutorialManager::animAFOrderedDragToppingToCup(Vec2 box) { playDrag(box, standDropPoint(CATEGORY_FROYO_TOPPING)); }
 
 void TutorialManager::animAPNoOrderNoPopcorn() {
     auto* station = as<ActivityPopcorn>(currentActivity, ACTIVITY_POPCORN);
-    playTap(positionOf(station ? station->getPopcornMachine(POPCORNMACHINE_RIGHT) : nullptr));
+    tapPiece(FAMILY_POPCORNMACHINE, station ? station->getPopcornMachine(POPCORNMACHINE_RIGHT) : nullptr);
 }
 
 void TutorialManager::animAPNoOrderNoToppings() {
     auto* station = as<ActivityPopcorn>(currentActivity, ACTIVITY_POPCORN);
-    playTap(positionOf(station ? station->getPopcornBowl(0) : nullptr));
+    tapPiece(FAMILY_POPCORNBOWL, station ? station->getPopcornBowl(0) : nullptr);
 }
 
-void TutorialManager::animAPOrderedDragPopcornToCup(Vec2 machine) { playDrag(machine, standPoint()); }
+void TutorialManager::animAPOrderedDragPopcornToCup(Vec2 machine) {
+    playDrag(machine, standDropPoint(CATEGORY_POPCORN_POPCORN));
+}
 
-void TutorialManager::animAPOrderedDragToppingToCup(Vec2 bowl) { playDrag(bowl, standPoint()); }
+void TutorialManager::animAPOrderedDragToppingToCup(Vec2 bowl) {
+    playDrag(bowl, standDropPoint(CATEGORY_POPCORN_TOPPING));
+}
 
 void TutorialManager::animAPOrderedDragPopcornToCustomer() { playDrag(standPoint(), customerPoint()); }
 
@@ -211,17 +276,17 @@ void TutorialManager::animAPOrderedThrowToTrash() { playDrag(standPoint(), trash
 
 void TutorialManager::animACCNoOrderNoProducts() {
     auto* station = as<ActivityCottonCandy>(currentActivity, ACTIVITY_COTTONCANDY);
-    playTap(positionOf(station ? station->getCottonCandyTray(0) : nullptr));
+    tapPiece(FAMILY_COTTONCANDYTRAY, station ? station->getCottonCandyTray(0) : nullptr);
 }
 
 void TutorialManager::animACCOrderedDragSugarToMachine(Vec2 tray) {
-    auto* station = as<ActivityCottonCandy>(currentActivity, ACTIVITY_COTTONCANDY);
-    playDrag(tray, positionOf(station ? station->getMachine() : nullptr));
+    playDrag(tray, standDropPoint(CATEGORY_COTTONCANDY_SUGAR));
 }
 
 void TutorialManager::animACCOrderedDragCottonCandyToCustomer() { playDrag(standPoint(), customerPoint()); }
 
 void TutorialManager::animACCOrderedDragFlossToStick() {
     auto* station = as<ActivityCottonCandy>(currentActivity, ACTIVITY_COTTONCANDY);
-    playDrag(positionOf(station ? station->getMachine() : nullptr), standPoint());
+    playDrag(FingerPoints::onFlossPoint(station ? station->getMachine() : nullptr),
+             standDropPoint(CATEGORY_COTTONCANDY_CANDY));
 }

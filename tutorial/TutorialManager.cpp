@@ -6,6 +6,9 @@
 #include "people/orders/OrderManager.h"
 #include "products/froyo/ProductFroyo.h"
 #include "products/popcorn/ProductPopcorn.h"
+#include "scene/Catalogue.h"
+#include "scene/FingerPoints.h"
+#include "scene/PopUpBox.h"
 #include "scene/Table.h"
 #include "scene/TruckWindow.h"
 #include "stations/ContainerFamily.h"
@@ -113,6 +116,9 @@ void TutorialManager::run() {
     engine::log("TUTORIAL RUN!");
     currentActivity = stationOnScreen();
     if (!currentActivity) return;
+    // Behind an open dialog or book no move works: nothing to show.
+    if ((Catalogue::_instance && Catalogue::_instance->isOpened()) || (PopUpBox::_instance && PopUpBox::_instance->isOpened()))
+        return;
     switch (currentActivity->getActivityType()) {
         case ACTIVITY_ICECREAM: runIceCream(); break;
         case ACTIVITY_SCOOPS: runScoops(); break;
@@ -141,7 +147,7 @@ void TutorialManager::runIceCream() {
     if (orderCategory() != CATEGORY_ICECREAM) return animOrderChangeActivity();
     PRODUCT_TYPE wanted = OrderManager::getInstance()->getCurrentOrder()->getProductType();
     if (Equipment* cage = findPiece(FAMILY_CAGE, wanted))
-        animAICOrderedDragIceCreamToCustomer(cage->getPosition());
+        animAICOrderedDragIceCreamToCustomer(grabPoint(FAMILY_CAGE, cage));
 }
 
 void TutorialManager::runScoops() {
@@ -156,7 +162,7 @@ void TutorialManager::runScoops() {
     ProductList missing = missingFor(station->getStandProduct());
     if (missing.empty()) return animASCOrderedDragScoopToCustomer();
     if (Equipment* tray = findPiece(FAMILY_SCOOPTRAY, firstType(missing)))
-        animASCOrderedDragScoopScoopToWaffle(tray->getPosition());
+        animASCOrderedDragScoopScoopToWaffle(grabPoint(FAMILY_SCOOPTRAY, tray));
 }
 
 void TutorialManager::runCandy() {
@@ -171,7 +177,7 @@ void TutorialManager::runCandy() {
     ProductList missing = missingFor(station->getStandProduct());
     if (missing.empty()) return animACDYOrderedDragBagToCustomer();
     if (Equipment* tray = findPiece(FAMILY_CANDYTRAY, firstType(missing)))
-        animACDYOrderedDragCandyToBag(tray->getPosition());
+        animACDYOrderedDragCandyToBag(grabPoint(FAMILY_CANDYTRAY, tray));
 }
 
 void TutorialManager::runFroyo() {
@@ -206,7 +212,7 @@ void TutorialManager::runFroyo() {
     }
     engine::log("Yogurts equal");
     if (Equipment* box = findPiece(FAMILY_FROYOTOPTRAY, firstType(missing)))
-        animAFOrderedDragToppingToCup(box->getPosition());
+        animAFOrderedDragToppingToCup(grabPoint(FAMILY_FROYOTOPTRAY, box));
 }
 
 void TutorialManager::runFroyoAtMachine(ProductFroyo* ordered) {
@@ -221,12 +227,12 @@ void TutorialManager::runFroyoAtMachine(ProductFroyo* ordered) {
     if (!have || have->getOneType() == PRODUCT_NONE) engine::log("_froyo getOneType = none");
     else engine::log("_froyo getTwoType = none");
     PRODUCT_TYPE wanted = flavourToPour(want, have);
-    Vec2 m = machine->getPosition();
-    FroyoMachineTray* left = machine->getTray(FROYOMACHINETRAY_LEFT);
-    FroyoMachineTray* right = machine->getTray(FROYOMACHINETRAY_RIGHT);
-    // Beside the handle that pours from that tray.
-    if (left && left->getFilledType() == wanted) animAFOrderedFillYoghurtToCup(Vec2(m.x - 10.f, m.y));
-    else if (right && right->getFilledType() == wanted) animAFOrderedFillYoghurtToCup(Vec2(m.x + 25.f, m.y));
+    // The handle that pours from the tray holding it.
+    for (FROYOMACHINETRAY_NAME side : {FROYOMACHINETRAY_LEFT, FROYOMACHINETRAY_RIGHT}) {
+        FroyoMachineTray* tray = machine->getTray(side);
+        if (tray && tray->getFilledType() == wanted)
+            return animAFOrderedFillYoghurtToCup(FingerPoints::onPoint(machine, machine->getHandle(side)));
+    }
 }
 
 void TutorialManager::runPopcorn() {
@@ -256,7 +262,7 @@ void TutorialManager::runPopcorn() {
         if (!heap) return;
         engine::log("tmpPopcornPopcorn not null");
         if (Equipment* machine = findPiece(FAMILY_POPCORNMACHINE, heap->getProductType()))
-            animAPOrderedDragPopcornToCup(machine->getPosition());
+            animAPOrderedDragPopcornToCup(grabPoint(FAMILY_POPCORNMACHINE, machine));
         return;
     }
     if (!heap) return;
@@ -267,9 +273,8 @@ void TutorialManager::runPopcorn() {
         return animAPOrderedThrowToTrash();
     }
     engine::log("Popcorns equal");
-    if (Equipment* bowl =
-            findPiece(FAMILY_POPCORNBOWL, firstType(missing)))
-        animAPOrderedDragToppingToCup(bowl->getPosition());
+    if (Equipment* bowl = findPiece(FAMILY_POPCORNBOWL, firstType(missing)))
+        animAPOrderedDragToppingToCup(grabPoint(FAMILY_POPCORNBOWL, bowl));
 }
 
 void TutorialManager::runCottonCandy() {
@@ -286,5 +291,5 @@ void TutorialManager::runCottonCandy() {
     // Whatever colour the floss is: it has to leave the machine first.
     if (station->getMachine() && station->getMachine()->isFarOnMachine()) return animACCOrderedDragFlossToStick();
     if (Equipment* tray = findPiece(FAMILY_COTTONCANDYTRAY, firstType(missing)))
-        animACCOrderedDragSugarToMachine(tray->getPosition());
+        animACCOrderedDragSugarToMachine(grabPoint(FAMILY_COTTONCANDYTRAY, tray));
 }

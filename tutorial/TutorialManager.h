@@ -18,8 +18,11 @@
 #include "products/froyo/ProductFroyo.h"
 #include "scene/Hand.h"
 #include "scene/PlayHints.h"
+#include "scene/SceneGamePlay.h"
 #include "stations/Activity.h"
 #include "stations/MachineInstance.h"
+
+class SceneGame;
 
 class TutorialManager : public PlayHints {
 public:
@@ -47,8 +50,8 @@ public:
 
     // The hints, named anim<station><what>; the station letters are AIC ice
     // cream, ASC scoops, ACDY candy, AF frozen yoghurt, AP popcorn and ACC
-    // cotton candy. The ones with a point get the position of the piece that
-    // the decision found, in its station's space, used as a scene position.
+    // cotton candy. The ones with a point get where the finger takes from the
+    // piece that the decision found (or, for the yoghurt pour, the handle).
     void animOpenWindow();
     void animOrderChangeActivity();
     void animAICNoOrderNoProducts();
@@ -102,9 +105,16 @@ private:
     void playTap(const engine::Vec2& target);
     void playDrag(const engine::Vec2& from, const engine::Vec2& to);
     void stopHand();
+    // Where the finger goes for each move (see FingerPoints).
+    SceneGame* game() const;
     engine::Vec2 customerPoint() const;
     engine::Vec2 trashPoint() const;
+    engine::Vec2 openWindowPoint() const;
+    engine::Vec2 arrowPoint(bool left) const;
     engine::Vec2 standPoint() const;
+    engine::Vec2 standDropPoint(PRODUCT_CATEGORY part) const;
+    static engine::Vec2 grabPoint(CONTAINER_FAMILY family, Equipment* piece);
+    void tapPiece(CONTAINER_FAMILY family, Equipment* piece);
 
     engine::Size visibleSize;
     // Kept alive while the hints may still move it; the scene owns it in the tree.

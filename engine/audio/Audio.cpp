@@ -20,7 +20,9 @@ void AudioRecorder::record(const std::string& what, const std::string& path, boo
     call.gain = gain;
     call.musicVolume = _musicVolume;
     call.effectsVolume = _effectsVolume;
-    _calls.push_back(call);
+    if (_calls.size() >= 2 * kKept) _calls.erase(_calls.begin(), _calls.begin() + long(kKept));
+    _calls.push_back(std::move(call));
+    ++_recorded;
 }
 
 void AudioRecorder::preloadMusic(const std::string& fullPath) { record("preloadMusic", fullPath); }

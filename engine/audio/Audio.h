@@ -25,7 +25,9 @@ public:
     virtual void stopAllEffects() = 0;
 };
 
-// Records every call, for tests and headless runs.
+// Records the calls, for tests and headless runs: the latest kKept at least
+// (older ones are dropped in halves, so a long headless session stays flat),
+// and a count of all.
 class AudioRecorder : public AudioBackend {
 public:
     struct Call {
@@ -47,8 +49,16 @@ public:
     void setEffectsVolume(float volume) override;
     void stopAllEffects() override;
 
+    static constexpr size_t kKept = 1024;
+
+    // Oldest first.
     const std::vector<Call>& calls() const { return _calls; }
-    void clear() { _calls.clear(); }
+    // Every call since the last clear(), kept or dropped.
+    size_t recorded() const { return _recorded; }
+    void clear() {
+        _calls.clear();
+        _recorded = 0;
+    }
     float musicVolume() const { return _musicVolume; }
     float effectsVolume() const { return _effectsVolume; }
     bool isMusicPaused() const { return _paused; }
@@ -57,6 +67,7 @@ private:
     void record(const std::string& what, const std::string& path, bool loop = false, float pitch = 1,
                 float pan = 0, float gain = 1);
     std::vector<Call> _calls;
+    size_t _recorded = 0;
     float _musicVolume = 1, _effectsVolume = 1;
     bool _playing = false, _paused = false;
     unsigned _nextId = 1;

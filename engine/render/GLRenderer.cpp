@@ -157,6 +157,17 @@ GLuint compile(GLenum kind, const char* source, bool quiet) {
 
 constexpr float kNoThreshold = -1.f;
 
+// Whether a small picture's texels are all opaque (a tiled wall, say); a
+// large or packed one is taken as not, rather than read whole.
+bool isOpaque(const Image& image) {
+    constexpr size_t kLargestLookedAt = 512 * 512;
+    const std::vector<uint8_t>& data = image.getData();
+    if (image.isPacked() || data.empty() || data.size() / 4 > kLargestLookedAt) return false;
+    for (size_t i = 3; i < data.size(); i += 4)
+        if (data[i] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
 GLRenderer::GLRenderer() = default;
@@ -255,6 +266,7 @@ void GLRenderer::forgetTexture(const Texture2D* texture) {
         if (it == renderer->_textures.end()) continue;
         // Only the renderer drawing now has a batch, and its context is current.
         if (renderer->_batchTexture == it->second.id && !renderer->_batch.empty()) renderer->flush();
+        if (renderer->_batchTexture == it->second.id) renderer->_batchTexture = 0;
         // Deleted when this renderer's context is current again.
         renderer->_forgotten.push_back(it->second.id);
         renderer->_textures.erase(it);
@@ -279,6 +291,8 @@ void GLRenderer::beginFrame(const GLView& view) {
 void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeight, const Rect& frameRect) {
     _drawCalls = 0;
     _quadCount = 0;
+    _fragmentsBlended = 0;
+    ++_framesBegun;
     _batch.clear();
     _maskBatch.clear();
     _runStarts.clear();
@@ -286,6 +300,10 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     _masking = false;
     _mask = ActiveMask();
     _batchMaskTexture = 0;
+    _countsBlending = true;
+    _frameEmpty = true;
+    _opaqueBottom = true;
+    _batchBlends = true;
     if (!_ready) return;
     deleteForgottenTextures();
     glDisable(GL_SCISSOR_TEST);
@@ -305,6 +323,7 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
     glEnable(GL_BLEND);
+    _blending = true;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     // Design points -> frame pixels: p * scale + offset, the visible area
@@ -331,7 +350,10 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     // Where the GL clips: -1..1 after the mapping. Which side of it a quad
     // lies only decides how it is drawn, not what: half a point of margin.
     const float margin = 0.5f;
+    _pixelsPerPoint = sx * sy;
     if (scaleX > 0 && scaleY > 0) {
+        _frameBounds = {(-1.f - offsetX) / scaleX, (-1.f - offsetY) / scaleY, (1.f - offsetX) / scaleX,
+                        (1.f - offsetY) / scaleY};
         _insideLeft = (-1.f - offsetX) / scaleX + margin;
         _insideRight = (1.f - offsetX) / scaleX - margin;
         _insideBottom = (-1.f - offsetY) / scaleY + margin;
@@ -403,9 +425,14 @@ void GLRenderer::upload(const Image& image) {
 }
 
 unsigned GLRenderer::textureFor(const Texture2D* texture) {
-    if (!texture || !texture->getImage()) return _whiteTexture;
-    if (texture == _lastTexture && _lastUploaded->parameterVersion == texture->getParameterVersion())
+    if (!texture || !texture->getImage()) {
+        _lastOpaque = true;
+        return _whiteTexture;
+    }
+    if (texture == _lastTexture && _lastUploaded->parameterVersion == texture->getParameterVersion()) {
+        _lastOpaque = _lastUploaded->opaque;
         return _lastUploaded->id;
+    }
     auto it = _textures.find(texture);
     if (it == _textures.end()) {
         UploadedTexture uploaded;
@@ -414,6 +441,7 @@ unsigned GLRenderer::textureFor(const Texture2D* texture) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // Pixels this renderer frees afterwards are its to change: no copy.
         if (_releasePixels) texture->premultiplyPixels();
+        uploaded.opaque = isOpaque(*texture->getImage());
         upload(*texture->getImage());
         if (_releasePixels) texture->releasePixels();
         it = _textures.emplace(texture, uploaded).first;
@@ -424,21 +452,48 @@ unsigned GLRenderer::textureFor(const Texture2D* texture) {
     }
     _lastTexture = texture;
     _lastUploaded = &it->second;
+    _lastOpaque = it->second.opaque;
     return it->second.id;
 }
 
 void GLRenderer::drawQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) {
+    addQuad(texture, corners, color, false);
+}
+
+void GLRenderer::drawOpaqueQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) {
+    addQuad(texture, corners, color, true);
+}
+
+void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color,
+                         bool opaque) {
     if (!_ready) return;
     ++_quadCount;
+    Bounds bounds{corners[0].position.x, corners[0].position.y, corners[0].position.x, corners[0].position.y};
+    for (int i = 1; i < 4; ++i) {
+        bounds.left = std::min(bounds.left, corners[i].position.x);
+        bounds.right = std::max(bounds.right, corners[i].position.x);
+        bounds.bottom = std::min(bounds.bottom, corners[i].position.y);
+        bounds.top = std::max(bounds.top, corners[i].position.y);
+    }
+    if (_frameEmpty && clearedTo(texture, corners, color, bounds)) return;
+    _frameEmpty = false;
     // Uploads bind other textures; flush binds the batch's own again.
     unsigned id = textureFor(texture);
+    // Blending an opaque quad gives the same pixels (masks and stencils only
+    // keep or drop whole fragments); below the first blended quad it is
+    // left out.
+    opaque = color.a == 255 && (opaque || _lastOpaque);
+    const bool blends = !(opaque && _opaqueBottom);
+    _opaqueBottom = _opaqueBottom && !blends;
     const bool maskChanges = _masking && _batchMaskTexture && _mask.texture != _batchMaskTexture;
-    if (id != _batchTexture || maskChanges || _batch.size() >= kMaxBatchQuads * 4) {
+    if (id != _batchTexture || maskChanges || blends != _batchBlends || _batch.size() >= kMaxBatchQuads * 4) {
         flush();
         _batchTexture = id;
+        _batchBlends = blends;
     }
     if (_masking) _batchMaskTexture = _mask.texture;
-    noteEdgeRun(corners);
+    noteEdgeRun(bounds);
+    if (_countsBlending && blends) countFragments(corners, bounds);
     Vertex quad[4];
     for (int i = 0; i < 4; ++i)
         quad[i] = {corners[i].position.x, corners[i].position.y, corners[i].uv.x, corners[i].uv.y,
@@ -447,15 +502,82 @@ void GLRenderer::drawQuad(const Texture2D* texture, const QuadVertex corners[4],
     if (_masking || !_maskBatch.empty()) appendMaskVertices(corners);
 }
 
-void GLRenderer::noteEdgeRun(const QuadVertex corners[4]) {
-    float left = corners[0].position.x, right = left, bottom = corners[0].position.y, top = bottom;
-    for (int i = 1; i < 4; ++i) {
-        left = std::min(left, corners[i].position.x);
-        right = std::max(right, corners[i].position.x);
-        bottom = std::min(bottom, corners[i].position.y);
-        top = std::max(top, corners[i].position.y);
+bool GLRenderer::clearedTo(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color,
+                           const Bounds& b) {
+    // Solid, opaque, upright and over the whole frame, with nothing to clip:
+    // blended over the clear it gives exactly its colour everywhere.
+    if (texture || color.a != 255 || !_clips.empty() || _masking) return false;
+    const bool upright = corners[0].position.y == corners[1].position.y &&
+                         corners[0].position.x == corners[2].position.x &&
+                         corners[3].position.x == corners[1].position.x &&
+                         corners[3].position.y == corners[2].position.y;
+    if (!upright || b.left > _frameBounds.left || b.bottom > _frameBounds.bottom || b.right < _frameBounds.right ||
+        b.top < _frameBounds.top)
+        return false;
+    // After the first frame, a frame that starts with a clear first warms
+    // a shader variant it may need later: the clear erases the quad.
+    if (_framesBegun > 1 && _warmed < kWarmUps) warmUp(_warmed++);
+    // The scissor holds the clear to the frame's rectangle.
+    glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+    return true;
+}
+
+void GLRenderer::warmUp(int step) {
+    // The texture drawn last (the sheet, mostly) or the white one: solid
+    // quads and opaque bottoms unblended, solid quads blended, masks.
+    const unsigned picture = _batchTexture ? _batchTexture : _whiteTexture;
+    const struct {
+        unsigned texture;
+        bool blends, masked;
+    } steps[kWarmUps] = {{picture, false, false}, {_whiteTexture, true, false}, {_whiteTexture, false, false},
+                         {picture, true, true}};
+    if (step < 0 || step >= kWarmUps || (steps[step].masked && !_masks)) return;
+    const float x = (_frameBounds.left + _frameBounds.right) / 2, y = (_frameBounds.bottom + _frameBounds.top) / 2;
+    const QuadVertex corners[4] = {{Vec2(x, y), Vec2(0, 0)}, {Vec2(x + 1, y), Vec2(0.01f, 0)},
+                                   {Vec2(x, y + 1), Vec2(0, 0.01f)}, {Vec2(x + 1, y + 1), Vec2(0.01f, 0.01f)}};
+    _batch.clear();
+    _maskBatch.clear();
+    _runStarts.clear();
+    for (const QuadVertex& c : corners) _batch.push_back({c.position.x, c.position.y, c.uv.x, c.uv.y, 0, 0, 0, 0});
+    if (steps[step].masked) {
+        for (int i = 0; i < 4; ++i) _maskBatch.push_back({0.005f, 0.005f, 0, 0, 1, 1, 0.5f, 255, {}});
+        _batchMaskTexture = steps[step].texture;
     }
-    const bool crosses = (left < _insideLeft) | (right > _insideRight) | (bottom < _insideBottom) | (top > _insideTop);
+    _batchTexture = steps[step].texture;
+    _batchBlends = steps[step].blends;
+    flush();
+    --_drawCalls;
+    _batchTexture = 0;
+    _batchBlends = true;
+}
+
+void GLRenderer::setBlending(bool on) {
+    if (on == _blending) return;
+    if (on)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    _blending = on;
+}
+
+void GLRenderer::countFragments(const QuadVertex corners[4], const Bounds& bounds) {
+    // A quad is a parallelogram; past the frame's edge it counts the part of
+    // its bounds inside (exact when it is upright).
+    const Vec2 e1 = corners[1].position - corners[0].position, e2 = corners[2].position - corners[0].position;
+    const float area = std::fabs(e1.x * e2.y - e1.y * e2.x);
+    const float width = bounds.right - bounds.left, height = bounds.top - bounds.bottom;
+    if (area <= 0.f || width <= 0.f || height <= 0.f) return;
+    const float insideWidth = std::min(bounds.right, _frameBounds.right) - std::max(bounds.left, _frameBounds.left);
+    const float insideHeight = std::min(bounds.top, _frameBounds.top) - std::max(bounds.bottom, _frameBounds.bottom);
+    if (insideWidth <= 0.f || insideHeight <= 0.f) return;
+    _fragmentsBlended += double(area) * double(insideWidth * insideHeight / (width * height)) * _pixelsPerPoint;
+}
+
+void GLRenderer::noteEdgeRun(const Bounds& b) {
+    const bool crosses =
+        (b.left < _insideLeft) | (b.right > _insideRight) | (b.bottom < _insideBottom) | (b.top > _insideTop);
     if (_batch.empty()) {
         _runStarts.assign(1, 0);
     } else if (crosses != _runCrossesEdge) {
@@ -522,6 +644,7 @@ void GLRenderer::flush() {
         glActiveTexture(GL_TEXTURE0);
     }
     glBindTexture(GL_TEXTURE_2D, _batchTexture);
+    setBlending(_batchBlends);
     // The plain program unless this batch has masks or a stencil threshold.
     const Program* program = (_batchMaskTexture || _threshold != kNoThreshold) ? &_full : &_plain;
     if (program != _current) {
@@ -598,6 +721,7 @@ void GLRenderer::applyClipState() {
         glDisable(GL_STENCIL_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         setAlphaThreshold(1.f);
+        _countsBlending = true;
         return;
     }
     const Clip& top = _clips.back();
@@ -611,6 +735,7 @@ void GLRenderer::applyClipState() {
         glStencilOp(top.inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         setAlphaThreshold(top.alphaThreshold);
+        _countsBlending = false;
         return;
     }
     const GLuint levels = (1u << bits) - 1u;
@@ -621,6 +746,7 @@ void GLRenderer::applyClipState() {
     bool hide = !top.drawingContent && !top.hasBit;
     glColorMask(!hide, !hide, !hide, !hide);
     setAlphaThreshold(1.f);
+    _countsBlending = !hide;
 }
 
 void GLRenderer::beginStencil(bool inverted, float alphaThreshold) {

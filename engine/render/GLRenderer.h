@@ -46,12 +46,18 @@ public:
     // Draw calls and quads since the last beginFrame.
     unsigned getDrawCalls() const { return _drawCalls; }
     unsigned getQuadCount() const { return _quadCount; }
+    // Pixels the quads since the last beginFrame covered with blending on
+    // (inside the frame; a stencil's quads do not count): the blend work.
+    double getFragmentsBlended() const { return _fragmentsBlended; }
 
     // Reads a rectangle of the bound framebuffer (pixels from its lower left
     // corner) as a picture with its top row first.
     Image* readPixels(int x, int y, int width, int height);
 
     void drawQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) override;
+    // Opaque quads at the bottom of the frame (before its first blended
+    // one) are drawn without blending: the same pixels, less work.
+    void drawOpaqueQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) override;
     void beginStencil(bool inverted, float alphaThreshold) override;
     void beginClippedContent() override;
     void endClip() override;
@@ -91,6 +97,8 @@ private:
     struct UploadedTexture {
         unsigned id = 0;
         unsigned parameterVersion = ~0u;
+        // Every texel opaque (looked at for small unpacked pictures only).
+        bool opaque = false;
     };
     struct Clip {
         bool inverted = false;
@@ -103,7 +111,19 @@ private:
 
     unsigned link(const char* vertexSource, const char* fragmentSource, bool quiet);
     void appendMaskVertices(const QuadVertex corners[4]);
-    void noteEdgeRun(const QuadVertex corners[4]);
+    struct Bounds {
+        float left, bottom, right, top;
+    };
+    void noteEdgeRun(const Bounds& bounds);
+    void countFragments(const QuadVertex corners[4], const Bounds& bounds);
+    void addQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color, bool opaque);
+    // A frame's first quad that is one opaque colour over the whole frame
+    // becomes the clear colour; true when it did.
+    bool clearedTo(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color,
+                   const Bounds& bounds);
+    void setBlending(bool on);
+    // Draws one shader variant's warm-up quad (before a clear erases it).
+    void warmUp(int step);
     unsigned textureFor(const Texture2D* texture);
     void upload(const Image& image);
     void applyParameters(const Texture2D* texture, UploadedTexture& uploaded);
@@ -143,9 +163,26 @@ private:
     std::vector<const void*> _drawOffsets;
     // The frame's clip area in design points, a little inside it.
     float _insideLeft = 0, _insideBottom = 0, _insideRight = 0, _insideTop = 0;
+    // The same without the margin, and design points to pixels.
+    Bounds _frameBounds{0, 0, 0, 0};
+    float _pixelsPerPoint = 0;
+    double _fragmentsBlended = 0;
     std::vector<MaskVertex> _maskBatch;
     unsigned _maskBuffer = 0;
     unsigned _batchTexture = 0;
+    bool _batchBlends = true;
+    // The GL's blend switch, and whether nothing is drawn yet this frame
+    // (then a full-frame colour can be the clear) or only opaque quads.
+    bool _blending = true;
+    bool _frameEmpty = true;
+    bool _opaqueBottom = true;
+    bool _lastOpaque = false;
+    // The GL compiles a shader variant the first time a state draws: the
+    // first frame needs one; frames that start with a clear then warm one
+    // more each until all are (kWarmUps).
+    unsigned _framesBegun = 0;
+    int _warmed = 0;
+    static constexpr int kWarmUps = 4;
     std::unordered_map<const Texture2D*, UploadedTexture> _textures;
     // The texture looked up last (quads in a row mostly share one).
     const Texture2D* _lastTexture = nullptr;
@@ -153,6 +190,8 @@ private:
     std::vector<unsigned> _forgotten;
     std::vector<Clip> _clips;
     bool _overDeepLogged = false;
+    // Off while a stencil is drawn: its fragments never reach the colours.
+    bool _countsBlending = true;
     bool _releasePixels = false;
     bool _missingPixelsLogged = false;
     unsigned _drawCalls = 0;

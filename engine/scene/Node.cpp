@@ -348,10 +348,18 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (_drawsNothing && _children.empty()) return;
     const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
     sortChildren();
+    // Children lie apart on the heap: each one's frame fields are asked for
+    // two children ahead, so the walk waits for memory less.
+    const size_t count = _children.size();
+    const auto visitChild = [&](size_t c) {
+        if (c + 2 < count) _children[c + 2]->prefetchFrameFields();
+        _children[c]->visit(renderer, toWorld);
+    };
+    for (size_t c = 0; c < 2 && c < count; ++c) _children[c]->prefetchFrameFields();
     size_t i = 0;
-    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) _children[i]->visit(renderer, toWorld);
+    for (; i < count && _children[i]->_localZOrder < 0; ++i) visitChild(i);
     draw(renderer, toWorld);
-    for (; i < _children.size(); ++i) _children[i]->visit(renderer, toWorld);
+    for (; i < count; ++i) visitChild(i);
 }
 
 }  // namespace engine

@@ -178,6 +178,13 @@ protected:
 private:
     void sortChildren() const;
     void detachChild(Node* child, bool cleanup);
+    // Asks the memory for what the draw walk reads of this node and, for a
+    // subclass, what its draw reads right after (the fields that follow).
+    void prefetchFrameFields() const {
+        __builtin_prefetch(&_position);
+        __builtin_prefetch(&_transform);
+        if (!_drawsNothing) __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Node));
+    }
 
     Node* _parent = nullptr;
     mutable bool _childrenSorted = true;

@@ -37,6 +37,11 @@ public:
     // Four corners: bottom-left, bottom-right, top-left, top-right.
     // texture null draws a solid quad.
     virtual void drawQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) = 0;
+    // A quad its caller knows covers with opaque texels (a one-colour
+    // frame): at full opacity the renderer may draw it without blending.
+    virtual void drawOpaqueQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) {
+        drawQuad(texture, corners, color);
+    }
     // Clipping: the stencil subtree is drawn between beginStencil and
     // beginClippedContent, the content until endClip. Nests.
     virtual void beginStencil(bool inverted, float alphaThreshold) = 0;
@@ -51,9 +56,23 @@ public:
     virtual void endMask() {}
 };
 
-// Hands a node-space rectangle showing `area` of the texture to the renderer.
-void drawTexturedRect(Renderer& renderer, const Texture2D* texture, const AffineTransform& toWorld,
-                      const Rect& quad, const TexCoords& area, const Color4B& color);
+// Hands a node-space rectangle showing `area` of the texture to the renderer
+// (opaque: the area's texels are all opaque). Inline: every sprite's draw
+// calls it.
+inline void drawTexturedRect(Renderer& renderer, const Texture2D* texture, const AffineTransform& toWorld,
+                             const Rect& quad, const TexCoords& area, const Color4B& color, bool opaque = false) {
+    const float x0 = quad.getMinX(), x1 = quad.getMaxX(), y0 = quad.getMinY(), y1 = quad.getMaxY();
+    const QuadVertex corners[4] = {
+        {toWorld.apply(Vec2(x0, y0)), Vec2(area.left, area.bottom)},
+        {toWorld.apply(Vec2(x1, y0)), Vec2(area.right, area.bottom)},
+        {toWorld.apply(Vec2(x0, y1)), Vec2(area.left, area.top)},
+        {toWorld.apply(Vec2(x1, y1)), Vec2(area.right, area.top)},
+    };
+    if (opaque)
+        renderer.drawOpaqueQuad(texture, corners, color);
+    else
+        renderer.drawQuad(texture, corners, color);
+}
 
 class NullRenderer : public Renderer {
 public:

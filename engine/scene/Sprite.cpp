@@ -68,6 +68,7 @@ bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
 }
 
 void Sprite::setRectAndSize(const Rect& rect, const Vec2& quadOrigin, const Size& contentSize) {
+    _coordsKey.texture = nullptr;
     _textureRect = rect;
     _frameOffset = quadOrigin;
     setContentSize(contentSize);
@@ -96,6 +97,7 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
+    _coordsKey.texture = nullptr;
     _texture.reset(texture);
     _frame.reset();
     if (texture && _textureRect.size == Size::ZERO) setTextureRect(Rect(Vec2::ZERO, texture->getContentSize()));
@@ -106,8 +108,12 @@ void Sprite::setTextureRect(const Rect& rect) { setRectAndSize(rect, Vec2::ZERO,
 TexCoords Sprite::getTexCoords() const {
     TexCoords area;
     if (!_texture) return area;
-    float factor = Director::getInstance().getContentScaleFactor();
-    float w = float(_texture->getPixelsWide()), h = float(_texture->getPixelsHigh());
+    const float factor = Director::getInstance().getContentScaleFactor();
+    const int pixelsWide = _texture->getPixelsWide(), pixelsHigh = _texture->getPixelsHigh();
+    if (_coordsKey.texture == _texture.get() && _coordsKey.factor == factor && _coordsKey.pixelsWide == pixelsWide &&
+        _coordsKey.pixelsHigh == pixelsHigh)
+        return _coords;
+    float w = float(pixelsWide), h = float(pixelsHigh);
     Rect r(_textureRect.origin * factor, _textureRect.size * factor);
     area.left = r.getMinX() / w;
     area.right = r.getMaxX() / w;
@@ -115,6 +121,8 @@ TexCoords Sprite::getTexCoords() const {
     area.bottom = r.getMaxY() / h;
     if (_flippedX) std::swap(area.left, area.right);
     if (_flippedY) std::swap(area.top, area.bottom);
+    _coordsKey = {_texture.get(), factor, pixelsWide, pixelsHigh};
+    _coords = area;
     return area;
 }
 

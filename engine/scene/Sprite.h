@@ -41,8 +41,14 @@ public:
     const Rect& getTextureRect() const { return _textureRect; }
 
     // Flip the texture coordinates, never the scale.
-    void setFlippedX(bool flipped) { _flippedX = flipped; }
-    void setFlippedY(bool flipped) { _flippedY = flipped; }
+    void setFlippedX(bool flipped) {
+        _flippedX = flipped;
+        _coordsKey.texture = nullptr;
+    }
+    void setFlippedY(bool flipped) {
+        _flippedY = flipped;
+        _coordsKey.texture = nullptr;
+    }
     bool isFlippedX() const { return _flippedX; }
     bool isFlippedY() const { return _flippedY; }
 
@@ -70,6 +76,17 @@ protected:
     Vec2 _frameOffset;
     bool _flippedX = false;
     bool _flippedY = false;
+
+private:
+    // The texture coordinates of the last draw, kept while what they come
+    // from holds (a null texture here: to be worked out again).
+    struct CoordsKey {
+        const Texture2D* texture = nullptr;
+        float factor = 0.f;
+        int pixelsWide = 0, pixelsHigh = 0;
+    };
+    mutable CoordsKey _coordsKey;
+    mutable TexCoords _coords;
 };
 
 }  // namespace engine

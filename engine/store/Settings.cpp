@@ -119,6 +119,10 @@ void Settings::closeStore() {
     if (_writer.joinable()) _writer.join();
     std::lock_guard<std::mutex> lock(_mutex);
     _stop = false;
+    // A transaction still open is saved with the rest.
+    for (const auto& [key, value] : _gathered._items) _pending[key] = value;
+    _gathered._items.clear();
+    _transactions = 0;
     if (_saving && _unread) {
         SettingsValues held;
         takeUp(_file.open(_path, held, kExitWaitMs), held);
@@ -276,6 +280,15 @@ void Settings::store(const SettingsValues& changes) {
         }
         _values[key] = value;
     }
+    if (_transactions > 0 && std::this_thread::get_id() == _transactionThread) {
+        for (const auto& [key, value] : changes) _gathered.setInteger(key, value);
+        return;
+    }
+    save(changes);
+}
+
+// Called with the mutex held, the values already taken in.
+void Settings::save(const SettingsValues& changes) {
     if (!_saving) return;
     // Straight to the file while nothing older waits, so a set survives a
     // kill the moment it returns; otherwise after what waits, in order.
@@ -293,6 +306,22 @@ int32_t Settings::read(const std::string& key, int32_t defaultValue) {
     if (found != _values.end()) return found->second;
     if (_unread) _defaultsRead.try_emplace(key, defaultValue);
     return defaultValue;
+}
+
+Settings::Transaction::Transaction() {
+    Settings& settings = getInstance();
+    std::lock_guard<std::mutex> lock(settings._mutex);
+    if (settings._transactions++ == 0) settings._transactionThread = std::this_thread::get_id();
+}
+
+Settings::Transaction::~Transaction() {
+    Settings& settings = instance();
+    std::lock_guard<std::mutex> lock(settings._mutex);
+    if (settings._transactions == 0 || --settings._transactions > 0) return;
+    SettingsValues changes;
+    for (const auto& [key, value] : settings._gathered._items) changes[key] = value;
+    settings._gathered._items.clear();
+    if (!changes.empty()) settings.save(changes);
 }
 
 bool Settings::getBoolForKey(const std::string& key, bool defaultValue) {

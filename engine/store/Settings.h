@@ -57,6 +57,18 @@ public:
     };
     void apply(const Batch& batch);
 
+    // A whole step of play (a purchase, a serve) as one transaction: every
+    // set and apply made on this thread while one lives is gathered into a
+    // batch, seen by gets at once, and written when the outermost one ends,
+    // so the file holds all of the step or none of it.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+    };
+
 private:
     Settings() = default;
     ~Settings();
@@ -64,6 +76,7 @@ private:
     void openStore(const std::string& path, bool readOnly);
     void closeStore();
     void store(const SettingsValues& changes);
+    void save(const SettingsValues& changes);
     void settle(int code, const SettingsValues& attempted, bool replaced);
     bool takeUp(SettingsFile::State state, SettingsValues& held);
     void noteLog();
@@ -99,6 +112,10 @@ private:
     // The "not being saved" line was written for the failure going on.
     bool _failing = false;
     bool _stop = false;
+    // The open transactions, the thread that opened them, what they gathered.
+    int _transactions = 0;
+    std::thread::id _transactionThread;
+    Batch _gathered;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/store/StoreFailPoint.h"
 
 namespace engine {
 namespace {
@@ -202,9 +203,11 @@ int SettingsFile::write(const SettingsValues& changes, int waitMs) {
         sqlite3_bind_int64(_upsert, 2, it->second);
         rc = sqlite3_step(_upsert);
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        if (rc == SQLITE_OK && it == changes.begin() && changes.size() > 1) storefail::betweenWrites();
     }
     sqlite3_reset(_upsert);
     if (rc == SQLITE_OK) rc = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) storefail::afterCommit();
     if (rc != SQLITE_OK) {
         _problem = sqlite3_errmsg(_db);
         if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -33,8 +33,10 @@ void VQCoinManager::spendCoins(uint32_t price) {
     engine::log("Transaction successful. Coins left: %d", int(coins));
 }
 
+// The coins and their level points are saved as one.
 void VQCoinManager::addCoins(uint32_t amount) {
     if (amount == 0) return;
+    engine::Settings::Transaction step;
     coins = StoredCount::add(coins, amount);
     saveCoins();
     if (VQLevelManager* level = VQLevelManager::getInstance()) level->addPoints(amount);

@@ -27,7 +27,7 @@ struct HostOptions {
     bool headless = false;
     unsigned frames = 1;
     std::string screenshot;
-    int width = 852;
+    int width = 1136;
     int height = 640;
     std::string dataDir;
     std::string dataRoot;

@@ -30,17 +30,27 @@ const Definition kAchievements[] = {
 // real service does across runs.
 std::string stepsKey(const std::string& id) { return "GameServices_Steps_" + id; }
 
+// A real service remembers the player who signed in once; so does this one.
+const char kSignedInKey[] = "GameServices_SignedIn";
+
 }  // namespace
 
 std::vector<GameServices::Call> GameServices::_calls;
-bool GameServices::_signedIn = false;
+GameServices::SignIn GameServices::_signedIn = SignIn::UNREAD;
 
-bool GameServices::isSignedIn() { return _signedIn; }
+// Read from the store on the first question, so a new store (a test's, or
+// --data-dir) starts signed out.
+bool GameServices::isSignedIn() {
+    if (_signedIn == SignIn::UNREAD)
+        _signedIn = engine::Settings::getInstance().getBoolForKey(kSignedInKey, false) ? SignIn::IN : SignIn::OUT;
+    return _signedIn == SignIn::IN;
+}
 
 void GameServices::signIn() {
     _calls.push_back({"signIn", "", 0});
     engine::log("Game services: signed in");
-    _signedIn = true;
+    _signedIn = SignIn::IN;
+    engine::Settings::getInstance().setBoolForKey(kSignedInKey, true);
 }
 
 void GameServices::showAchievements() {
@@ -76,11 +86,11 @@ const std::vector<GameServices::Call>& GameServices::calls() { return _calls; }
 
 void GameServices::clearCalls() { _calls.clear(); }
 
-void GameServices::setSignedIn(bool signedIn) { _signedIn = signedIn; }
+void GameServices::setSignedIn(bool signedIn) { _signedIn = signedIn ? SignIn::IN : SignIn::OUT; }
 
 void GameServices::reset() {
     _calls.clear();
-    _signedIn = false;
+    _signedIn = SignIn::UNREAD;
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 // Stand-in for the bridge to the phone's game services. On the desktop the
-// player is signed out until signIn, which succeeds locally; every call is
-// logged and recorded for tests. The steps sent are kept in the settings
-// store, and showAchievements draws them on a plain panel.
+// player is signed out until signIn, which succeeds locally and, as on the
+// phone, is remembered in the settings store for the next runs; every call
+// is logged and recorded for tests. The steps sent are kept in the store
+// too, and showAchievements draws them on a plain panel.
 
 #include <string>
 #include <vector>
@@ -30,13 +31,15 @@ public:
     };
     static const std::vector<Call>& calls();
     static void clearCalls();
+    // For this run only; the store is not written.
     static void setSignedIn(bool signedIn);
-    // Signed out, no calls.
+    // No calls; the sign-in is read from the store again.
     static void reset();
 
 private:
+    enum class SignIn { UNREAD, OUT, IN };
     static std::vector<Call> _calls;
-    static bool _signedIn;
+    static SignIn _signedIn;
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 // Frames per second and draw calls of a 2,000-sprite scene from one sheet,
 // drawn offscreen at 852 x 640; and the scene of the SDL2 peer program
-// (shared/peer/sdl_sprites.c) built the same way, to compare the two
-// (tools/measure_startup.py --sprites runs both in one go).
+// (tools/peers/sdl_sprites.c) built the same way, offscreen and in a window
+// as the peer's is, to compare the two (tools/measure_startup.py --sprites
+// runs both in one go).
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -72,54 +74,69 @@ void BM_TwoThousandSprites(benchmark::State& state) {
     director.reset();
 }
 
-// The peer's scene: a 64 x 64 white disc drawn at 32 x 32 pixels, 2,000
-// times, at the positions and angles of the C library's rand() from its
-// default seed, tinted per sprite, every sprite turning a degree a frame.
+// The peer's scene (tools/peers/sdl_sprites.c): a 64 x 64 white disc drawn
+// at 32 x 32 pixels, `count` times, at the positions and angles of the C
+// library's rand() from its default seed, tinted per sprite, every sprite
+// turning a degree a frame.
+struct PeerScene {
+    std::vector<engine::Sprite*> sprites;
+    std::vector<float> angles;
+    int frame = 0;
+
+    engine::Scene* make(int count) {
+        std::vector<unsigned char> rgba(64 * 64 * 4, 255);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int dx = x - 32, dy = y - 32;
+                rgba[size_t(y * 64 + x) * 4 + 3] = dx * dx + dy * dy < 900 ? 255 : 0;
+            }
+        auto* image = new engine::Image();
+        image->initWithRawData(rgba.data(), 64, 64);
+        image->autorelease();
+        engine::Texture2D* disc = engine::TextureCache::getInstance().addImage(image, "peer_disc");
+        // SDL's renderer samples the nearest texel unless told otherwise.
+        disc->setTexParameters(engine::Texture2D::Filter::Nearest, engine::Texture2D::Wrap::Clamp);
+        engine::Scene* scene = engine::Scene::create();
+        std::srand(1);
+        for (int i = 0; i < count; ++i) {
+            const float x = float(std::rand() % 852), y = float(std::rand() % 640), angle = float(std::rand() % 360);
+            engine::Sprite* sprite = engine::Sprite::createWithTexture(disc);
+            sprite->setScale(0.5f);
+            // The peer places the square's top left corner, y down.
+            sprite->setPosition(x + 16.f, 640.f - y - 16.f);
+            sprite->setColor(engine::Color3B(uint8_t(128 + (i & 127)), 200, uint8_t(255 - (i & 63))));
+            scene->addChild(sprite);
+            sprites.push_back(sprite);
+            angles.push_back(angle);
+        }
+        return scene;
+    }
+    void turn() {
+        for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->setRotation(angles[i] + float(frame));
+        ++frame;
+    }
+};
+
+void designAsPeer(engine::testing::Harness&) {
+    engine::Director::getInstance().getOpenGLView()->setDesignResolutionSize(852, 640,
+                                                                           engine::GLView::Policy::FIXED_HEIGHT);
+}
+
 void BM_PeerSpriteScene(benchmark::State& state) {
-    const int count = int(state.range(0));
     engine::testing::Harness harness(engine::Size(852, 640), 1.f);
-    engine::Director::getInstance().getOpenGLView()->setDesignResolutionSize(
-        852, 640, engine::GLView::Policy::FIXED_HEIGHT);
+    designAsPeer(harness);
     auto context = engine::OffscreenContext::create(852, 640);
     if (!context) {
         state.SkipWithError("no offscreen GL context");
         return;
     }
-    std::vector<unsigned char> rgba(64 * 64 * 4, 255);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const int dx = x - 32, dy = y - 32;
-            rgba[size_t(y * 64 + x) * 4 + 3] = dx * dx + dy * dy < 900 ? 255 : 0;
-        }
-    auto* image = new engine::Image();
-    image->initWithRawData(rgba.data(), 64, 64);
-    image->autorelease();
-    engine::Texture2D* disc = engine::TextureCache::getInstance().addImage(image, "peer_disc");
-    // SDL's renderer samples the nearest texel unless told otherwise.
-    disc->setTexParameters(engine::Texture2D::Filter::Nearest, engine::Texture2D::Wrap::Clamp);
-    engine::Scene* scene = engine::Scene::create();
-    std::vector<engine::Sprite*> sprites;
-    std::vector<float> angles;
-    std::srand(1);
-    for (int i = 0; i < count; ++i) {
-        const float x = float(std::rand() % 852), y = float(std::rand() % 640), angle = float(std::rand() % 360);
-        engine::Sprite* sprite = engine::Sprite::createWithTexture(disc);
-        sprite->setScale(0.5f);
-        // The peer places the square's top left corner, y down.
-        sprite->setPosition(x + 16.f, 640.f - y - 16.f);
-        sprite->setColor(engine::Color3B(uint8_t(128 + (i & 127)), 200, uint8_t(255 - (i & 63))));
-        scene->addChild(sprite);
-        sprites.push_back(sprite);
-        angles.push_back(angle);
-    }
-    harness.runScene(scene);
+    PeerScene peer;
+    harness.runScene(peer.make(int(state.range(0))));
     engine::Director& director = engine::Director::getInstance();
     engine::GLRenderer& renderer = context->getRenderer();
     director.setRenderer(&renderer);
-    int frame = 0;
     for (auto _ : state) {
-        for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->setRotation(angles[i] + float(frame));
-        ++frame;
+        peer.turn();
         renderer.beginFrame();
         director.drawFrame(1.f / 60.f);
         renderer.finish();
@@ -130,7 +147,59 @@ void BM_PeerSpriteScene(benchmark::State& state) {
     director.reset();
 }
 
+// The same in an SDL2 window, as the peer draws it: each frame drawn and
+// swapped (no vsync), so both pay the window's presentation. Skipped
+// without a display.
+void BM_PeerSpriteSceneWindow(benchmark::State& state) {
+    // Once a process: SDL's X11 driver may not open again after a quit, and
+    // the benchmark library calls this several times.
+    static const bool video = std::getenv("DISPLAY") && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!video) {
+        state.SkipWithError(std::getenv("DISPLAY") ? SDL_GetError() : "no display for a window");
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* window = SDL_CreateWindow("sprites", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 852, 640,
+                                          SDL_WINDOW_OPENGL);
+    SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!gl) {
+        if (window) SDL_DestroyWindow(window);
+        state.SkipWithError("no GL window");
+        return;
+    }
+    SDL_GL_SetSwapInterval(0);
+    {
+        engine::testing::Harness harness(engine::Size(852, 640), 1.f);
+        designAsPeer(harness);
+        engine::GLRenderer renderer;
+        if (renderer.init()) {
+            PeerScene peer;
+            harness.runScene(peer.make(int(state.range(0))));
+            engine::Director& director = engine::Director::getInstance();
+            director.setRenderer(&renderer);
+            for (auto _ : state) {
+                peer.turn();
+                renderer.beginFrame();
+                director.drawFrame(1.f / 60.f);
+                renderer.endFrame();
+                SDL_GL_SwapWindow(window);
+            }
+            director.setRenderer(nullptr);
+            state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+            state.counters["draw_calls"] = double(renderer.getDrawCalls());
+            director.reset();
+        } else {
+            state.SkipWithError("no GL renderer");
+        }
+    }
+    SDL_GL_DeleteContext(gl);
+    SDL_DestroyWindow(window);
+}
+
 }  // namespace
 
 BENCHMARK(BM_TwoThousandSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PeerSpriteScene)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PeerSpriteSceneWindow)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,6 +8,7 @@
 
 #include "app/SceneStart.h"
 #include "engine/app/Director.h"
+#include "tests/bench/BenchSheet.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Scene.h"
@@ -19,14 +20,7 @@
 
 namespace {
 
-bool useGameSheet() {
-    engine::FileSystem& files = engine::FileSystem::getInstance();
-    files.setDataRoot(PUDDLEMOOR_BENCH_BINARY_DIR);
-    files.setSearchPaths({"Resources"});
-    files.setSearchResolutionsOrder({"audio", "language", "Scale2"});
-    return !files.fullPathForFilename("texture1.plist").empty() &&
-           engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist");
-}
+using benchsheet::useGameSheet;
 
 void drawFrames(benchmark::State& state, engine::Scene* scene) {
     auto context = engine::OffscreenContext::create(852, 640);
@@ -38,15 +32,7 @@ void drawFrames(benchmark::State& state, engine::Scene* scene) {
     renderer.setUsesMasks(state.range(0) != 0);
     engine::Director& director = engine::Director::getInstance();
     director.runWithScene(scene);
-    director.setRenderer(&renderer);
-    for (auto _ : state) {
-        renderer.beginFrame();
-        director.drawFrame(1.f / 60.f);
-        renderer.finish();
-    }
-    director.setRenderer(nullptr);
-    state.counters["draw_calls"] = double(renderer.getDrawCalls());
-    state.counters["quads"] = double(renderer.getQuadCount());
+    benchsheet::timeFrames(state, renderer);
     director.reset();
 }
 

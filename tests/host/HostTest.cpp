@@ -101,7 +101,7 @@ TEST(HostCommandLine, OptionsAreReadAndBadOnesRefused) {
     HostOptions defaults;
     ASSERT_TRUE(parseCommandLine({}, defaults, error));
     EXPECT_FALSE(defaults.headless);
-    EXPECT_EQ(defaults.width, 852);
+    EXPECT_EQ(defaults.width, 1136);
     EXPECT_EQ(defaults.height, 640);
     EXPECT_FALSE(defaults.seeded);
 

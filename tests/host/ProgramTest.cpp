@@ -193,7 +193,7 @@ TEST_F(ProgramTest, VersionHelpAndUsageErrors) {
 
     const Result help = run({kProgram, "--help"});
     EXPECT_EQ(help.code, 0);
-    EXPECT_NE(help.out.find("426 x 320 design space, y up from the bottom"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("design space (568 x 320 at the default size"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("-h, --help"), std::string::npos) << help.out;
     EXPECT_EQ(run({kProgram, "-h"}).out, help.out);
     std::stringstream helpLines(help.out);
@@ -224,7 +224,7 @@ TEST_F(ProgramTest, AHeadlessRunLogsOutboundLinksAndStartsNoBrowser) {
     // The first menu shows the EU notice; its MORE button opens the privacy page.
     std::vector<std::string> args = headless(kProgram);
     args[3] = "460";
-    args.insert(args.end(), {"--verbose", "--touch", "400:162,89"});
+    args.insert(args.end(), {"--verbose", "--touch", "400:233,89"});
     const Result r = run(args, {path});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("puddlemoor: debug: Links: headless, not opened: https://www.brindlewick.com/privacy-policy/"),

@@ -26,6 +26,7 @@
 #include "engine/testing/Harness.h"
 #include "platform/host/Host.h"
 #include "platform/host/SaveFolder.h"
+#include "tests/support/ChildProcess.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -85,43 +86,27 @@ struct Copies : ::testing::Test {
         }
         fs::remove_all(dir);
     }
-    pid_t start(const std::string& name, std::vector<std::string> args, const std::vector<std::string>& extra = {}) {
-        std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + (dir / "home").string(),
-                                        "XDG_DATA_HOME=" + (dir / "xdg").string(), "SDL_AUDIODRIVER=dummy"};
+    pid_t start(const std::string& name, const std::vector<std::string>& args,
+                const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> env = {"HOME=" + (dir / "home").string(), "XDG_DATA_HOME=" + (dir / "xdg").string()};
         env.insert(env.end(), extra.begin(), extra.end());
-        std::vector<char*> argv, envp;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (std::string& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, (dir / (name + ".err")).c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-        pid_t pid = -1;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+        const pid_t pid = child::start(args, env, &actions);
         posix_spawn_file_actions_destroy(&actions);
         if (pid > 0) running.push_back(pid);
         return pid;
     }
     std::string errorsOf(const std::string& name) { return readFile(dir / (name + ".err")); }
-    // The exit code, or -1 once the limit has passed (the copy is killed).
-    int wait(pid_t pid, std::chrono::seconds limit = std::chrono::seconds(60)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        int status = 0;
-        while (waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > end) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                status = -1;
-                break;
-            }
-            usleep(10000);
-        }
+    // The exit code (128 + a signal that ended it), or -1 once the limit
+    // has passed (the copy is killed).
+    int wait(pid_t pid, int seconds = 60) {
         std::erase(running, pid);
-        return status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return child::wait(pid, seconds);
     }
     bool eventually(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60)) {
         const auto end = std::chrono::steady_clock::now() + limit;
@@ -149,7 +134,7 @@ TEST_F(Copies, OneCopyPlaysFromASaveFolderAtATime) {
 
     // A copy killed outright leaves no lock behind.
     kill(first, SIGKILL);
-    EXPECT_EQ(wait(first), -1);
+    EXPECT_EQ(wait(first), 128 + SIGKILL);
     EXPECT_EQ(wait(start("after", headless(save))), 0);
     EXPECT_EQ(errorsOf("after"), "");
 }

@@ -74,6 +74,25 @@ TEST_F(AudioEngineTest, EffectsPlayWithTheirLoopPitchPanAndGain) {
     EXPECT_FLOAT_EQ(last().gain, 1.f);
 }
 
+// A long session without a sound device plays an effect every few frames:
+// the recorder standing in keeps the latest calls, in order, and counts all.
+TEST_F(AudioEngineTest, TheRecorderKeepsTheLatestCallsAndCountsAllInALongSession) {
+    const size_t total = 100 * AudioRecorder::kKept + 7;
+    recorder().clear();
+    for (size_t i = 0; i < total; ++i) audio.playEffect("coins.mp3", false, 1.f + float(i) * 1e-4f);
+    EXPECT_EQ(recorder().recorded(), total);
+    ASSERT_GE(recorder().calls().size(), AudioRecorder::kKept);
+    EXPECT_LE(recorder().calls().size(), 2 * AudioRecorder::kKept);
+    EXPECT_LE(recorder().calls().capacity(), 2 * AudioRecorder::kKept);
+    // The newest call last, the kept ones the latest in a row.
+    const auto& calls = recorder().calls();
+    EXPECT_FLOAT_EQ(calls.back().pitch, 1.f + float(total - 1) * 1e-4f);
+    EXPECT_FLOAT_EQ(calls.front().pitch, 1.f + float(total - calls.size()) * 1e-4f);
+    recorder().clear();
+    EXPECT_EQ(recorder().recorded(), 0u);
+    EXPECT_TRUE(recorder().calls().empty());
+}
+
 TEST_F(AudioEngineTest, AnEmptyOrMissingNamePlaysNothingAndAMissingOneLogsOnce) {
     recorder().clear();
     EXPECT_EQ(audio.playEffect(""), 0u);

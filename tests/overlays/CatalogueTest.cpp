@@ -285,3 +285,29 @@ TEST_F(CatalogueTest, AButtonIsNotTappableDuringItsPress) {
 }
 
 }  // namespace
+
+namespace {
+
+// The prices draw together above the slots (one batch from their font), each
+// where its slot shows it, left of its coin, and only while its slot shows.
+TEST_F(CatalogueTest, EachPriceShowsBesideItsCoinOnlyWhileItsSlotShows) {
+    openOn(CATEGORY_ICECREAM);
+    engine::Node* prices = book->getItem(0)->getPriceLabel()->getParent();
+    ASSERT_NE(prices, nullptr);
+    for (int i = 0; i < Catalogue::kItems; ++i) {
+        SCOPED_TRACE(i);
+        CatalogueItem* item = book->getItem(i);
+        Label* price = item->getPriceLabel();
+        EXPECT_EQ(price->getParent(), prices);
+        EXPECT_GT(prices->getLocalZOrder(), item->getLocalZOrder());
+        EXPECT_EQ(price->isVisible(), item->isVisible());
+        // Slot and price layer share the book's container; the coin sits at 60.
+        EXPECT_EQ(prices->getParent(), item->getParent());
+        EXPECT_EQ(price->getPosition(), item->getPosition() + item->getCoinIcon()->getPosition() - Vec2(10, 0));
+    }
+    book->getItem(1)->hide();
+    EXPECT_FALSE(book->getItem(1)->getPriceLabel()->isVisible());
+    EXPECT_TRUE(book->getItem(0)->getPriceLabel()->isVisible());
+}
+
+}  // namespace

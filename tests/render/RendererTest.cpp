@@ -220,3 +220,145 @@ TEST(RendererTextures, PixelsFreedAfterUploadKeepDrawing) {
         EXPECT_TRUE(texture->getImage()->getData().empty());
     }
 }
+
+namespace {
+
+// Pixels of two pictures that differ at all.
+int differingPixels(const Image* a, const Image* b) {
+    if (!a || !b || a->getWidth() != b->getWidth() || a->getHeight() != b->getHeight()) return -1;
+    int differing = 0;
+    for (int y = 0; y < a->getHeight(); ++y)
+        for (int x = 0; x < a->getWidth(); ++x) {
+            const Color4B p = pixelAt(a, x, y), q = pixelAt(b, x, y);
+            differing += p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
+        }
+    return differing;
+}
+
+// A sprite that blends (a clear texel), kept out of sight under the rest:
+// put first, the quads after it cannot skip blending or become the clear.
+Sprite* blendedFirst() {
+    Sprite* sprite = Sprite::createWithTexture(solidTexture(2, 2, Color4B(0, 0, 0, 0)));
+    sprite->setPosition(1, 1);
+    return sprite;
+}
+
+}  // namespace
+
+TEST(RendererBlending, AFullFrameOpaqueColourLayerFirstIsTheClearWithTheSamePicture) {
+    Harness harness(Size(32, 16));
+    Director::getInstance().getOpenGLView()->setDesignResolutionSize(32, 16, GLView::Policy::FIXED_HEIGHT);
+    OffscreenContext* context = offscreen(32, 16);
+    ASSERT_NE(context, nullptr);
+    GLRenderer& renderer = context->getRenderer();
+    const struct Case {
+        const char* name;
+        Color4B color;
+        Size size;
+        unsigned draws;
+        double blended;
+    } cases[] = {
+        // Cleared: only the red sprite is drawn and blended.
+        {"opaque over the frame", Color4B(190, 243, 252, 255), Size(32, 16), 1, 16},
+        {"opaque past the frame", Color4B(10, 20, 30, 255), Size(40, 20), 1, 16},
+        {"translucent", Color4B(190, 243, 252, 128), Size(32, 16), 2, 16 + 32 * 16},
+        // Drawn, but opaque at the bottom: not blended.
+        {"opaque over part of it", Color4B(190, 243, 252, 255), Size(31, 16), 2, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto scene = [&](bool blendFirst) {
+            Layer* root = Layer::create();
+            if (blendFirst) root->addChild(blendedFirst());
+            root->addChild(LayerColor::create(c.color, c.size.width, c.size.height));
+            Sprite* red = Sprite::createWithTexture(solidTexture(4, 4, Color4B(255, 0, 0, 200)));
+            red->setPosition(8, 8);
+            root->addChild(red);
+            return root;
+        };
+        RefPtr<Image> fast(context->renderNode(scene(false)));
+        const unsigned draws = renderer.getDrawCalls();
+        const double blended = renderer.getFragmentsBlended();
+        RefPtr<Image> drawn(context->renderNode(scene(true)));
+        EXPECT_EQ(differingPixels(fast.get(), drawn.get()), 0);
+        EXPECT_EQ(draws, c.draws);
+        EXPECT_NEAR(blended, c.blended, 0.5);
+    }
+}
+
+TEST(RendererBlending, OpaqueQuadsBelowTheFirstBlendedOneSkipBlendingWithTheSamePicture) {
+    Harness harness(Size(32, 16));
+    Director::getInstance().getOpenGLView()->setDesignResolutionSize(32, 16, GLView::Policy::FIXED_HEIGHT);
+    OffscreenContext* context = offscreen(32, 16);
+    ASSERT_NE(context, nullptr);
+    GLRenderer& renderer = context->getRenderer();
+    Texture2D* wall = makeTexture(8, 8, [](int x, int y) { return Color4B(uint8_t(x * 30), uint8_t(y * 30), 90, 255); });
+    Texture2D* glass = solidTexture(4, 4, Color4B(0, 0, 200, 100));
+    const auto scene = [&](bool blendFirst) {
+        Layer* root = Layer::create();
+        if (blendFirst) root->addChild(blendedFirst());
+        // Opaque texels at full opacity, turned and scaled; one at half opacity.
+        for (int i = 0; i < 3; ++i) {
+            Sprite* tile = Sprite::createWithTexture(wall);
+            tile->setPosition(6.f + float(i) * 9.f, 8);
+            tile->setRotation(float(i) * 20.f);
+            tile->setScale(1.3f);
+            if (i == 2) tile->setOpacity(128);
+            root->addChild(tile);
+        }
+        Sprite* pane = Sprite::createWithTexture(glass);
+        pane->setPosition(16, 8);
+        pane->setScale(3);
+        root->addChild(pane);
+        // Opaque again, but above a blended quad: blended.
+        Sprite* last = Sprite::createWithTexture(wall);
+        last->setPosition(28, 4);
+        root->addChild(last);
+        return root;
+    };
+    RefPtr<Image> fast(context->renderNode(scene(false)));
+    const double blended = renderer.getFragmentsBlended();
+    RefPtr<Image> drawn(context->renderNode(scene(true)));
+    EXPECT_EQ(differingPixels(fast.get(), drawn.get()), 0);
+    // The half-opaque tile, the pane and the last tile; not the first two.
+    const double tile = 8 * 8 * 1.3 * 1.3;
+    EXPECT_NEAR(blended, tile + 12 * 12 + 64, 1.0);
+    EXPECT_NEAR(renderer.getFragmentsBlended(), 4 + 3 * tile + 12 * 12 + 64, 1.0);
+}
+
+TEST(RendererBlending, FragmentsCountOnlyInsideTheFrameAndNotForAStencil) {
+    Harness harness(Size(32, 16));
+    Director::getInstance().getOpenGLView()->setDesignResolutionSize(32, 16, GLView::Policy::FIXED_HEIGHT);
+    OffscreenContext* context = offscreen(32, 16);
+    ASSERT_NE(context, nullptr);
+    GLRenderer& renderer = context->getRenderer();
+    Texture2D* glass = solidTexture(8, 8, Color4B(0, 0, 200, 100));
+    const struct Case {
+        const char* name;
+        Vec2 at;
+        double fragments;
+    } cases[] = {{"inside", Vec2(10, 8), 64}, {"half past the left edge", Vec2(0, 8), 32},
+                 {"past a corner", Vec2(32, 16), 16}, {"outside", Vec2(60, 8), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sprite* sprite = Sprite::createWithTexture(glass);
+        sprite->setPosition(c.at);
+        context->renderNode(sprite);
+        EXPECT_NEAR(renderer.getFragmentsBlended(), c.fragments, 0.01);
+    }
+    // A stencil of several quads is drawn through the stencil buffer: its
+    // quads reach no colour; the content counts.
+    Layer* stencil = Layer::create();
+    for (float x : {4.f, 12.f}) {
+        Sprite* part = Sprite::createWithTexture(glass);
+        part->setPosition(x, 8);
+        stencil->addChild(part);
+    }
+    ClippingNode* clipper = ClippingNode::create(stencil);
+    clipper->setAlphaThreshold(0.5f);
+    Sprite* content = Sprite::createWithTexture(glass);
+    content->setPosition(20, 8);
+    clipper->addChild(content);
+    context->renderNode(clipper);
+    EXPECT_NEAR(renderer.getFragmentsBlended(), 64, 0.01);
+}

@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/store/FileSystem.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/testing/Harness.h"
 #include "tests/render/RenderSupport.h"
 
@@ -212,4 +213,23 @@ TEST(SpriteDrawing, ScaledEdgesTakeNoColourFromClearPixels) {
     ASSERT_NE(picture, nullptr);
     for (int x = 0; x < 16; ++x) EXPECT_LE(pixelAt(picture, x, 0).g, 2) << x;
     EXPECT_GT(pixelAt(picture, 0, 0).r, 200);
+}
+
+TEST(SpriteDrawing, TexCoordsFollowTheRectTheFlipsAndTheScaleAfterADraw) {
+    Harness harness(Size(16, 8));
+    Texture2D* texture = halves();
+    Sprite* sprite = Sprite::createWithTexture(texture, Rect(0, 0, 4, 4));
+    render(sprite, 16, 8);
+    EXPECT_FLOAT_EQ(sprite->getTexCoords().right, 0.5f);
+    sprite->setFlippedX(true);
+    EXPECT_FLOAT_EQ(sprite->getTexCoords().left, 0.5f);
+    EXPECT_FLOAT_EQ(sprite->getTexCoords().right, 0.f);
+    sprite->setFlippedX(false);
+    sprite->setTextureRect(Rect(4, 0, 4, 2));
+    EXPECT_FLOAT_EQ(sprite->getTexCoords().left, 0.5f);
+    EXPECT_FLOAT_EQ(sprite->getTexCoords().bottom, 0.5f);
+    Director::getInstance().setContentScaleFactor(0.5f);
+    EXPECT_FLOAT_EQ(sprite->getTexCoords().left, 0.25f);
+    sprite->setTexture(solidTexture(16, 4, kGreen));
+    EXPECT_FLOAT_EQ(sprite->getTexCoords().left, 0.125f);
 }

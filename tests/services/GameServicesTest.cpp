@@ -156,6 +156,24 @@ TEST_F(GameServicesTest, DesktopBridgeIsSignedOutUntilSignIn) {
     EXPECT_EQ(GameServices::calls(), (std::vector<Call>{{"signIn", "", 0}, {"showAchievements", "", 0}}));
 }
 
+// The next run (statics back at start, the store read again from its file)
+// is still signed in, and counts what is served; a new store is signed out.
+TEST_F(GameServicesTest, TheSignInIsRememberedAcrossRuns) {
+    const std::string file = root() / "settings.sqlite";
+    Settings::setStorePath(file);
+    GameServices::signIn();
+    Settings::close();
+    GameServices::reset();
+    Settings::setStorePath(file);
+    EXPECT_TRUE(GameServices::isSignedIn());
+    AchievementsManager::reportAchievement(CANDY_100, 1);
+    EXPECT_EQ(GameServices::calls(), (std::vector<Call>{{"incrementAchievement", AchievementsManager::GOOGLE_IDS[CANDY_100], 1}}));
+
+    GameServices::reset();
+    Settings::setStorePath((root() / "other.sqlite").string());
+    EXPECT_FALSE(GameServices::isSignedIn());
+}
+
 TEST_F(GameServicesTest, TheAchievementsStandInListsTheStepsSentOnAPanelClosedByAClick) {
     ASSERT_TRUE(testframes::loadGameSheet());
     engine::Scene* scene = engine::Scene::create();

@@ -1,6 +1,8 @@
 #include "tests/session/GameWatch.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "app/SceneIntro.h"
 #include "app/SceneStart.h"
@@ -13,32 +15,72 @@
 #include "framework/managers/VQLevelManager.h"
 #include "products/Product.h"
 #include "scene/SceneGame.h"
+#include "scene/SceneGamePlay.h"
 #include "stations/Activity.h"
 #include "stations/Equipment.h"
+#include "stations/candy/ActivityCandy.h"
+#include "stations/cottoncandy/ActivityCottonCandy.h"
+#include "stations/froyo/ActivityFroyo.h"
+#include "stations/popcorn/ActivityPopcorn.h"
 
 using namespace engine;
 
 namespace session {
 namespace {
 
-void visit(Node* node, GameLook& out) {
-    if (auto* piece = dynamic_cast<Equipment*>(node))
-        out.pieces.push_back({int(piece->getFilledType()), int(piece->getFilledAmount()), piece->isLocked()});
-    if (auto* station = dynamic_cast<Activity*>(node)) out.stationsLocked.push_back(station->isLocked());
+using PriceList = std::map<const Equipment*, int>;
+
+// Every piece on sale and its price, as the touch router asks it.
+PriceList piecePrices() {
+    PriceList prices;
+    for (int f = 0; f < FAMILY_COUNT; ++f) {
+        const ContainerFamily& family = containerFamily(CONTAINER_FAMILY(f));
+        for (int k = 0; k < family.count; ++k)
+            if (const Equipment* piece = family.piece(k)) prices[piece] = family.price(k);
+    }
+    return prices;
+}
+
+int stationPrice(Activity* station) {
+    if (auto* s = dynamic_cast<ActivityCandy*>(station)) return s->getUnlockPrice();
+    if (auto* s = dynamic_cast<ActivityFroyo*>(station)) return s->getUnlockPrice();
+    if (auto* s = dynamic_cast<ActivityPopcorn*>(station)) return s->getUnlockPrice();
+    if (auto* s = dynamic_cast<ActivityCottonCandy*>(station)) return s->getUnlockPrice();
+    return 0;
+}
+
+// Prices are read only when `prices` holds some (a frame that spent).
+void visit(Node* node, GameLook& out, const PriceList& prices) {
+    if (auto* piece = dynamic_cast<Equipment*>(node)) {
+        auto price = prices.find(piece);
+        out.pieces.push_back({int(piece->getFilledType()), int(piece->getFilledAmount()), piece->isLocked(),
+                              price == prices.end() ? 0 : price->second});
+    }
+    if (auto* station = dynamic_cast<Activity*>(node))
+        out.stations.push_back({station->isLocked(), prices.empty() ? 0 : stationPrice(station)});
     if (auto* game = dynamic_cast<SceneGame*>(node))
         out.holding = game->getDraggedProduct() != nullptr || game->isDraggingProduct();
-    for (Node* child : node->getChildren()) visit(child, out);
+    for (Node* child : node->getChildren()) visit(child, out, prices);
 }
 
 // "Coins available: %d, Price: %d" opens every spend that goes through.
-int64_t spentInLog() {
-    int64_t spent = 0;
+std::vector<int64_t> spendsInLog() {
+    std::vector<int64_t> spends;
     for (const std::string& line : Log::capturedLines()) {
         int available = 0, price = 0;
-        if (std::sscanf(line.c_str(), "Coins available: %d, Price: %d", &available, &price) == 2) spent += price;
+        if (std::sscanf(line.c_str(), "Coins available: %d, Price: %d", &available, &price) == 2)
+            spends.push_back(price);
     }
     Log::clearCaptured();
-    return spent;
+    return spends;
+}
+
+std::vector<int> unlockedProducts() {
+    std::vector<int> types;
+    for (int type = 100; type < 900; ++type)
+        if (Product::isProductType(PRODUCT_TYPE(type)) && Product::isProductUnlocked(PRODUCT_TYPE(type)))
+            types.push_back(type);
+    return types;
 }
 
 int coinSoundsPlayed() {
@@ -128,6 +170,64 @@ bool stockRisesOnlyWhenBought(const GameLook& before, const GameLook& now, Ledge
     return true;
 }
 
+bool has(const std::vector<int>& sorted, int type) { return std::binary_search(sorted.begin(), sorted.end(), type); }
+
+// What the frame bought, each at its price: a piece or a station unlocked,
+// a kind unlocked (poured into its piece, for the unlock price alone) and a
+// refill poured into an emptied piece.
+std::vector<int64_t> boughtThisFrame(const GameLook& before, const GameLook& now, const std::vector<int>& kindsBefore) {
+    auto newKind = [&](int type) { return has(now.unlockedProducts, type) && !has(kindsBefore, type); };
+    std::vector<int64_t> bought;
+    std::vector<int> pouredKinds;
+    for (size_t k = 0; k < now.pieces.size(); ++k) {
+        const PieceLook &was = before.pieces[k], &is = now.pieces[k];
+        if (was.locked && !is.locked) bought.push_back(is.price);
+        if (is.amount <= was.amount && is.type == was.type) continue;
+        if (is.amount < 1) continue;
+        const ProductPrices prices = Product::getProductPrices(PRODUCT_TYPE(is.type));
+        const bool kind = newKind(is.type);
+        bought.push_back(kind ? prices.unlock : prices.fill);
+        if (kind) pouredKinds.push_back(is.type);
+    }
+    for (int type : now.unlockedProducts)
+        if (newKind(type) &&
+            std::find(pouredKinds.begin(), pouredKinds.end(), type) == pouredKinds.end())
+            bought.push_back(Product::getProductPrices(PRODUCT_TYPE(type)).unlock);
+    for (size_t k = 0; k < now.stations.size(); ++k)
+        if (before.stations[k].locked && !now.stations[k].locked) bought.push_back(now.stations[k].price);
+    return bought;
+}
+
+// A second payment for one purchase is a spend like any other in the log:
+// each spend must be matched by something the same frame bought.
+bool everySpendBuysOneThingAtItsPrice(const GameLook& before, const GameLook& now, Ledger& ledger,
+                                      std::string& why) {
+    if (now.screen != Screen::Game) ledger.unlockedKnown = false;
+    else if (!ledger.unlockedKnown) {
+        ledger.unlockedProducts = now.spends.empty() ? unlockedProducts() : now.unlockedProducts;
+        ledger.unlockedKnown = true;
+    }
+    if (now.spends.empty()) return true;
+    if (before.screen != Screen::Game || now.screen != Screen::Game || before.pieces.size() != now.pieces.size() ||
+        before.stations.size() != now.stations.size()) {
+        why = std::to_string(now.spends.size()) + " spends off the play screen";
+        return false;
+    }
+    std::vector<int64_t> bought = boughtThisFrame(before, now, ledger.unlockedProducts);
+    ledger.unlockedProducts = now.unlockedProducts;
+    for (int64_t price : now.spends) {
+        auto match = std::find(bought.begin(), bought.end(), price);
+        if (match == bought.end()) {
+            why = "a spend of " + std::to_string(price) + " bought nothing at that price (" +
+                  std::to_string(bought.size()) + " other things bought this frame)";
+            return false;
+        }
+        bought.erase(match);
+        ++ledger.spendsMatched;
+    }
+    return true;
+}
+
 // A finger that has left leaves nothing in the hand for long: the portion
 // went back or was used (a second is room for the way-back animation).
 bool heldPortionGoesBackOrIsUsed(const GameLook&, const GameLook& now, Ledger& ledger, std::string& why) {
@@ -148,6 +248,7 @@ const struct {
     {"level points equal all coins ever earned", pointsAreCoinsEarned},
     {"the saved keys hold the coins and points", savedKeysHoldTheCounts},
     {"stock rises only when bought", stockRisesOnlyWhenBought},
+    {"every spend buys one thing at its price", everySpendBuysOneThingAtItsPrice},
     {"a held portion goes back or is used", heldPortionGoesBackOrIsUsed},
 };
 
@@ -183,9 +284,12 @@ GameLook look(bool touching) {
     Settings& store = Settings::getInstance();
     out.savedCoins = store.getIntegerForKey("VQCoinManager_Coins", 0);
     out.savedPoints = store.getIntegerForKey("VQLevelManager_Points", 0);
-    out.spent = spentInLog();
+    out.spends = spendsInLog();
+    for (int64_t price : out.spends) out.spent += price;
     out.coinSounds = coinSoundsPlayed();
-    if (scene) visit(scene, out);
+    const bool spentInGame = out.screen == Screen::Game && !out.spends.empty();
+    if (scene) visit(scene, out, spentInGame ? piecePrices() : PriceList());
+    if (spentInGame) out.unlockedProducts = unlockedProducts();
     out.containerCounts = {Product::_A_ICECREAM_CONTAINERS,         Product::_A_SCOOPS_CONTAINERS,
                            Product::_A_CANDY_CONTAINERS,            Product::_A_FROYO_MACHINE_CONTAINERS,
                            Product::_A_FROYO_TOPPING_CONTAINERS,    Product::_A_POPCORN_TOPPING_CONTAINERS,

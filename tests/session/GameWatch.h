@@ -19,7 +19,17 @@ struct PieceLook {
     int type = 0;
     int amount = 0;
     bool locked = true;
-    bool operator==(const PieceLook&) const = default;
+    // What unlocking it costs; read only on a game screen frame that spent
+    // coins, so not part of what the piece holds.
+    int price = 0;
+    bool operator==(const PieceLook& o) const { return type == o.type && amount == o.amount && locked == o.locked; }
+};
+
+struct StationLook {
+    bool locked = true;
+    // As a piece's price.
+    int price = 0;
+    bool operator==(const StationLook& o) const { return locked == o.locked; }
 };
 
 struct GameLook {
@@ -28,13 +38,17 @@ struct GameLook {
     int64_t points = 0;
     int64_t savedCoins = 0;
     int64_t savedPoints = 0;
-    // Coins the spend log says left this frame, and coin sounds this frame
-    // (every payout and cheque plays one).
+    // Coins the spend log says left this frame, each spend's price, and coin
+    // sounds this frame (every payout and cheque plays one).
     int64_t spent = 0;
+    std::vector<int64_t> spends;
     int coinSounds = 0;
     // Every piece of equipment in draw order, and the stations' locks.
     std::vector<PieceLook> pieces;
-    std::vector<bool> stationsLocked;
+    std::vector<StationLook> stations;
+    // The product kinds unlocked, in order; read from the store only on a
+    // game screen frame that spent coins (they are only ever bought).
+    std::vector<int> unlockedProducts;
     // The containers per station the products count with.
     std::vector<int> containerCounts;
     // A finger is down.
@@ -64,6 +78,11 @@ struct Ledger {
     int64_t earned = 0;
     // Frames since the last finger left with the game scene still holding.
     int holdingFrames = 0;
+    // The product kinds unlocked as last read, while the game screen lasts.
+    std::vector<int> unlockedProducts;
+    bool unlockedKnown = false;
+    // Spends matched with what they bought, for the run's figures.
+    long spendsMatched = 0;
 };
 // Every rule that does not hold between two looks.
 std::vector<Broken> check(const GameLook& before, const GameLook& now, Ledger& ledger);

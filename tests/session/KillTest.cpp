@@ -62,20 +62,7 @@ std::string alarms(const std::string& log) {
     return out;
 }
 
-class Kills : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        if (!fs::exists(kProgram)) GTEST_SKIP() << "no program at " << kProgram;
-        std::string pattern = (fs::temp_directory_path() / "puddlemoor-kill-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!root.empty()) fs::remove_all(root, ec);
-    }
-    fs::path root;
-};
+using Kills = ProgramTest<int>;
 
 }  // namespace
 

@@ -42,7 +42,7 @@ bool readStoreFile(const std::string& path, std::vector<std::pair<std::string, i
 std::string describe(const GameLook& a) {
     std::ostringstream out;
     out << "coins " << a.coins << ", points " << a.points << ", " << a.pieces.size() << " pieces, "
-        << a.stationsLocked.size() << " stations";
+        << a.stations.size() << " stations";
     return out.str();
 }
 
@@ -142,7 +142,7 @@ std::string PlaySession::relaunchGameScene() {
     ++frameNumber;
     const GameLook after = look(false);
     if (after.coins != before.coins || after.points != before.points || after.pieces != before.pieces ||
-        after.stationsLocked != before.stationsLocked)
+        after.stations != before.stations)
         differences += "held " + describe(before) + ", relaunched with " + describe(after);
     for (size_t k = 0; k < before.pieces.size() && k < after.pieces.size(); ++k)
         if (!(before.pieces[k] == after.pieces[k]))

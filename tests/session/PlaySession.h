@@ -45,6 +45,7 @@ public:
     // "frame N (screen): rule: why" for the first few broken rules.
     std::string report() const;
     unsigned frameCount() const { return frameNumber; }
+    long spendsMatched() const { return ledger.spendsMatched; }
     engine::testing::Harness& harness() { return *harnessPtr; }
 
 private:

@@ -15,19 +15,22 @@ namespace session {
 
 const std::string kProgram = std::string(PUDDLEMOOR_BINARY_DIR) + "/puddlemoor";
 
-pid_t launch(const fs::path& dir, const std::vector<std::string>& extra, const fs::path& log) {
+pid_t launch(const fs::path& dir, const std::vector<std::string>& extra, const fs::path& log,
+             const std::vector<std::string>& environment) {
     std::vector<std::string> args = {kProgram, "--headless", "--data-dir", dir.string(), "--seed", "1"};
     args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<std::string> vars = {"HOME=" + dir.string()};
+    vars.insert(vars.end(), environment.begin(), environment.end());
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&files, 1, 2);
-    const pid_t pid = child::start(args, {}, &files);
+    const pid_t pid = child::start(args, vars, &files);
     posix_spawn_file_actions_destroy(&files);
     return pid;
 }
 
-int waitFor(pid_t pid) { return child::wait(pid, 300); }
+int waitFor(pid_t pid, int seconds) { return child::wait(pid, seconds); }
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path);

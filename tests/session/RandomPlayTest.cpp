@@ -60,6 +60,7 @@ TEST_P(RandomPlay, KeepsEveryRuleOnEveryScreen) {
     RecordProperty("events", int(sent));
     RecordProperty("frames", int(play.frameCount()));
     RecordProperty("relaunches", relaunches);
+    RecordProperty("purchases", int(play.spendsMatched()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Range(1, 9));

@@ -24,7 +24,7 @@ struct Rgb {
 };
 
 struct PixelRule {
-    // Pixels of the 852 x 640 screenshot, from its top left corner.
+    // Pixels of the 1136 x 640 screenshot, from its top left corner.
     int x, y;
     const char* what;
     bool (*holds)(Rgb);
@@ -53,6 +53,8 @@ struct Session {
     // relaunch.touch this many frames: every key keeps its value.
     unsigned relaunchFrames = 0;
     std::vector<Shot> relaunchShots = {};
+    // The random generator's seed for every launch of the session.
+    unsigned seed = 1;
 };
 
 bool nearWhite(Rgb c) { return c.r > 235 && c.g > 235 && c.b > 235; }
@@ -63,19 +65,19 @@ bool pink(Rgb c) { return c.r > 220 && c.g < 190 && c.b > 150; }
 bool yellow(Rgb c) { return c.r > 230 && c.g > 170 && c.g < 230 && c.b < 90; }
 bool green(Rgb c) { return c.g > 200 && c.r < 170 && c.b < 130; }
 
-// Pixels of the 852 x 640 frame: the first ice cream in cage 0, an empty
-// spot of the counter left of the cages, the start menu's sky.
-constexpr int kCageX = 310, kCageY = 290;
-constexpr int kCounterX = 195, kCounterY = 270;
+// Pixels of the 1136 x 640 frame (the default): the first ice cream in
+// cage 0, an empty spot of the counter left of the cages, the start menu's sky.
+constexpr int kCageX = 440, kCageY = 290;
+constexpr int kCounterX = 337, kCounterY = 270;
 const PixelRule kCageStocked{kCageX, kCageY, "an ice cream in cage 0", pink};
-const PixelRule kSky{700, 100, "the start menu's sky", brightSky};
+const PixelRule kSky{842, 100, "the start menu's sky", brightSky};
 
-// With seed 1 the rescue cheque gives 49 coins, the ice-cream refill costs 10
+// With seed 1 the rescue cheque gives 11 coins, the ice-cream refill costs 10
 // and the first order, served at once, pays its price of 2 untipped.
 const std::vector<std::pair<const char*, int64_t>> kAfterFirstOrder = {
     {"PuddlemoorEuCookie", 1},
-    {"VQCoinManager_Coins", 41},
-    {"VQLevelManager_Points", 51},
+    {"VQCoinManager_Coins", 3},
+    {"VQLevelManager_Points", 13},
     {"ActivityIceCream_Cage0u_Unlocked", 1},
     {"ActivityIceCream_Cage0u_Type", 100},
     {"ActivityIceCream_Cage0u_Num", 9}};
@@ -85,17 +87,17 @@ const Session kSessions[] = {
      {"first-session.touch"},
      1100,
      kAfterFirstOrder,
-     {"Transaction successful. Coins left: 39", "Product OK, price = 2, TIP? = 1, price tipped = 2"},
+     {"Transaction successful. Coins left: 1", "Product OK, price = 2, TIP? = 1, price tipped = 2"},
      {},
      {
          // The EU notice's card over the dimmed menu.
-         {339, {{426, 300, "the notice's card", nearWhite}, {700, 100, "the dimmed sky", dimmed}}},
+         {339, {{568, 300, "the notice's card", nearWhite}, {842, 100, "the dimmed sky", dimmed}}},
          // The notice closed: the menu's sky, the truck where the card was.
-         {440, {kSky, {426, 340, "the truck's window, no card", [](Rgb c) { return !nearWhite(c); }}}},
+         {440, {kSky, {568, 340, "the truck's window, no card", [](Rgb c) { return !nearWhite(c); }}}},
          // The cheque paid: the gift dialog's card and its green tick.
          {700,
-          {{600, 400, "the gift dialog's card", nearWhite},
-           {426, 410, "the dialog's tick", [](Rgb c) { return c.g > 200 && c.r < 80 && c.b < 80; }}}},
+          {{742, 400, "the gift dialog's card", nearWhite},
+           {568, 410, "the dialog's tick", [](Rgb c) { return c.g > 200 && c.r < 80 && c.b < 80; }}}},
          // Served: the cage still holds nine.
          {1100, {kCageStocked}},
      }},
@@ -104,8 +106,8 @@ const Session kSessions[] = {
     {"WrongProductTrashAndCancelledDrag",
      {"first-session.touch", "wrong-product.touch", "cancelled-drag.touch"},
      1500,
-     {{"VQCoinManager_Coins", 41},
-      {"VQLevelManager_Points", 51},
+     {{"VQCoinManager_Coins", 3},
+      {"VQLevelManager_Points", 13},
       {"ActivityIceCream_Cage0u_Type", 100},
       {"ActivityIceCream_Cage0u_Num", 8}},
      {"WRONG PRODUCT"},
@@ -135,31 +137,35 @@ const Session kSessions[] = {
          {500, {kCageStocked}},
      }},
     // Cage 1 (the lower cage) is tried with 0 coins, before the cheque, and
-    // bought with the cheque's 49; the third station's prompt at level 1
-    // tells the level is too low and takes nothing.
+    // bought with the cheque's 86 (seed 9: seed 1's cheque gives 11); the
+    // third station's prompt at level 1 tells the level is too low and
+    // takes nothing.
     {"UnlockCageAndStationTriedWithTooFewCoins",
      {"unlock-cage-and-station.touch"},
      1330,
-     {{"VQCoinManager_Coins", 24},
-      {"VQLevelManager_Points", 49},
+     {{"VQCoinManager_Coins", 61},
+      {"VQLevelManager_Points", 86},
       {"ActivityIceCream_CurrentContainers", 2},
       {"ActivityIceCream_Cage0u_Unlocked", 1},
       {"ActivityIceCream_Cage0d_Unlocked", 1}},
-     {"UNLOCK MY CAGE", "Transaction successful. Coins left: 24"},
+     {"UNLOCK MY CAGE", "Transaction successful. Coins left: 61"},
      {},
      {
          // Not enough coins: the card with its empty purse.
          {540,
-          {{600, 400, "the dialog's card", nearWhite},
-           {326, 300, "the empty purse", [](Rgb c) { return c.r > 150 && c.g > 90 && c.g < 140 && c.b < 100; }}}},
+          {{742, 400, "the dialog's card", nearWhite},
+           {468, 300, "the empty purse", [](Rgb c) { return c.r > 150 && c.g > 90 && c.g < 140 && c.b < 100; }}}},
          // Bought: cage 1 shows its plus badge where its lock was.
          {975,
-          {{303, 505, "cage 1's plus badge, top", nearWhite}, {303, 525, "cage 1's plus badge, no lock", nearWhite}}},
+          {{445, 505, "cage 1's plus badge, top", nearWhite}, {445, 525, "cage 1's plus badge, no lock", nearWhite}}},
          // The station's prompt: the ladder and its star, the level too low.
-         {1330, {{600, 400, "the dialog's card", nearWhite}, {370, 243, "the ladder's star", yellow}}},
+         {1330, {{742, 400, "the dialog's card", nearWhite}, {512, 243, "the ladder's star", yellow}}},
      },
      {},
-     {"ActivityCandy_IsLocked"}},
+     {"ActivityCandy_IsLocked"},
+     0,
+     {},
+     9},
     // Reaching level 2 takes about 475 orders from a fresh store, so the
     // store is prepared 2 level points short of it; one tipped order crosses
     // it, signed in, so the level is reported to the leaderboard and the
@@ -180,11 +186,11 @@ const Session kSessions[] = {
      {},
      {
          // 998 of 1000: the HUD's level bar is full.
-         {950, {{598, 120, "the full level bar", green}}},
+         {950, {{882, 120, "the full level bar", green}}},
          // Level 2: the bar starts empty, the hero reacts open-mouthed.
          {1000,
-          {{598, 120, "the emptied level bar", [](Rgb c) { return !green(c) && c.b > 200; }},
-           {714, 140, "the hero's open mouth", [](Rgb c) { return c.r > 110 && c.g < 80 && c.b < 80; }}}},
+          {{882, 120, "the emptied level bar", [](Rgb c) { return !green(c) && c.b > 200; }},
+           {998, 140, "the hero's open mouth", [](Rgb c) { return c.r > 110 && c.g < 80 && c.b < 80; }}}},
      },
      {{"PuddlemoorEuCookie", 1},
       {"VQCoinManager_Coins", 41},
@@ -203,25 +209,17 @@ Rgb pixelAt(const engine::Image& image, int x, int y) {
     return {data[at], data[at + 1], data[at + 2]};
 }
 
-class ScriptedSession : public ::testing::TestWithParam<Session> {
+class ScriptedSession : public ProgramTest<Session> {
 protected:
-    void SetUp() override {
-        if (!fs::exists(kProgram)) GTEST_SKIP() << "no program at " << kProgram;
-        std::string pattern = (fs::temp_directory_path() / "puddlemoor-session-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!root.empty()) fs::remove_all(root, ec);
-    }
     // The scripts' first `frames` frames on the store in root/name (fresh
     // unless a run left one there).
     fs::path play(const std::vector<const char*>& scripts, unsigned frames, const std::string& name,
                   const fs::path& shot = {}) {
         const fs::path dir = root / name;
         fs::create_directories(dir);
-        std::vector<std::string> args = {"--verbose", "--frames", std::to_string(frames)};
+        // A later --seed wins over the launcher's own.
+        std::vector<std::string> args = {"--verbose", "--frames", std::to_string(frames), "--seed",
+                                         std::to_string(GetParam().seed)};
         for (const char* script : scripts)
             args.insert(args.end(), {"--touch-script", std::string(PUDDLEMOOR_SOURCE_DIR) + "/tests/scripts/" + script});
         if (!shot.empty()) args.insert(args.end(), {"--screenshot", shot.string()});
@@ -245,7 +243,7 @@ protected:
                                                                           [](engine::Image* i) { i->release(); });
             engine::Image& image = *held;
             ASSERT_TRUE(image.initWithImageFile(png.string()));
-            ASSERT_EQ(image.getWidth(), 852);
+            ASSERT_EQ(image.getWidth(), 1136);
             ASSERT_EQ(image.getHeight(), 640);
             for (const PixelRule& rule : shot.rules) {
                 const Rgb c = pixelAt(image, rule.x, rule.y);
@@ -254,7 +252,6 @@ protected:
             }
         }
     }
-    fs::path root;
 };
 
 }  // namespace

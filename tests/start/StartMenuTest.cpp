@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/OffscreenContext.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/store/Settings.h"
 #include "framework/managers/ManagerHeroes.h"
@@ -163,6 +164,38 @@ TEST_F(Menu, ALaterMenuShowsTheEditionAndAsksForAnInterstitial) {
     harness->advance(0.3f);
     EXPECT_TRUE(VQParentGate::getInstance()->isOpened());
     EXPECT_EQ(VQParentGate::getInstance()->getTarget(), VQPG_ALLOW_HD);
+}
+
+// The HD button of a later menu lies over the logo's picture: no letter of
+// the logo may be drawn where it stands. The logo's pixels are told by
+// drawing the same frame with and without it.
+TEST_F(Menu, TheLogoKeepsClearOfTheEditionButton) {
+    SceneStart* menu = openLater();
+    ASSERT_NE(menu, nullptr);
+    Sprite* logo = menu->getLogo();
+    Sprite* edition = menu->getEditionButton();
+    ASSERT_TRUE(logo && edition && edition->isVisible());
+    std::unique_ptr<OffscreenContext> gl = OffscreenContext::create(int(frameSize.width), int(frameSize.height));
+    ASSERT_NE(gl, nullptr);
+    edition->setVisible(false);
+    logo->setVisible(false);
+    RefPtr<Image> without(gl->renderNode(harness->scene()));
+    logo->setVisible(true);
+    RefPtr<Image> with(gl->renderNode(harness->scene()));
+    ASSERT_TRUE(without && with);
+    const Rect button = edition->getBoundingBox();
+    const int w = with->getWidth(), h = with->getHeight();
+    int letters = 0, drawn = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t at = (size_t(y) * size_t(w) + size_t(x)) * 4;
+            const bool logoHere = !std::equal(&with->getData()[at], &with->getData()[at] + 3, &without->getData()[at]);
+            if (!logoHere) continue;
+            ++drawn;
+            if (button.containsPoint(Vec2(float(x) + 0.5f, float(h - y) - 0.5f))) ++letters;
+        }
+    EXPECT_GT(drawn, 1000) << "the logo was not drawn";
+    EXPECT_EQ(letters, 0) << "pixels of the logo under the HD button";
 }
 
 TEST_F(Menu, TheEuNoticeShowsOnceAndIsStoredWhenShown) {

@@ -3,6 +3,8 @@
 // and a hint keeping the points it was built with.
 
 #include "engine/actions/Action.h"
+#include "scene/FingerPoints.h"
+#include "scene/OpenCloseBadge.h"
 #include "tests/tutorial/TutorialFixture.h"
 
 using engine::Vec2;
@@ -19,7 +21,8 @@ protected:
 };
 
 TEST_F(HintAnimation, ATapEndsAtTheRestPointWithTheOpenPicture) {
-    const Vec2 target(visible().width / 2 - 130, visible().height / 2 + 110);
+    OpenCloseBadge* sign = TruckWindow::_instance->getOpenCloseBadge();
+    const Vec2 target = FingerPoints::onAnchoredPoint(sign->getSignLayer(), sign->getRimLeft(), Vec2(0.5f, 0.3f));
     tutorial()->animOpenWindow();
     until(0.1f);
     EXPECT_TRUE(handShows(1)) << "the finger shows 0.05 s after the start";
@@ -102,12 +105,11 @@ TEST_F(HintAnimation, AHintBuiltWhileAPieceMovesKeepsItsPoint) {
     ASSERT_NE(orderIceCream(105), nullptr);
     openSign();
     Cage* cage = ActivityIceCream::_instance->getCage(CAGE_1);
-    Vec2 built = cage->getPosition();
     cage->runAction(engine::MoveBy::create(1.f, Vec2(120, 40)));
     harness->step();
-    built = cage->getPosition();
+    const Vec2 built = FingerPoints::onPoint(cage, cage->getBadgeFlipped());
     tutorial()->run();
     until(0.15f);
-    EXPECT_NE(cage->getPosition(), built);
+    EXPECT_NE(FingerPoints::onPoint(cage, cage->getBadgeFlipped()), built);
     EXPECT_EQ(hand()->getPosition(), built);
 }

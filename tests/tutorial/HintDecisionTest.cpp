@@ -10,6 +10,9 @@
 #include "products/cottoncandy/ProductCottonCandyCandy.h"
 #include "products/popcorn/ProductPopcornTopping.h"
 #include "products/scoops/ProductScoopScoop.h"
+#include "scene/FingerPoints.h"
+#include "scene/OpenCloseBadge.h"
+#include "scene/SceneGamePlay.h"
 #include "tests/tutorial/TutorialFixture.h"
 
 using engine::Vec2;
@@ -48,7 +51,19 @@ void cupToNapkin() {
     froyo()->setCupAtMachine(false);
     froyo()->getStandProduct()->setPosition(froyo()->getNapkinSpot());
 }
-Vec2 machine() { return at(froyo()->getMachine()); }
+// Where the finger goes for each move, as the touch code tests it.
+Vec2 badge(Equipment* piece) { return FingerPoints::onPoint(piece, piece->getBadgeFlipped()); }
+Vec2 grab(CONTAINER_FAMILY family, Equipment* piece) {
+    return FingerPoints::onPoint(piece, containerFamily(family).touchArea(piece));
+}
+Vec2 stand(Activity* station) {
+    const FingerPoints::Area area = FingerPoints::standGrabArea(station);
+    return FingerPoints::onPoint(area.space, area.child);
+}
+Vec2 onStand(Activity* station, PRODUCT_CATEGORY part) { return FingerPoints::onStandPoint(station, part); }
+Vec2 handle(FROYOMACHINETRAY_NAME side) {
+    return FingerPoints::onPoint(froyo()->getMachine(), froyo()->getMachine()->getHandle(side));
+}
 
 struct DecisionCase {
     std::string name;
@@ -63,7 +78,10 @@ struct DecisionCase {
 
 class HintDecision : public TutorialTest {
 protected:
-    Vec2 openWindowPoint() const { return Vec2(visible().width / 2 - 130, visible().height / 2 + 110); }
+    Vec2 openWindowPoint() const {
+        OpenCloseBadge* sign = TruckWindow::_instance->getOpenCloseBadge();
+        return FingerPoints::onAnchoredPoint(sign->getSignLayer(), sign->getRimLeft(), Vec2(0.5f, 0.3f));
+    }
     Vec2 customerPoint() const { return Vec2(visible().width / 2 - 150, visible().height / 2 + 70); }
     Vec2 trashPoint() const { return Vec2(10, visible().height / 2); }
     Vec2 leftArrow() const { return Vec2(10, 10); }
@@ -97,14 +115,14 @@ TEST_F(HintDecision, IceCreamStation) {
              stockIceCream({{101, 3}});
              openSign();
          }, [this] { return tapAt(openWindowPoint()); }, {}},
-        {"nothing in stock: tap cage 0", [] {}, [] { return tapAt(at(iceCream()->getCage(CAGE_0))); }, {}},
+        {"nothing in stock: tap cage 0", [] {}, [] { return tapAt(badge(iceCream()->getCage(CAGE_0))); }, {}},
         {"order for 105 held by cages 3 and 7: drag from cage 3",
          [this] {
              stockIceCream({{101, 2}, {0, 0}, {0, 0}, {105, 1}, {0, 0}, {0, 0}, {0, 0}, {105, 1}});
              ASSERT_NE(orderIceCream(105), nullptr);
              openSign();
          },
-         [this] { return dragFrom(at(iceCream()->getCage(CAGE_3)), customerPoint()); },
+         [this] { return dragFrom(grab(FAMILY_CAGE, iceCream()->getCage(CAGE_3)), customerPoint()); },
          {"ICE CREAM", "TUTORIAL ORDER PLACED"}},
         {"order placed but the sign closed: the no-order hints",
          [this] {
@@ -134,7 +152,7 @@ TEST_F(HintDecision, IceCreamStation) {
 TEST_F(HintDecision, ScoopsAndCandyStations) {
     check({
         {"scoops, no stock: tap tray 0", [this] { show(ACTIVITY_SCOOPS); },
-         [] { return tapAt(at(scoops()->getScoopTray(SCOOPTRAY_0))); }, {"SCOOPS"}},
+         [] { return tapAt(badge(scoops()->getScoopTray(SCOOPTRAY_0))); }, {"SCOOPS"}},
         {"scoops, stock, no order: open the window",
          [this] {
              stockScoops({{201, 1}});
@@ -148,7 +166,7 @@ TEST_F(HintDecision, ScoopsAndCandyStations) {
              openSign();
              show(ACTIVITY_SCOOPS);
          },
-         [] { return dragFrom(at(scoops()->getScoopTray(SCOOPTRAY_2)), at(scoops()->getStandProduct())); }, {}},
+         [] { return dragFrom(grab(FAMILY_SCOOPTRAY, scoops()->getScoopTray(SCOOPTRAY_2)), onStand(scoops(), CATEGORY_SCOOP_SCOOP)); }, {}},
         {"scoops, cone with every ball and one more: serve",
          [this] {
              stockScoops({{201, 1}});
@@ -157,7 +175,7 @@ TEST_F(HintDecision, ScoopsAndCandyStations) {
              show(ACTIVITY_SCOOPS);
              addScoops({203, 201});
          },
-         [this] { return dragFrom(at(scoops()->getStandProduct()), customerPoint()); }, {}},
+         [this] { return dragFrom(stand(scoops()), customerPoint()); }, {}},
         {"locked candy, no order: nothing", [this] { show(ACTIVITY_CANDY); }, [] { return noHint(); }, {}},
         {"locked candy, ice-cream order: left arrow",
          [this] {
@@ -172,7 +190,7 @@ TEST_F(HintDecision, ScoopsAndCandyStations) {
              stockCandy({});
              show(ACTIVITY_CANDY);
          },
-         [] { return tapAt(at(candy()->getCandyTray(CANDYTRAY_0))); }, {}},
+         [] { return tapAt(badge(candy()->getCandyTray(CANDYTRAY_0))); }, {}},
         {"candy, bag lacks a candy: from its tray to the bag",
          [this] {
              stockCandy({{300, 1}, {307, 1}});
@@ -181,7 +199,7 @@ TEST_F(HintDecision, ScoopsAndCandyStations) {
              show(ACTIVITY_CANDY);
              addCandys({300});
          },
-         [] { return dragFrom(at(candy()->getCandyTray(CANDYTRAY_1)), at(candy()->getStandProduct())); }, {}},
+         [] { return dragFrom(grab(FAMILY_CANDYTRAY, candy()->getCandyTray(CANDYTRAY_1)), onStand(candy(), CATEGORY_CANDY_CANDY)); }, {}},
         {"candy, bag with every candy and one more: serve",
          [this] {
              stockCandy({{307, 1}});
@@ -190,7 +208,7 @@ TEST_F(HintDecision, ScoopsAndCandyStations) {
              show(ACTIVITY_CANDY);
              addCandys({300, 307});
          },
-         [this] { return dragFrom(at(candy()->getStandProduct()), customerPoint()); }, {}},
+         [this] { return dragFrom(stand(candy()), customerPoint()); }, {}},
     });
 }
 
@@ -207,13 +225,13 @@ TEST_F(HintDecision, FroyoStation) {
              stockFroyo({}, {});
              show(ACTIVITY_FROYO);
          },
-         [] { return tapAt(machine() + at(froyo()->getMachine()->getTray(FROYOMACHINETRAY_LEFT))); }, {}},
+         [] { return tapAt(badge(froyo()->getMachine()->getTray(FROYOMACHINETRAY_LEFT))); }, {}},
         {"yoghurt, no toppings: topping box 0",
          [this] {
              stockFroyo({{403, 2}}, {});
              show(ACTIVITY_FROYO);
          },
-         [] { return tapAt(at(froyo()->getFroyoTopTray(0))); }, {}},
+         [] { return tapAt(badge(froyo()->getFroyoTopTray(0))); }, {}},
         {"yoghurt and toppings: open the window",
          [this] {
              stockFroyo({{403, 1}}, {{510, 1}});
@@ -221,27 +239,27 @@ TEST_F(HintDecision, FroyoStation) {
          },
          [this] { return tapAt(openWindowPoint()); }, {}},
         {"order 403 + 407, empty cup: beside the right handle, whose tray holds 403",
-         [&] { order403and407({}, {}); }, [] { return tapAt(machine() + Vec2(25, 0)); },
+         [&] { order403and407({}, {}); }, [] { return tapAt(handle(FROYOMACHINETRAY_RIGHT)); },
          {"else -  froyo on machine", "tmpYogurt not null", "_froyo getOneType = none"}},
         {"403 poured: beside the left handle, for 407",
          [&] {
              order403and407({}, {});
              pour(*harness, {403});
          },
-         [] { return tapAt(machine() + Vec2(-10, 0)); }, {"_froyo getTwoType = none"}},
+         [] { return tapAt(handle(FROYOMACHINETRAY_LEFT)); }, {"_froyo getTwoType = none"}},
         {"407 poured first: the flavour still missing, 403, beside the right handle",
          [&] {
              order403and407({}, {});
              pour(*harness, {407});
          },
-         [] { return tapAt(machine() + Vec2(25, 0)); }, {}},
+         [] { return tapAt(handle(FROYOMACHINETRAY_RIGHT)); }, {}},
         {"on the napkin, flavours reversed, a topping missing: from its box to the cup",
          [&] {
              order403and407({{512, 1}, {510, 1}}, {510});
              pour(*harness, {407, 403});
              cupToNapkin();
          },
-         [] { return dragFrom(at(froyo()->getFroyoTopTray(1)), froyo()->getNapkinSpot()); },
+         [] { return dragFrom(grab(FAMILY_FROYOTOPTRAY, froyo()->getFroyoTopTray(1)), onStand(froyo(), CATEGORY_FROYO_TOPPING)); },
          {"_froyo not on the machine tmpYogurt(403, 407), _froyo(407, 403)", "Yogurts equal"}},
         {"on the napkin, flavours reversed, nothing missing: serve",
          [&] {
@@ -249,14 +267,14 @@ TEST_F(HintDecision, FroyoStation) {
              pour(*harness, {407, 403});
              cupToNapkin();
          },
-         [this] { return dragFrom(froyo()->getNapkinSpot(), customerPoint()); }, {"Move froyo to customer"}},
+         [this] { return dragFrom(stand(froyo()), customerPoint()); }, {"Move froyo to customer"}},
         {"on the napkin, other flavours: throw it away",
          [&] {
              order403and407({}, {});
              pour(*harness, {407, 407});
              cupToNapkin();
          },
-         [this] { return dragFrom(froyo()->getNapkinSpot(), trashPoint()); }, {"yogurts not eq :("}},
+         [this] { return dragFrom(stand(froyo()), trashPoint()); }, {"yogurts not eq :("}},
         {"locked, no order: nothing", [this] { show(ACTIVITY_FROYO); }, [] { return noHint(); }, {}},
     });
 }
@@ -268,20 +286,19 @@ TEST_F(HintDecision, PopcornStation) {
         openSign();
         show(ACTIVITY_POPCORN);
     };
-    auto cup = [] { return at(popcorn()->getStandProduct()); };
     check({
         {"no popcorn: machine 0",
          [this] {
              stockPopcorn({}, {});
              show(ACTIVITY_POPCORN);
          },
-         [] { return tapAt(at(popcorn()->getPopcornMachine(POPCORNMACHINE_RIGHT))); }, {}},
+         [] { return tapAt(badge(popcorn()->getPopcornMachine(POPCORNMACHINE_RIGHT))); }, {}},
         {"popcorn, no sauce: bowl 0",
          [this] {
              stockPopcorn({{701, 1}}, {});
              show(ACTIVITY_POPCORN);
          },
-         [] { return tapAt(at(popcorn()->getPopcornBowl(0))); }, {}},
+         [] { return tapAt(badge(popcorn()->getPopcornBowl(0))); }, {}},
         {"popcorn and sauce: open the window",
          [this] {
              stockPopcorn({{701, 1}}, {{602, 1}});
@@ -290,21 +307,21 @@ TEST_F(HintDecision, PopcornStation) {
          [this] { return tapAt(openWindowPoint()); }, {}},
         {"empty cup: from the machine holding the kind, the left one",
          [&] { order703with602(); },
-         [&] { return dragFrom(at(popcorn()->getPopcornMachine(POPCORNMACHINE_LEFT)), cup()); },
+         [&] { return dragFrom(grab(FAMILY_POPCORNMACHINE, popcorn()->getPopcornMachine(POPCORNMACHINE_LEFT)), onStand(popcorn(), CATEGORY_POPCORN_POPCORN)); },
          {"else -  popcorn isn't filled", "tmpPopcornPopcorn not null"}},
         {"cup filled with another kind: throw it away",
          [&] {
              order703with602();
              popcorn()->getStandProduct()->fillPopcorn(PRODUCT_TYPE(701));
          },
-         [&] { return dragFrom(cup(), trashPoint()); },
+         [&] { return dragFrom(stand(popcorn()), trashPoint()); },
          {"_popcorn filled tmpPopcorn(703), _popcorn(701)", "popcorns not eq :("}},
         {"right kind, sauce missing: from its bowl to the cup",
          [&] {
              order703with602();
              popcorn()->getStandProduct()->fillPopcorn(PRODUCT_TYPE(703));
          },
-         [&] { return dragFrom(at(popcorn()->getPopcornBowl(0)), cup()); }, {"Popcorns equal"}},
+         [&] { return dragFrom(grab(FAMILY_POPCORNBOWL, popcorn()->getPopcornBowl(0)), onStand(popcorn(), CATEGORY_POPCORN_TOPPING)); }, {"Popcorns equal"}},
         {"right kind with its sauce: serve",
          [&] {
              order703with602();
@@ -312,7 +329,7 @@ TEST_F(HintDecision, PopcornStation) {
              popcorn()->getStandProduct()->addTopping(
                  ProductPopcornTopping::createWithProductType(PRODUCT_TYPE(602), false, 0));
          },
-         [&] { return dragFrom(cup(), customerPoint()); }, {"Move popcorn to customer"}},
+         [&] { return dragFrom(stand(popcorn()), customerPoint()); }, {"Move popcorn to customer"}},
         {"locked, no order: nothing", [this] { show(ACTIVITY_POPCORN); }, [] { return noHint(); }, {}},
     });
 }
@@ -324,7 +341,6 @@ TEST_F(HintDecision, CottonCandyStation) {
         openSign();
         show(ACTIVITY_COTTONCANDY);
     };
-    auto stick = [] { return at(cottonCandy()->getStandProduct()); };
     check({
         {"locked, no order: nothing", [this] { show(ACTIVITY_COTTONCANDY); }, [] { return noHint(); }, {}},
         {"locked, ice-cream order: left arrow",
@@ -340,7 +356,7 @@ TEST_F(HintDecision, CottonCandyStation) {
              stockCottonCandy({});
              show(ACTIVITY_COTTONCANDY);
          },
-         [] { return tapAt(at(cottonCandy()->getCottonCandyTray(0))); }, {}},
+         [] { return tapAt(badge(cottonCandy()->getCottonCandyTray(0))); }, {}},
         {"stock, no order: open the window",
          [this] {
              stockCottonCandy({{801, 1}});
@@ -349,19 +365,19 @@ TEST_F(HintDecision, CottonCandyStation) {
          [this] { return tapAt(openWindowPoint()); }, {}},
         {"empty stick: the first missing sugar to the machine",
          [&] { order801and803(); },
-         [] { return dragFrom(at(cottonCandy()->getCottonCandyTray(1)), at(cottonCandy()->getMachine())); }, {}},
+         [] { return dragFrom(grab(FAMILY_COTTONCANDYTRAY, cottonCandy()->getCottonCandyTray(1)), onStand(cottonCandy(), CATEGORY_COTTONCANDY_SUGAR)); }, {}},
         {"floss of another colour on the machine: floss to the stick",
          [&] {
              order801and803();
              cottonCandy()->getMachine()->fillMachine(PRODUCT_TYPE(805));
          },
-         [&] { return dragFrom(at(cottonCandy()->getMachine()), stick()); }, {}},
+         [&] { return dragFrom(FingerPoints::onFlossPoint(cottonCandy()->getMachine()), onStand(cottonCandy(), CATEGORY_COTTONCANDY_CANDY)); }, {}},
         {"stick with every floss and one more: serve",
          [&] {
              order801and803();
              addFloss({805, 803, 801});
          },
-         [&] { return dragFrom(stick(), customerPoint()); }, {}},
+         [&] { return dragFrom(stand(cottonCandy()), customerPoint()); }, {}},
     });
 }
 

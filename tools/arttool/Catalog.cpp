@@ -60,6 +60,11 @@ std::vector<FrameSpec> allFrames() {
     addSceneFrames(out);
     addTrashFrames(out);
     addOverlayFrames(out);
+    // The one-colour file is a solid frame in the sheet too: the game
+    // stretches it from a pixel inside its edges (the padding stays clear),
+    // so its quads batch with the sheet's instead of binding a texture.
+    for (const FileSpec& f : allFiles())
+        if (f.name == "square.png") out.push_back({f.name, double(f.width), double(f.height), f.use, f.draw});
     return out;
 }
 

@@ -269,8 +269,13 @@ void addOverlayFrames(std::vector<FrameSpec>& out) {
             p.lineTo(38, 8 - i * 9);
         }
         p.stroke(hex(0x9ccc8a), 1);
-        p.text("100", 18, 10, 12, 0.5);
+        // No amount: the gift differs every time and its dialog tells it.
+        p.text("PAY", 17, 10, 10, 0.5);
         p.fill(hex(0x3f8a3a));
+        p.moveTo(2, -14);
+        p.curveTo(8, -6, 12, -20, 18, -12);
+        p.curveTo(22, -6, 26, -18, 34, -11);
+        p.stroke(hex(0x3f8a3a), 1.2);
     });
     add(out, "money_check_grandma.png", 96, 50, "grandma's portrait on the cheque", [](Painter& p) {
         p.save();

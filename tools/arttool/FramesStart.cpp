@@ -111,10 +111,12 @@ void addStartFrames(std::vector<FrameSpec>& out) {
         p.rect(36, 36, 4, 4);
         p.fill(kInk);
     });
+    // The letters keep below the HD-edition button (its lower edge 8 points
+    // above the logo's centre) and above the ribbon of ss_logo_wex.png.
     add(out, "ss_logo.png", 210, 72, "start menu: game logo at (w/2, 280)", [](Painter& p) {
         static const uint32_t colours[] = {0xff6f91, 0xffb13b, 0x62c45c, 0x3d8fdc, 0xa873d8};
         const std::string word = "Puddlemoor";
-        const double size = 36, gap = 0.5;
+        const double size = 27, gap = 0.5;
         double total = -gap;
         for (char c : word) total += Painter::textWidth(std::string(1, c), c == 'P' ? size * 1.15 : size) + gap;
         double x = -total / 2;
@@ -122,10 +124,10 @@ void addStartFrames(std::vector<FrameSpec>& out) {
             std::string ch(1, word[i]);
             double s = i == 0 ? size * 1.15 : size, adv = Painter::textWidth(ch, s);
             p.save();
-            p.translate(x + adv / 2, -10 + (i % 2 ? 2.5 : -1));
+            p.translate(x + adv / 2, -15 + (i % 2 ? 2 : -1));
             p.rotate(i % 2 ? 5 : -4);
             p.text(ch, 0, 0, s, 0.5);
-            p.stroke(kInk, 5.5);
+            p.stroke(kInk, 4.5);
             p.text(ch, 0, 0, s, 0.5);
             p.fill(hex(colours[i % 5]));
             p.text(ch, -0.6, 0.8, s, 0.5);
