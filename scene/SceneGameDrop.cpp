@@ -123,29 +123,5 @@ bool SceneGame::addToStand() {
     const PRODUCT_CATEGORY category = d->getProductCategory();
     const std::optional<Rect> target = FingerPoints::standTarget(held.station, category);
     if (!target || !target->intersectsRect(FingerPoints::heldRect(d))) return false;
-    switch (category) {
-        case CATEGORY_SCOOP_SCOOP:
-            static_cast<ActivityScoops*>(held.station)->getStandProduct()->addScoop(static_cast<ProductScoopScoop*>(d));
-            return true;
-        case CATEGORY_CANDY_CANDY:
-            static_cast<ActivityCandy*>(held.station)->getStandProduct()->addCandy(static_cast<ProductCandyCandy*>(d));
-            return true;
-        case CATEGORY_FROYO_TOPPING:
-            static_cast<ActivityFroyo*>(held.station)->getStandProduct()->addTopping(static_cast<ProductFroyoTopping*>(d));
-            return true;
-        case CATEGORY_POPCORN_POPCORN:
-            static_cast<ActivityPopcorn*>(held.station)->getStandProduct()->fillPopcorn(d->getProductType());
-            return true;
-        case CATEGORY_POPCORN_TOPPING:
-            static_cast<ActivityPopcorn*>(held.station)->getStandProduct()->addTopping(static_cast<ProductPopcornTopping*>(d));
-            return true;
-        case CATEGORY_COTTONCANDY_SUGAR:
-            static_cast<ActivityCottonCandy*>(held.station)->getMachine()->fillMachine(d->getProductType());
-            return true;
-        case CATEGORY_COTTONCANDY_CANDY:
-            static_cast<ActivityCottonCandy*>(held.station)->getStandProduct()->addCottonCandy(
-                static_cast<ProductCottonCandyCandy*>(d));
-            return true;
-        default: return false;
-    }
+    return held.station->takeOntoStand(d);
 }

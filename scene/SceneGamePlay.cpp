@@ -52,6 +52,12 @@ PORTION_SOURCE sourceOfFamily(CONTAINER_FAMILY family) {
     return SOURCE_NONE;
 }
 
+PORTION_SOURCE standSourceOf(ACTIVITY_TYPE station) {
+    for (int k = 0; k < SOURCE_COUNT; ++k)
+        if (kSources[k].holder == HOLDER_STAND && kSources[k].station == station) return PORTION_SOURCE(k);
+    return SOURCE_NONE;
+}
+
 POP_UP_BOX_KIND unlockKindOf(CONTAINER_FAMILY family) {
     return family > FAMILY_NONE && family < FAMILY_COUNT ? kUnlockKinds[family] : POPUP_NONE;
 }

@@ -58,6 +58,8 @@ const PortionSource& portionSource(PORTION_SOURCE source);
 // The source a filled piece of the family is grabbed as; SOURCE_NONE for
 // the yoghurt machine's trays, which pour through the handles.
 PORTION_SOURCE sourceOfFamily(CONTAINER_FAMILY family);
+// The source a station's stand product is grabbed as; SOURCE_NONE without one.
+PORTION_SOURCE standSourceOf(ACTIVITY_TYPE station);
 // The dialog that sells a piece of the family.
 POP_UP_BOX_KIND unlockKindOf(CONTAINER_FAMILY family);
 

@@ -30,6 +30,13 @@ bool hits(const Node* space, const Node* child, const Vec2& at) { return FingerP
 
 bool hitsAnchored(const Node* sprite, const Vec2& at) { return FingerPoints::onAnchored(sprite, sprite, at); }
 
+// The node and every parent below the station are visible.
+bool shownIn(const Node* station, const Node* node) {
+    for (; node && node != station; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return node != nullptr;
+}
+
 bool pressable(ButtonBase* button, const Vec2& at) {
     return button && hitsAnchored(button->getFaceSlice(), at) && button->canTap();
 }
@@ -198,18 +205,15 @@ SceneGame::TouchResult SceneGame::touchStation(const Vec2& at) {
 }
 
 // Locked or empty, a piece answers on its badge alone (a prompt); filled,
-// anywhere on its picture (a grab). The yoghurt machine's trays answer only
-// while the machine shows, and never grab.
+// anywhere on its picture (a grab). A piece answers only while it shows, and
+// whatever holds it in the station (the yoghurt machine for its trays);
+// those trays never grab.
 SceneGame::TouchResult SceneGame::touchFamily(CONTAINER_FAMILY f, Activity* station, const Vec2& at) {
     const ContainerFamily& family = containerFamily(f);
     const PORTION_SOURCE source = sourceOfFamily(f);
-    if (f == FAMILY_FROYOMACHINETRAY) {
-        auto* froyo = static_cast<ActivityFroyo*>(station);
-        if (!froyo->getMachine() || !froyo->getMachine()->isVisible()) return TOUCH_PASS;
-    }
     for (int k = 0; k < family.count; ++k) {
         Equipment* piece = family.piece(k);
-        if (!piece || !piece->isVisible() || !hits(piece, family.touchArea(piece), at)) continue;
+        if (!shownIn(station, piece) || !hits(piece, family.touchArea(piece), at)) continue;
         if (hits(piece, piece->getBadgeFlipped(), at)) {
             if (piece->isLocked()) {
                 containerUnlock(f, piece, family.price(k));
@@ -246,47 +250,10 @@ SceneGame::TouchResult SceneGame::touchHandles(Activity* station, const Vec2& at
     return TOUCH_PASS;
 }
 
-// The states in which each stand's product is taken.
+// The station knows when its stand product is there to take.
 SceneGame::TouchResult SceneGame::touchStand(Activity* station, const Vec2& at) {
-    const FingerPoints::Area area = FingerPoints::standGrabArea(station);
-    bool hit = FingerPoints::on(area.space, area.child, at);
-    PORTION_SOURCE source = SOURCE_NONE;
-    switch (station->getActivityType()) {
-        case ACTIVITY_SCOOPS: {
-            ProductScoop* cone = static_cast<ActivityScoops*>(station)->getStandProduct();
-            hit = hit && cone && cone->isVisible();
-            source = SOURCE_SCOOPS_STAND;
-            break;
-        }
-        case ACTIVITY_CANDY: {
-            ProductCandy* bag = static_cast<ActivityCandy*>(station)->getStandProduct();
-            hit = hit && bag && bag->isVisible();
-            source = SOURCE_CANDY_STAND;
-            break;
-        }
-        case ACTIVITY_FROYO: {
-            auto* froyo = static_cast<ActivityFroyo*>(station);
-            ProductFroyo* cup = froyo->getStandProduct();
-            hit = hit && cup && cup->isVisible() && !froyo->isCupAtMachine();
-            source = SOURCE_FROYO_STAND;
-            break;
-        }
-        case ACTIVITY_POPCORN: {
-            ProductPopcorn* cup = static_cast<ActivityPopcorn*>(station)->getStandProduct();
-            hit = hit && cup && cup->isVisible() && cup->isFilled();
-            source = SOURCE_POPCORN_STAND;
-            break;
-        }
-        case ACTIVITY_COTTONCANDY: {
-            ProductCottonCandy* stick = static_cast<ActivityCottonCandy*>(station)->getStandProduct();
-            hit = stick && stick->isVisible() && (hit || hits(stick, stick->getStick(), at));
-            source = SOURCE_COTTONCANDY_STAND;
-            break;
-        }
-        default: break;
-    }
-    if (!hit) return TOUCH_PASS;
-    grabPortion(source, station, nullptr, Vec2(at.x, at.y + fingerOffset));
+    if (!station->standHit(at)) return TOUCH_PASS;
+    grabPortion(standSourceOf(station->getActivityType()), station, nullptr, Vec2(at.x, at.y + fingerOffset));
     return TOUCH_CLAIM;
 }
 

@@ -21,8 +21,10 @@
 // a kind, and forward to the row.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "products/Product.h"
@@ -62,6 +64,31 @@ public:
     virtual Product* getProduct();
     virtual void giveProductBack();
     virtual void useProduct();
+
+    // The stand as a finger meets it; a station without a stand answers
+    // none and false. Points are scene points; a stand's rectangles are its
+    // products' places in the station, compared with scene points as they
+    // stand. Where the stand product is taken from: a child and the space it
+    // is tested in.
+    struct StandArea {
+        const engine::Node* space = nullptr;
+        const engine::Node* child = nullptr;
+    };
+    virtual StandArea standGrabArea() const { return {}; }
+    // The finger takes the stand product: on its area, while it is there to take.
+    virtual bool standHit(const engine::Vec2& finger) const;
+    // Where a held part of the category goes onto the stand (or its machine)
+    // now; none when the station takes no such part now.
+    virtual std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const;
+    // The held part taken onto the stand; false for a part it takes not.
+    virtual bool takeOntoStand(Product* part);
+
+    // A child's rectangle, in its parent `space`, under the finger (edges count).
+    static bool fingerOn(const engine::Node* space, const engine::Node* child, const engine::Vec2& finger);
+    // A node's rectangle from its position and content size, centred on it;
+    // or reaching `left` and `below` from its position.
+    static engine::Rect centredRect(const engine::Node* n);
+    static engine::Rect rectFrom(const engine::Node* n, float left, float below, float width, float height);
 
     // Bounces the station badges and clicks; ignored while a bounce runs.
     void badgeTap();

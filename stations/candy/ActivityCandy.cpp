@@ -1,5 +1,6 @@
 #include "stations/candy/ActivityCandy.h"
 
+#include "products/candy/ProductCandyBag.h"
 #include "products/candy/ProductCandyCandy.h"
 
 ActivityCandy* ActivityCandy::_instance = nullptr;
@@ -72,4 +73,31 @@ ProductList ActivityCandy::getAvailableProducts() {
 
 CandyTray* ActivityCandy::getCandyTray(CANDYTRAY_NAME name) const {
     return name >= 0 && name < CandyTray::kCount ? candyTrays[name] : nullptr;
+}
+
+// --- the stand as a finger meets it ---
+
+Activity::StandArea ActivityCandy::standGrabArea() const {
+    const ProductCandy* bag = getStandProduct();
+    if (!bag || !bag->getBag()) return {};
+    return {bag->getBag(), bag->getBag()->getBagSprite()};
+}
+
+bool ActivityCandy::standHit(const engine::Vec2& finger) const {
+    const StandArea area = standGrabArea();
+    const ProductCandy* bag = getStandProduct();
+    return fingerOn(area.space, area.child, finger) && bag && bag->isVisible();
+}
+
+std::optional<engine::Rect> ActivityCandy::standTarget(PRODUCT_CATEGORY part) const {
+    const ProductCandy* bag = getStandProduct();
+    if (part != CATEGORY_CANDY_CANDY || !bag) return std::nullopt;
+    return centredRect(bag);
+}
+
+bool ActivityCandy::takeOntoStand(Product* part) {
+    ProductCandy* bag = getStandProduct();
+    if (!part || !bag || part->getProductCategory() != CATEGORY_CANDY_CANDY) return false;
+    bag->addCandy(static_cast<ProductCandyCandy*>(part));
+    return true;
 }

@@ -34,6 +34,10 @@ public:
     ProductCandy* getProduct() override { return stand.grab(); }
     void giveProductBack() override { stand.giveBack(); }
     void useProduct() override { putNewBag(); }
+    StandArea standGrabArea() const override;
+    bool standHit(const engine::Vec2& finger) const override;
+    std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
+    bool takeOntoStand(Product* part) override;
 
     // Trays bought, 1..15.
     int32_t getCurrentTrays() const { return row.getCount(); }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "products/cottoncandy/ProductCottonCandyCandy.h"
+
 #include "stations/StationDrawing.h"
 
 ActivityCottonCandy* ActivityCottonCandy::_instance = nullptr;
@@ -80,4 +82,43 @@ void ActivityCottonCandy::useProduct() { putStick(kFreshStickAbove); }
 
 CottonCandyTray* ActivityCottonCandy::getCottonCandyTray(COTTONCANDYTRAY_NAME name) const {
     return name >= 0 && name < kTrays ? cottonCandyTrays[size_t(name)] : nullptr;
+}
+
+// --- the stand as a finger meets it: the stick answers on its holder and
+// on its own picture; sugar goes into the machine ---
+
+Activity::StandArea ActivityCottonCandy::standGrabArea() const { return {this, holder}; }
+
+bool ActivityCottonCandy::standHit(const engine::Vec2& finger) const {
+    const ProductCottonCandy* stick = getStandProduct();
+    return stick && stick->isVisible() &&
+           (fingerOn(this, holder, finger) || fingerOn(stick, stick->getStick(), finger));
+}
+
+std::optional<engine::Rect> ActivityCottonCandy::standTarget(PRODUCT_CATEGORY part) const {
+    if (part == CATEGORY_COTTONCANDY_SUGAR) {
+        if (!machine || machine->isFarOnMachine()) return std::nullopt;
+        const engine::Size s = machine->getContentSize();
+        // The centre quarter of the machine.
+        return rectFrom(machine, s.width / 8.f, s.height / 8.f, s.width / 4.f, s.height / 4.f);
+    }
+    const ProductCottonCandy* stick = getStandProduct();
+    if (part != CATEGORY_COTTONCANDY_CANDY || !stick) return std::nullopt;
+    return centredRect(stick);
+}
+
+bool ActivityCottonCandy::takeOntoStand(Product* part) {
+    if (!part) return false;
+    ProductCottonCandy* stick = getStandProduct();
+    switch (part->getProductCategory()) {
+        case CATEGORY_COTTONCANDY_SUGAR:
+            if (!machine) return false;
+            machine->fillMachine(part->getProductType());
+            return true;
+        case CATEGORY_COTTONCANDY_CANDY:
+            if (!stick) return false;
+            stick->addCottonCandy(static_cast<ProductCottonCandyCandy*>(part));
+            return true;
+        default: return false;
+    }
 }

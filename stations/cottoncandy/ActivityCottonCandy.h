@@ -43,6 +43,10 @@ public:
     ProductCottonCandy* getProduct() override { return stand.grab(); }
     void giveProductBack() override { stand.giveBack(); }
     void useProduct() override;
+    StandArea standGrabArea() const override;
+    bool standHit(const engine::Vec2& finger) const override;
+    std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
+    bool takeOntoStand(Product* part) override;
     engine::Sprite* getHolder() const { return holder; }
     ProductCottonCandy* getStandProduct() const { return stand.product(); }
     int32_t getUnlockPrice() const { return unlockPrice; }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "products/froyo/ProductFroyoTopping.h"
+
 #include "stations/StationDrawing.h"
 
 ActivityFroyo* ActivityFroyo::_instance = nullptr;
@@ -86,4 +88,31 @@ bool ActivityFroyo::needToMoveFroyoToNapkin() const {
 
 FroyoTopTray* ActivityFroyo::getFroyoTopTray(FROYOTOPTRAY_NAME name) const {
     return name >= 0 && name < kTopTrays ? froyoTopTrays[size_t(name)] : nullptr;
+}
+
+// --- the stand as a finger meets it: the cup at the machine is not on it ---
+
+Activity::StandArea ActivityFroyo::standGrabArea() const {
+    const ProductFroyo* cup = getStandProduct();
+    if (!cup) return {};
+    return {cup, cup->getCupSprite()};
+}
+
+bool ActivityFroyo::standHit(const engine::Vec2& finger) const {
+    const StandArea area = standGrabArea();
+    const ProductFroyo* cup = getStandProduct();
+    return fingerOn(area.space, area.child, finger) && cup && cup->isVisible() && !isCupAtMachine();
+}
+
+std::optional<engine::Rect> ActivityFroyo::standTarget(PRODUCT_CATEGORY part) const {
+    const ProductFroyo* cup = getStandProduct();
+    if (part != CATEGORY_FROYO_TOPPING || !cup || isCupAtMachine()) return std::nullopt;
+    return centredRect(cup);
+}
+
+bool ActivityFroyo::takeOntoStand(Product* part) {
+    ProductFroyo* cup = getStandProduct();
+    if (!part || !cup || part->getProductCategory() != CATEGORY_FROYO_TOPPING) return false;
+    cup->addTopping(static_cast<ProductFroyoTopping*>(part));
+    return true;
 }

@@ -32,6 +32,10 @@ public:
     ProductFroyo* getProduct() override { return stand.grab(); }
     void giveProductBack() override { stand.giveBack(); }
     void useProduct() override;
+    StandArea standGrabArea() const override;
+    bool standHit(const engine::Vec2& finger) const override;
+    std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
+    bool takeOntoStand(Product* part) override;
     bool needToMoveFroyoToNapkin() const;
     ProductFroyo* getStandProduct() const { return stand.product(); }
 

@@ -52,6 +52,10 @@ public:
     ProductPopcorn* getProduct() override { return stand.grab(); }
     void giveProductBack() override { stand.giveBack(); }
     void useProduct() override;
+    StandArea standGrabArea() const override;
+    bool standHit(const engine::Vec2& finger) const override;
+    std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
+    bool takeOntoStand(Product* part) override;
     ProductPopcorn* getStandProduct() const { return stand.product(); }
     engine::Vec2 getStandSpot() const;
     int32_t getUnlockPrice() const { return unlockPrice; }

@@ -41,6 +41,10 @@ public:
     ProductScoop* getProduct() override { return stand.grab(); }
     void giveProductBack() override { stand.giveBack(); }
     void useProduct() override { putNewCone(); }
+    StandArea standGrabArea() const override;
+    bool standHit(const engine::Vec2& finger) const override;
+    std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
+    bool takeOntoStand(Product* part) override;
 
 private:
     bool putNewCone();
