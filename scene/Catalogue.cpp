@@ -11,6 +11,9 @@
 #include "framework/ads/AdsManager.h"
 #include "framework/managers/VQSoundManager.h"
 #include "framework/Singleton.h"
+#include "scene/CatalogueButton.h"
+#include "scene/CatalogueItem.h"
+#include "scene/FingerPoints.h"
 #include "stations/ContainerFamily.h"
 
 using namespace engine;
@@ -256,4 +259,19 @@ void Catalogue::actionBtnClose() {
                                                  hide();
                                                  closeTappable = true;
                                              })}));
+}
+
+void Catalogue::press(const Vec2& finger, const std::function<void(int)>& slotPressed) {
+    if (!isOpened()) return;
+    if (FingerPoints::on(container, closeButton, finger) && isOpened()) actionBtnClose();
+    if (FingerPoints::on(container, cornerNext, finger) && isOpened()) nextPage();
+    if (FingerPoints::on(container, cornerPrev, finger) && isOpened()) prevPage();
+    for (int slot = 0; slot < kItems; ++slot) {
+        CatalogueItem* item = items[slot];
+        CatalogueButton* button = item ? item->getButton() : nullptr;
+        if (!button || !FingerPoints::on(button, button->getButtonShadow(), finger)) continue;
+        if (!isOpened() || !item->isVisible() || !button->canTap()) continue;
+        button->tap();
+        slotPressed(slot);
+    }
 }

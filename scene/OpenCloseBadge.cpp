@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "framework/managers/VQColorManager.h"
+#include "scene/FingerPoints.h"
 #include "scene/ScenePictures.h"
 
 namespace {
@@ -116,4 +117,8 @@ void OpenCloseBadge::setClosed(void*) {
     faceRight->setColor(VQColorManager::getColor3B(kClosedLook.faceColor));
     opened = false;
     signLayer->setRotation(kClosedLook.signTilt);
+}
+
+bool OpenCloseBadge::pressedBy(const engine::Vec2& finger) const {
+    return CanTap() && signLayer && rimLeft && FingerPoints::onAnchored(signLayer, rimLeft, finger);
 }

@@ -241,3 +241,9 @@ bool PopUpBox::takeAnswer() {
     answered = true;
     return true;
 }
+
+ButtonBase* PopUpBox::buttonAt(const Vec2& finger) const {
+    for (ButtonBase* button : {buttonYes, buttonNo})
+        if (button && button->pressedBy(finger) && button->isVisible()) return button;
+    return nullptr;
+}

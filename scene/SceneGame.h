@@ -21,15 +21,8 @@
 #include "scene/SceneGamePlay.h"
 #include "scene/Table.h"
 #include "scene/TrashCan.h"
-#include "stations/candy/CandyTray.h"
-#include "stations/cottoncandy/CottonCandyTray.h"
-#include "stations/froyo/FroyoMachineTray.h"
-#include "stations/froyo/FroyoTopTray.h"
-#include "stations/icecream/Cage.h"
-#include "stations/popcorn/PopcornBowl.h"
-#include "stations/popcorn/PopcornMachine.h"
-#include "stations/scoops/ScoopTray.h"
 
+class FroyoMachineTray;
 class TruckWindow;
 class CorkBoard;
 class Marqueese;

@@ -37,9 +37,7 @@ bool shownIn(const Node* station, const Node* node) {
     return node != nullptr;
 }
 
-bool pressable(ButtonBase* button, const Vec2& at) {
-    return button && hitsAnchored(button->getFaceSlice(), at) && button->canTap();
-}
+bool pressable(ButtonBase* button, const Vec2& at) { return button && button->pressedBy(at); }
 
 }  // namespace
 
@@ -73,13 +71,10 @@ bool SceneGame::onTouchBegan(Touch* touch) {
 // before the answer's action has closed it.
 void SceneGame::pressDialogButtons(const Vec2& at) {
     if (!popUpBox || !popUpBox->isOpened()) return;
-    ButtonBase* yes = popUpBox->getButtonYes();
-    ButtonBase* no = popUpBox->getButtonNo();
-    const bool yesPressed = pressable(yes, at) && yes->isVisible();
-    const bool noPressed = !yesPressed && pressable(no, at) && no->isVisible();
-    if ((!yesPressed && !noPressed) || !popUpBox->takeAnswer()) return;
-    if (yesPressed) {
-        yes->tap();
+    ButtonBase* pressed = popUpBox->buttonAt(at);
+    if (!pressed || !popUpBox->takeAnswer()) return;
+    pressed->tap();
+    if (pressed == popUpBox->getButtonYes()) {
         // A dialog no prompt opened (a gift) has no purchase of its own.
         Purchase asked = purchase;
         if (asked.kind != popUpBox->getKind()) {
@@ -90,28 +85,17 @@ void SceneGame::pressDialogButtons(const Vec2& at) {
         engine::log("POP BTn YES");
         return;
     }
-    no->tap();
     const POP_UP_BOX_KIND kind = popUpBox->getKind();
     runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([this, kind] { popUpNo(kind); })}));
     engine::log("POP BTN NO");
 }
 
-// The page corners count whatever their opacity.
 void SceneGame::pressCatalogue(const Vec2& at) {
-    if (!catalogue || !catalogue->isOpened()) return;
-    Layer* content = catalogue->getContentLayer();
-    if (hits(content, catalogue->getCloseButton(), at) && catalogue->isOpened()) catalogue->actionBtnClose();
-    if (hits(content, catalogue->getCornerNext(), at) && catalogue->isOpened()) catalogue->nextPage();
-    if (hits(content, catalogue->getCornerPrev(), at) && catalogue->isOpened()) catalogue->prevPage();
-    for (int slot = 0; slot < Catalogue::kItems; ++slot) {
-        CatalogueItem* item = catalogue->getItem(slot);
-        CatalogueButton* button = item ? item->getButton() : nullptr;
-        if (!button || !hits(button, button->getButtonShadow(), at)) continue;
-        if (!catalogue->isOpened() || !item->isVisible() || !button->canTap()) continue;
-        button->tap();
+    if (!catalogue) return;
+    catalogue->press(at, [this](int slot) {
         runAction(Sequence::create(
             {DelayTime::create(0.25f), CallFunc::create([this, slot] { catalogueItemAction(slot); })}));
-    }
+    });
 }
 
 SceneGame::TouchResult SceneGame::pressSceneButtons(const Vec2& at) {
@@ -138,8 +122,7 @@ SceneGame::TouchResult SceneGame::pressSceneButtons(const Vec2& at) {
             Sequence::create({DelayTime::create(0.2f), CallFunc::create([this] { homeAction(); })}));
         return TOUCH_LET_GO;
     }
-    if (sign && sign->CanTap() && sign->getSignLayer() && sign->getRimLeft() &&
-        FingerPoints::onAnchored(sign->getSignLayer(), sign->getRimLeft(), at)) {
+    if (sign && sign->pressedBy(at)) {
         VQSoundManager::getInstance()->playSoundFX(SOUNDFX_WINDOW_OPEN);
         if (sign->isOpened()) {
             sign->Close();
