@@ -60,8 +60,8 @@ void resetGameStatics() {
 }
 
 void dropGameManagers() {
-    delete VQCoinManager::_instance;
-    delete VQLevelManager::_instance;
-    delete VQSoundManager::_instance;
-    delete VQLanguageManager::_instance;
+    delete VQCoinManager::existingInstance();
+    delete VQLevelManager::existingInstance();
+    delete VQSoundManager::existingInstance();
+    delete VQLanguageManager::existingInstance();
 }

@@ -1,7 +1,9 @@
 #include "app/SceneIntro.h"
 
 #include "app/SceneStart.h"
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Fade.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -24,7 +26,7 @@ SceneIntro::~SceneIntro() = default;
 
 bool SceneIntro::init() {
     if (!initWithColor(Color4B(255, 255, 255, 255))) return false;
-    EventDispatcher::getInstance().removeAllEventListeners();
+    Director::getInstance().getEventDispatcher().removeAllEventListeners();
     visibleSize = Director::getInstance().getVisibleSize();
     // The launch has loaded the sheet; a scene made on its own loads it here.
     if (!SpriteFrameCache::getInstance().getSpriteFrameByName("si_logo_image.png"))
@@ -46,7 +48,7 @@ bool SceneIntro::init() {
     listener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
-    EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, this);
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 
     VQSoundManager* sound = VQSoundManager::getInstance();
     sound->setMusicVolume(0);

@@ -1,7 +1,13 @@
 #include "app/SceneStart.h"
 
 #include "app/GameApplication.h"
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionBase.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Move.h"
+#include "engine/actions/Rotate.h"
+#include "engine/actions/Scale.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -83,7 +89,7 @@ SceneStart::~SceneStart() = default;
 bool SceneStart::init() {
     // The sky; id 8 of the palette.
     if (!initWithColor(VQColorManager::getColor4B(8))) return false;
-    EventDispatcher::getInstance().removeAllEventListeners();
+    Director::getInstance().getEventDispatcher().removeAllEventListeners();
     visibleSize = Director::getInstance().getVisibleSize();
 
     addScenery();
@@ -108,7 +114,7 @@ bool SceneStart::init() {
     listener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
-    EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, this);
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     return true;
 }
 

@@ -1,17 +1,22 @@
 #pragma once
-// The one way a game singleton is made, on its first getInstance(). The new
-// instance is stored before its init() runs, so init already sees it, and
-// cleared again when init fails. A node is autoreleased: whoever adds it to
-// a scene owns it, and its destructor clears the pointer. A plain object
-// (no init) lives until it is deleted, its destructor clearing the pointer.
-// A class with a private constructor befriends makeSingleton<T>.
+// The one way a game singleton is made: `class T : public Base,
+// public Singleton<T>` (the base class first, so a node's children go after
+// the pointer is cleared), with `friend class Singleton<T>;` when T's
+// constructor is private.
+//
+// getInstance() makes it on the first call. The new instance is stored
+// before its init() runs, so init already sees it, and cleared again when
+// init fails. A node is autoreleased: whoever adds it to a scene owns it. A
+// plain object (no init) lives until it is deleted. Either way its
+// destruction clears the pointer, so the next call starts afresh.
 
 #include <new>
 #include <type_traits>
 
 #include "engine/base/Ref.h"
 
-// The steps above, with `make` allocating the instance (null when out of memory).
+// The steps above, with `make` allocating the instance (null when out of
+// memory); for the few singletons that are not one per class (the hands).
 template <class T, class Make>
 T* makeSingletonWith(T*& instance, Make make) {
     if (instance) return instance;
@@ -30,6 +35,26 @@ T* makeSingletonWith(T*& instance, Make make) {
 }
 
 template <class T>
-T* makeSingleton(T*& instance) {
-    return makeSingletonWith(instance, [] { return new (std::nothrow) T(); });
-}
+class Singleton {
+public:
+    // Null when it cannot be made.
+    static T* getInstance() {
+        T* made = makeSingletonWith(_instance, [] { return new (std::nothrow) T(); });
+        if (made) static_cast<Singleton&>(*made)._held = true;
+        return made;
+    }
+    // The live instance or null, never made here: for code that only looks
+    // (the station list, the hints, tests).
+    static T* existingInstance() { return _instance; }
+
+protected:
+    Singleton() = default;
+    ~Singleton() {
+        if (_held) _instance = nullptr;
+    }
+
+private:
+    static inline T* _instance = nullptr;
+    // This object is the one _instance points to.
+    bool _held = false;
+};

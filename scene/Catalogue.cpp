@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/Fade.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Scale.h"
 #include "engine/base/Log.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/managers/VQSoundManager.h"
@@ -39,16 +45,6 @@ Animate* play(std::initializer_list<int> numbers, float delay = kFrame) {
 }
 
 }  // namespace
-
-Catalogue* Catalogue::_instance = nullptr;
-
-Catalogue* Catalogue::getInstance() {
-    return makeSingleton(_instance);
-}
-
-Catalogue::~Catalogue() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool Catalogue::init() {
     if (!initVeil()) return false;

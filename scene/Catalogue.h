@@ -10,17 +10,13 @@
 #include "framework/boxes/ModalBox.h"
 #include "products/Product.h"
 #include "scene/CatalogueItem.h"
+#include "framework/Singleton.h"
 
-class Catalogue : public ModalBox {
+class Catalogue : public ModalBox, public Singleton<Catalogue> {
 public:
-    // Created on first use and autoreleased; null when it cannot be built.
-    static Catalogue* getInstance();
-    // The live book or null; for callers that must not build one.
-    static Catalogue* _instance;
     // The lowest price the book asks on that page: the fill of a kind the
     // player has, or failing any, the cheapest unlock.
     static int cheapestOffer(PRODUCT_CATEGORY key);
-    ~Catalogue() override;
     bool init() override;
 
     // key: the PRODUCT_CATEGORY of the container kind (14 for the

@@ -1,6 +1,8 @@
 #include "scene/CatalogueButton.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Scale.h"
 #include "framework/managers/VQColorManager.h"
 #include "framework/managers/VQSoundManager.h"
 

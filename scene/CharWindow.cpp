@@ -3,7 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionBase.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Scale.h"
 #include "engine/base/Random.h"
 #include "framework/managers/VQCoinManager.h"
 #include "framework/managers/VQColorManager.h"
@@ -34,16 +38,6 @@ Sequence* bump(FiniteTimeAction* last) {
 }
 
 }  // namespace
-
-CharWindow* CharWindow::_instance = nullptr;
-
-CharWindow* CharWindow::getInstance() {
-    return makeSingleton(_instance);
-}
-
-CharWindow::~CharWindow() {
-    if (_instance == this) _instance = nullptr;
-}
 
 int64_t CharWindow::counterStep(int64_t gap) {
     for (const CounterStep& step : kSteps)

@@ -11,13 +11,10 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "people/hero/Hero.h"
+#include "framework/Singleton.h"
 
-class CharWindow : public engine::Layer {
+class CharWindow : public engine::Layer, public Singleton<CharWindow> {
 public:
-    // Created on first use and autoreleased; null when it cannot be built.
-    static CharWindow* getInstance();
-    static CharWindow* _instance;
-    ~CharWindow() override;
     bool init() override;
     // Rolls the counter, follows the level and creeps the bar.
     void update(float dt) override;

@@ -1,6 +1,9 @@
 #include "scene/ExtraMoneyManager.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Move.h"
+#include "engine/actions/Rotate.h"
 #include "engine/app/Director.h"
 #include "engine/base/Random.h"
 #include "framework/managers/VQCoinManager.h"
@@ -25,16 +28,6 @@ const Gift kGifts[] = {
 };
 
 }  // namespace
-
-ExtraMoneyManager* ExtraMoneyManager::_instance = nullptr;
-
-ExtraMoneyManager* ExtraMoneyManager::getInstance() {
-    return makeSingleton(_instance);
-}
-
-ExtraMoneyManager::~ExtraMoneyManager() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool ExtraMoneyManager::init() {
     if (!Layer::init()) return false;
@@ -89,6 +82,6 @@ void ExtraMoneyManager::giveMoney() {
     if (!chequeShown) return;
     checkHide();
     // The dialog only tells of the gift; the coins are paid here at once.
-    if (PopUpBox* popUp = PopUpBox::_instance) popUp->show(giftKind, giftAmount, nullptr);
+    if (PopUpBox* popUp = PopUpBox::existingInstance()) popUp->show(giftKind, giftAmount, nullptr);
     VQCoinManager::getInstance()->addCoins(uint32_t(giftAmount));
 }

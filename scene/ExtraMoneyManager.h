@@ -7,13 +7,10 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "scene/PopUpBox.h"
+#include "framework/Singleton.h"
 
-class ExtraMoneyManager : public engine::Layer {
+class ExtraMoneyManager : public engine::Layer, public Singleton<ExtraMoneyManager> {
 public:
-    // Created on first use and autoreleased; null when it cannot be built.
-    static ExtraMoneyManager* getInstance();
-    static ExtraMoneyManager* _instance;
-    ~ExtraMoneyManager() override;
     bool init() override;
 
     // Draws a gift (every call) and slides the cheque in.

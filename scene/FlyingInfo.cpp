@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Move.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

@@ -2,20 +2,12 @@
 
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
 #include "framework/Singleton.h"
 
 using namespace engine;
-
-FlyingInfoManager* FlyingInfoManager::_instance = nullptr;
-
-FlyingInfoManager* FlyingInfoManager::getInstance() {
-    return makeSingleton(_instance);
-}
-
-FlyingInfoManager::~FlyingInfoManager() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool FlyingInfoManager::init() {
     if (!Layer::init()) return false;

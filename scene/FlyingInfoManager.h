@@ -6,13 +6,10 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "scene/FlyingInfo.h"
+#include "framework/Singleton.h"
 
-class FlyingInfoManager : public engine::Layer {
+class FlyingInfoManager : public engine::Layer, public Singleton<FlyingInfoManager> {
 public:
-    // Created on first use and autoreleased; null when it cannot be built.
-    static FlyingInfoManager* getInstance();
-    static FlyingInfoManager* _instance;
-    ~FlyingInfoManager() override;
     bool init() override;
     void update(float dt) override;
 

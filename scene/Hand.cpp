@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionBase.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
+#include "framework/Singleton.h"
 #include "scene/ScenePictures.h"
 
 namespace {
@@ -15,9 +20,6 @@ constexpr float kLeadIn = 0.05f;
 std::string handFrame(int number) { return ScenePictures::heroName("hand_", "_" + std::to_string(number) + ".png"); }
 
 }  // namespace
-
-Hand* Hand::_instanceLeft = nullptr;
-Hand* Hand::_instanceRight = nullptr;
 
 const Hand::AnimationSpec Hand::_animations[5] = {
     {{4, 5, 6}, 3, 0.015f, HAND_GRAB},        // OPEN_TO_GRAB
@@ -32,17 +34,7 @@ Hand* Hand::getInstanceRight() { return getInstance(false); }
 Hand* Hand::getInstanceLeft() { return getInstance(true); }
 
 Hand* Hand::getInstance(bool left) {
-    Hand*& side = left ? _instanceLeft : _instanceRight;
-    if (side) return side;
-    Hand* hand = new (std::nothrow) Hand();
-    side = hand;
-    if (!hand || !hand->init(left)) {
-        delete hand;
-        side = nullptr;
-        return nullptr;
-    }
-    hand->autorelease();
-    return hand;
+    return makeSingletonWith(left ? _instanceLeft : _instanceRight, [left] { return new (std::nothrow) Hand(left); });
 }
 
 Hand::~Hand() {

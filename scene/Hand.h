@@ -9,18 +9,19 @@
 
 enum HAND_STATE : int { HAND_OPEN = 0, HAND_GRAB = 1, HAND_FINGER = 2 };
 
+// Two singletons of one class, made as every other (framework/Singleton.h).
 class Hand : public engine::Layer {
 public:
-    static Hand* _instanceLeft;
-    static Hand* _instanceRight;
-
     static Hand* getInstanceRight();
     // The mirrored hand.
     static Hand* getInstanceLeft();
     // Made on first use; whoever adds it to the scene owns it.
     static Hand* getInstance(bool left);
+    // The live hand of that side or null, never made here.
+    static Hand* existingInstance(bool left) { return left ? _instanceLeft : _instanceRight; }
     // Clears both sides: the two hands live and die with one game scene.
     ~Hand() override;
+    bool init() override { return init(mirrored); }
     virtual bool init(bool left);
 
     // The last animation that ran to its end.
@@ -43,8 +44,12 @@ private:
     };
     static const AnimationSpec _animations[5];
 
-    using engine::Layer::init;
+    explicit Hand(bool left) : mirrored(left) {}
     void play(Animation animation);
+
+    static inline Hand* _instanceLeft = nullptr;
+    static inline Hand* _instanceRight = nullptr;
+    const bool mirrored;
 
     engine::Sprite* handPicture = nullptr;
     int handState = HAND_OPEN;

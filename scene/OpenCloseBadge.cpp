@@ -1,6 +1,10 @@
 #include "scene/OpenCloseBadge.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Rotate.h"
+#include "engine/actions/Scale.h"
 #include "framework/managers/VQColorManager.h"
 #include "scene/FingerPoints.h"
 #include "scene/ScenePictures.h"

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/actions/Action.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/managers/VQCoinManager.h"
 #include "framework/managers/VQColorManager.h"
@@ -65,16 +64,6 @@ const int kLookCount = int(sizeof(kLooks) / sizeof(kLooks[0]));
 std::string plus(int64_t n) { return "+" + std::to_string(n); }
 
 }  // namespace
-
-PopUpBox* PopUpBox::_instance = nullptr;
-
-PopUpBox* PopUpBox::getInstance() {
-    return makeSingleton(_instance);
-}
-
-PopUpBox::~PopUpBox() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool PopUpBox::init() {
     if (!initBox()) return false;
@@ -149,7 +138,7 @@ void PopUpBox::setCopy(Product* product) {
 
 void PopUpBox::show(POP_UP_BOX_KIND newKind, int amount, Product* product) {
     // While the catalogue is open the ad is the catalogue's.
-    Catalogue* book = Catalogue::_instance;
+    Catalogue* book = Catalogue::existingInstance();
     if (!adShown && !(book && book->isOpened())) {
         if (AdsManager* ads = AdsManager::getInstance()) {
             ads->show();

@@ -8,6 +8,7 @@
 #include "framework/boxes/ModalBox.h"
 #include "framework/buttons/ButtonBase.h"
 #include "products/Product.h"
+#include "framework/Singleton.h"
 
 enum POP_UP_BOX_KIND : int {
     POPUP_NONE = 0,
@@ -33,13 +34,8 @@ enum POP_UP_BOX_KIND : int {
     POPUP_MONEY_LOTTERY = 20,
 };
 
-class PopUpBox : public ModalBox {
+class PopUpBox : public ModalBox, public Singleton<PopUpBox> {
 public:
-    // Created on first use and autoreleased; null when it cannot be built.
-    static PopUpBox* getInstance();
-    // The live dialog or null; for callers that must not build one.
-    static PopUpBox* _instance;
-    ~PopUpBox() override;
     bool init() override;
 
     // amount: the price, the level required (kind 8) or the coins given

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Move.h"
 #include "engine/actions/ReplacingMoveTo.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
@@ -68,7 +71,7 @@ SceneGame::~SceneGame() = default;
 
 bool SceneGame::init() {
     if (!initWithColor(VQColorManager::getColor4B(kBackgroundColor))) return false;
-    EventDispatcher::getInstance().removeAllEventListeners();
+    Director::getInstance().getEventDispatcher().removeAllEventListeners();
     visibleSize = Director::getInstance().getVisibleSize();
     engine::log("%f x %f", visibleSize.width, visibleSize.height);
     handRightRest = Vec2(visibleSize.width + 100.f, 100.f);
@@ -194,7 +197,7 @@ void SceneGame::bindTouches() {
     listener->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
     listener->onTouchCancelled = [this](Touch* touch) { onTouchCancelled(touch); };
-    EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, this);
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void SceneGame::update(float dt) {
@@ -352,7 +355,7 @@ void SceneGame::showCustomerMood() {
 
 // The station's points are used as scene positions as they stand.
 void SceneGame::carryCupToNapkin() {
-    ActivityFroyo* froyo = ActivityFroyo::_instance;
+    ActivityFroyo* froyo = ActivityFroyo::existingInstance();
     if (!froyo || !froyo->needToMoveFroyoToNapkin()) return;
     froyo->setCupAtMachine(false);
     if (hints) hints->stop();

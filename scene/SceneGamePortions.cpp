@@ -1,7 +1,10 @@
 // The one grab / drop / use trio over the thirteen sources of portions, and
 // the yoghurt pour.
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Move.h"
 #include "engine/base/Log.h"
 #include "framework/managers/VQSoundManager.h"
 #include "scene/Hand.h"

@@ -1,7 +1,9 @@
 // Touch began: the dialogs, the scene's buttons, the cheque, then the
 // station on screen in its fixed order.
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
 #include "engine/base/Log.h"
 #include "framework/managers/VQSoundManager.h"
 #include "scene/Catalogue.h"

@@ -54,14 +54,6 @@ const Decoration kDecorations[] = {
 
 }  // namespace
 
-Table* Table::_instance = nullptr;
-
-Table* Table::getInstance() { return makeSingleton(_instance); }
-
-Table::~Table() {
-    if (_instance == this) _instance = nullptr;
-}
-
 bool Table::init() {
     if (!engine::Layer::init()) return false;
     const engine::Director& director = engine::Director::getInstance();

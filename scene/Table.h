@@ -10,12 +10,8 @@
 #include "stations/ActivityContainer.h"
 #include "framework/Singleton.h"
 
-class Table : public engine::Layer {
+class Table : public engine::Layer, public Singleton<Table> {
 public:
-    static Table* _instance;
-    // Made on first use; the game scene adds it and owns it from then on.
-    static Table* getInstance();
-    ~Table() override;
     bool init() override;
 
     // The counter face's size (its height is 203). The layer itself keeps
@@ -28,7 +24,7 @@ public:
     Napkin* getNapkin() const { return napkin; }
 
 private:
-    friend Table* makeSingleton<Table>(Table*&);
+    friend class Singleton<Table>;
     Table() = default;
     void addScrews(float width);
     void addGlare();

@@ -1,13 +1,6 @@
 #include "scene/TrashCan.h"
 
-TrashCan* TrashCan::_instance = nullptr;
 int TrashCan::STATUS = TRASHCAN_HIDDEN;
-
-TrashCan* TrashCan::getInstance() { return makeMachineInstance(_instance); }
-
-TrashCan::~TrashCan() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool TrashCan::init() {
     if (!engine::Layer::init()) return false;

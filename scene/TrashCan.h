@@ -4,7 +4,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "stations/MachineInstance.h"
+#include "framework/Singleton.h"
 
 enum TRASHCAN_STATUS : int {
     TRASHCAN_HIDDEN = 0,
@@ -12,15 +12,11 @@ enum TRASHCAN_STATUS : int {
     TRASHCAN_TAG = 2,
 };
 
-class TrashCan : public engine::Layer {
+class TrashCan : public engine::Layer, public Singleton<TrashCan> {
 public:
-    static TrashCan* _instance;
     // Where the can is, a TRASHCAN_STATUS; written by the game scene's slides.
     static int STATUS;
 
-    // Made on first use; the game scene adds it and owns it from then on.
-    static TrashCan* getInstance();
-    ~TrashCan() override;
     bool init() override;
 
     engine::Sprite* getCanPicture() const { return canPicture; }
@@ -28,7 +24,7 @@ public:
     engine::Sprite* getTagPicture() const { return tagPicture; }
 
 private:
-    friend TrashCan* makeMachineInstance<TrashCan>(TrashCan*&);
+    friend class Singleton<TrashCan>;
     TrashCan() = default;
 
     engine::Sprite* canPicture = nullptr;

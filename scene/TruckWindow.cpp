@@ -2,7 +2,6 @@
 
 #include "engine/actions/ReplacingMoveTo.h"
 #include "scene/ScenePictures.h"
-#include "stations/MachineInstance.h"
 
 namespace {
 
@@ -11,14 +10,6 @@ constexpr float kOpenY = 50.f;
 constexpr float kSignAboveGlass = 42.f;
 
 }  // namespace
-
-TruckWindow* TruckWindow::_instance = nullptr;
-
-TruckWindow* TruckWindow::getInstance() { return makeMachineInstance(_instance); }
-
-TruckWindow::~TruckWindow() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool TruckWindow::init() {
     if (!engine::Layer::init()) return false;

@@ -7,14 +7,10 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "scene/OpenCloseBadge.h"
-#include "stations/MachineInstance.h"
+#include "framework/Singleton.h"
 
-class TruckWindow : public engine::Layer {
+class TruckWindow : public engine::Layer, public Singleton<TruckWindow> {
 public:
-    static TruckWindow* _instance;
-    // Made on first use; the game scene adds it and owns it from then on.
-    static TruckWindow* getInstance();
-    ~TruckWindow() override;
     bool init() override;
 
     // The frame's size.
@@ -33,7 +29,7 @@ public:
     engine::Sprite* getWindowHandle() const { return windowHandle; }
 
 private:
-    friend TruckWindow* makeMachineInstance<TruckWindow>(TruckWindow*&);
+    friend class Singleton<TruckWindow>;
     TruckWindow() = default;
     void slidePane(float y);
 

@@ -3,8 +3,7 @@
 // points, origin at its lower left corner.
 //
 // A station derives from Activity, and:
-//  - gets its singleton with `static T* getInstance() { return makeInstance(_instance); }`
-//    and clears `_instance` in its destructor;
+//  - is a singleton as every other: `class T : public Activity, public Singleton<T>`;
 //  - runs Activity::init() first in its own init, then sets `activityType`
 //    and `locked`; a station sold for coins ends its init with
 //    restoreLock(key) and opens in unlockActivity with saveUnlocked(key),
@@ -29,7 +28,6 @@
 #include "engine/scene/Sprite.h"
 #include "products/Product.h"
 #include "stations/EquipmentRow.h"
-#include "framework/Singleton.h"
 
 enum ACTIVITY_TYPE : int32_t {
     ACTIVITY_NONE = 0,
@@ -96,11 +94,6 @@ public:
     engine::Sprite* getBadgeFlipped() const { return badgeFlipped; }
 
 protected:
-    // The singleton: stored before init runs, so init already sees it;
-    // cleared again when init fails.
-    template <class T>
-    static T* makeInstance(T*& instance);
-
     void showStationBadges(bool shown);
     // A station sold for coins keeps its lock under a saved key, locked until
     // bought; a locked one shows its badges alone.
@@ -141,9 +134,4 @@ bool Activity::addTrays(Piece** pieces, int n, EquipmentRow& row, int z, Make ma
         if (k == 0) row.markFirstUnlocked();
     }
     return true;
-}
-
-template <class T>
-T* Activity::makeInstance(T*& instance) {
-    return makeSingleton(instance);
 }

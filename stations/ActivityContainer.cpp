@@ -1,6 +1,8 @@
 #include "stations/ActivityContainer.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Move.h"
 #include "engine/app/Director.h"
 #include "framework/managers/VQColorManager.h"
 #include "stations/StationDrawing.h"

@@ -20,7 +20,7 @@ namespace {
 
 template <class S>
 S* stationOf(bool make) {
-    return make ? S::getInstance() : S::_instance;
+    return make ? S::getInstance() : S::existingInstance();
 }
 
 // The row R of station S.

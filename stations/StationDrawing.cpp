@@ -1,6 +1,9 @@
 #include "stations/StationDrawing.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionBase.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Scale.h"
 #include "engine/scene/SheetSprite.h"
 #include "framework/managers/VQSoundManager.h"
 

@@ -11,7 +11,7 @@ namespace {
 
 template <class T>
 StationEntry entry(ACTIVITY_TYPE type) {
-    return {type, []() -> Activity* { return T::getInstance(); }, []() -> Activity* { return T::_instance; }};
+    return {type, []() -> Activity* { return T::getInstance(); }, []() -> Activity* { return T::existingInstance(); }};
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include <memory>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Move.h"
 #include "engine/base/Log.h"
 #include "framework/managers/VQCoinManager.h"
 #include "people/customers/CustomerFace.h"
@@ -122,7 +125,8 @@ void TutorialManager::playDrag(const Vec2& from, const Vec2& to) {
 SceneGame* TutorialManager::game() const { return dynamic_cast<SceneGame*>(getParent()); }
 
 Vec2 TutorialManager::customerPoint() const {
-    Customer* customer = CustomerManager::_instance ? CustomerManager::_instance->getFirstCustomerAtWindow() : nullptr;
+    CustomerManager* queue = CustomerManager::existingInstance();
+    Customer* customer = queue ? queue->getFirstCustomerAtWindow() : nullptr;
     engine::Sprite* face = customer && customer->getFace() ? customer->getFace()->getFacePicture() : nullptr;
     if (face) return FingerPoints::onFacePoint(face);
     return Vec2(visibleSize.width / 2.f - 150.f, visibleSize.height / 2.f + 70.f);
@@ -139,7 +143,7 @@ Vec2 TutorialManager::trashPoint() const {
 }
 
 Vec2 TutorialManager::openWindowPoint() const {
-    OpenCloseBadge* sign = TruckWindow::_instance ? TruckWindow::_instance->getOpenCloseBadge() : nullptr;
+    OpenCloseBadge* sign = TruckWindow::existingInstance() ? TruckWindow::existingInstance()->getOpenCloseBadge() : nullptr;
     // Low on the sign, so the fingertip, drawn above the hand's point, is on it too.
     if (sign && sign->getSignLayer() && sign->getRimLeft())
         return FingerPoints::onAnchoredPoint(sign->getSignLayer(), sign->getRimLeft(), Vec2(0.5f, 0.3f));
@@ -177,7 +181,7 @@ Vec2 TutorialManager::standDropPoint(PRODUCT_CATEGORY part) const {
 // dialog. When the coins cannot pay the cheapest thing either leads to and
 // the rescue cheque waits, the cheque is the move to show.
 void TutorialManager::tapPiece(CONTAINER_FAMILY family, Equipment* piece) {
-    ExtraMoneyManager* cheque = ExtraMoneyManager::_instance;
+    ExtraMoneyManager* cheque = ExtraMoneyManager::existingInstance();
     if (cheque && cheque->isShown() && cheque->getChequePicture()) {
         const ContainerFamily& f = containerFamily(family);
         const int cost = piece && piece->isLocked() ? int(f.price(0)) : Catalogue::cheapestOffer(f.category);

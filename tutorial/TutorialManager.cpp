@@ -1,6 +1,5 @@
 #include "tutorial/TutorialManager.h"
 
-
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "people/orders/OrderManager.h"
@@ -20,8 +19,6 @@
 #include "stations/scoops/ActivityScoops.h"
 
 using engine::Vec2;
-
-TutorialManager* TutorialManager::_instance = nullptr;
 
 namespace {
 
@@ -61,11 +58,8 @@ bool sameFlavours(const ProductFroyoYogurt* a, const ProductFroyoYogurt* b) {
 
 TutorialManager::TutorialManager() : self(std::make_shared<TutorialManager*>(this)) {}
 
-TutorialManager* TutorialManager::getInstance() { return makeMachineInstance(_instance); }
-
 TutorialManager::~TutorialManager() {
     *self = nullptr;
-    if (_instance == this) _instance = nullptr;
 }
 
 bool TutorialManager::init() {
@@ -94,12 +88,12 @@ void TutorialManager::reset() {
 }
 
 Activity* TutorialManager::stationOnScreen() {
-    ActivityContainer* carousel = Table::_instance ? Table::_instance->getActivityContainer() : nullptr;
+    ActivityContainer* carousel = Table::existingInstance() ? Table::existingInstance()->getActivityContainer() : nullptr;
     return carousel ? carousel->getCurrentActivity() : nullptr;
 }
 
 bool TutorialManager::windowSignOpen() {
-    OpenCloseBadge* sign = TruckWindow::_instance ? TruckWindow::_instance->getOpenCloseBadge() : nullptr;
+    OpenCloseBadge* sign = TruckWindow::existingInstance() ? TruckWindow::existingInstance()->getOpenCloseBadge() : nullptr;
     return sign && sign->isOpened();
 }
 
@@ -117,8 +111,9 @@ void TutorialManager::run() {
     currentActivity = stationOnScreen();
     if (!currentActivity) return;
     // Behind an open dialog or book no move works: nothing to show.
-    if ((Catalogue::_instance && Catalogue::_instance->isOpened()) || (PopUpBox::_instance && PopUpBox::_instance->isOpened()))
-        return;
+    Catalogue* book = Catalogue::existingInstance();
+    PopUpBox* popUp = PopUpBox::existingInstance();
+    if ((book && book->isOpened()) || (popUp && popUp->isOpened())) return;
     switch (currentActivity->getActivityType()) {
         case ACTIVITY_ICECREAM: runIceCream(); break;
         case ACTIVITY_SCOOPS: runScoops(); break;

@@ -20,15 +20,12 @@
 #include "scene/PlayHints.h"
 #include "scene/SceneGamePlay.h"
 #include "stations/Activity.h"
-#include "stations/MachineInstance.h"
+#include "framework/Singleton.h"
 
 class SceneGame;
 
-class TutorialManager : public PlayHints {
+class TutorialManager : public PlayHints, public Singleton<TutorialManager> {
 public:
-    static TutorialManager* _instance;
-    // Made on first use; null when init fails (the next call tries again).
-    static TutorialManager* getInstance();
     ~TutorialManager() override;
     bool init() override;
     // The idle timer.
@@ -80,7 +77,7 @@ public:
     void animACCOrderedDragFlossToStick();
 
 private:
-    friend TutorialManager* makeMachineInstance<TutorialManager>(TutorialManager*&);
+    friend class Singleton<TutorialManager>;
     TutorialManager();
 
     // The station on the counter's carousel and the sign in the window, as

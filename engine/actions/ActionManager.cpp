@@ -12,11 +12,6 @@ namespace {
 constexpr int kNoEntry = -1;
 }
 
-ActionManager& ActionManager::getInstance() {
-    static ActionManager manager;
-    return manager;
-}
-
 void ActionManager::Entry::push(Action* action) {
     if (size < kInline) inlineSlots[size] = action;
     else moreSlots.push_back(action);

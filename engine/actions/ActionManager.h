@@ -1,5 +1,5 @@
 #pragma once
-// Runs every node's actions once per frame.
+// Runs every node's actions once per frame; the Director holds the one.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +11,6 @@ namespace engine {
 
 class ActionManager {
 public:
-    static ActionManager& getInstance();
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);

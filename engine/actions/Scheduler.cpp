@@ -6,11 +6,6 @@
 
 namespace engine {
 
-Scheduler& Scheduler::getInstance() {
-    static Scheduler scheduler;
-    return scheduler;
-}
-
 void Scheduler::scheduleUpdate(Node* node) {
     if (!node || isScheduled(node)) return;
     _nodes.push_back(node);

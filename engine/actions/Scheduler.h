@@ -1,5 +1,6 @@
 #pragma once
-// Per-node per-frame updates, called in the order nodes asked for them.
+// Per-node per-frame updates, called in the order nodes asked for them; the
+// Director holds the one.
 
 #include <vector>
 
@@ -9,7 +10,6 @@ class Node;
 
 class Scheduler {
 public:
-    static Scheduler& getInstance();
     void scheduleUpdate(Node* node);
     // Safe from inside an update, also for nodes still to be updated.
     void unscheduleUpdate(Node* node);

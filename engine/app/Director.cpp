@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/actions/ActionBase.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/base/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
 
@@ -18,14 +20,61 @@ namespace engine {
 
 namespace {
 enum TouchKind { kBegan, kMoved, kEnded, kCancelled };
-}
+
+// The frame's services, as the node tree below reaches them.
+class FrameServices final : public StageServices {
+public:
+    void addAction(Action* action, Node* target, bool paused) override {
+        Director::getInstance().getActionManager().addAction(action, target, paused);
+    }
+    void removeAction(Action* action, Node* target) override {
+        if (action->getTarget() == target) Director::getInstance().getActionManager().removeAction(action);
+    }
+    void removeAllActionsFromTarget(Node* target) override {
+        Director::getInstance().getActionManager().removeAllActionsFromTarget(target);
+    }
+    void removeMoveActionsFromTarget(Node* target) override {
+        Director::getInstance().getActionManager().removeMoveActionsFromTarget(target);
+    }
+    size_t getNumberOfRunningActionsInTarget(const Node* target) override {
+        return Director::getInstance().getActionManager().getNumberOfRunningActionsInTarget(target);
+    }
+    void pauseTarget(Node* target) override { Director::getInstance().getActionManager().pauseTarget(target); }
+    void resumeTarget(Node* target) override { Director::getInstance().getActionManager().resumeTarget(target); }
+    void scheduleUpdate(Node* target) override { Director::getInstance().getScheduler().scheduleUpdate(target); }
+    void unscheduleUpdate(Node* target) override { Director::getInstance().getScheduler().unscheduleUpdate(target); }
+    void removeEventListenersForTarget(Node* target) override {
+        Director::getInstance().getEventDispatcher().removeEventListenersForTarget(target);
+    }
+    void setPhysicsBody(Node* node, PhysicsBody* body) override { PhysicsWorld::setBodyOf(node, body); }
+    void bodyEntered(Node* node) override { PhysicsWorld::addBodyOf(node); }
+    void bodyLeft(Node* node) override { PhysicsWorld::removeBodyOf(node); }
+    void dropPhysicsBody(Node* node) override { PhysicsWorld::dropBodyOf(node); }
+    PhysicsWorld* makePhysicsWorld(Scene* scene) override { return new (std::nothrow) PhysicsWorld(scene); }
+    void dropPhysicsWorld(PhysicsWorld* world) override { delete world; }
+};
+
+// Installed before main; never destroyed, as nodes may still go at exit.
+const bool kServicesInstalled = [] {
+    Stage::setServices(new FrameServices());
+    return true;
+}();
+
+}  // namespace
 
 Director& Director::getInstance() {
     static Director director;
     return director;
 }
 
-void Director::setOpenGLView(GLView* view) { _view.reset(view); }
+void Director::publishStage() {
+    Stage::setMeasures({getVisibleSize(), getVisibleOrigin(), _contentScaleFactor, _runningScene});
+}
+
+void Director::setOpenGLView(GLView* view) {
+    _view.reset(view);
+    publishStage();
+}
 
 Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : GLView::getDefaultDesignSize(); }
 
@@ -35,6 +84,7 @@ Size Director::getWinSize() const { return getVisibleSize(); }
 
 void Director::setContentScaleFactor(float factor) {
     if (factor > 0.f) _contentScaleFactor = factor;
+    publishStage();
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -45,7 +95,9 @@ void Director::runWithScene(Scene* scene) {
     // Immediate, unlike replaceScene: for the first scene (and tests).
     scene->retain();
     if (Scene* pending = std::exchange(_nextScene, nullptr)) pending->release();
-    endScene(std::exchange(_runningScene, scene));
+    Scene* old = std::exchange(_runningScene, scene);
+    publishStage();
+    endScene(old);
     if (_runningScene == scene && !scene->isRunning()) scene->onEnter();
 }
 
@@ -77,7 +129,9 @@ void Director::endScene(Scene* scene) {
 void Director::switchScene() {
     if (!_nextScene) return;
     Scene* next = std::exchange(_nextScene, nullptr);
-    endScene(std::exchange(_runningScene, next));
+    Scene* old = std::exchange(_runningScene, next);
+    publishStage();
+    endScene(old);
     next->onEnter();
 }
 
@@ -103,7 +157,7 @@ void Director::postToMainThread(std::function<void()> task) {
 void Director::dispatchInput() {
     std::deque<QueuedTouch> touches;
     touches.swap(_touchQueue);
-    EventDispatcher& dispatcher = EventDispatcher::getInstance();
+    EventDispatcher& dispatcher = _dispatcher;
     for (const QueuedTouch& t : touches) {
         switch (t.kind) {
             case kBegan: dispatcher.touchBegan(t.id, t.point); break;
@@ -123,8 +177,8 @@ void Director::dispatchInput() {
 void Director::drawFrame(float dt) {
     if (!_animating) return;
     dispatchInput();
-    ActionManager::getInstance().update(dt);
-    Scheduler::getInstance().update(dt);
+    _actions.update(dt);
+    _scheduler.update(dt);
     if (_runningScene && _runningScene->getPhysicsWorld()) {
         RefPtr<Scene> keep(_runningScene);
         _runningScene->getPhysicsWorld()->step(dt);
@@ -147,10 +201,12 @@ void Director::mainLoopTick(double nowSeconds) {
 
 void Director::reset() {
     if (Scene* next = std::exchange(_nextScene, nullptr)) next->release();
-    endScene(std::exchange(_runningScene, nullptr));
-    ActionManager::getInstance().removeAll();
-    Scheduler::getInstance().removeAll();
-    EventDispatcher::getInstance().removeAllEventListeners();
+    Scene* old = std::exchange(_runningScene, nullptr);
+    publishStage();
+    endScene(old);
+    _actions.removeAll();
+    _scheduler.removeAll();
+    _dispatcher.removeAllEventListeners();
     SpriteFrameCache::getInstance().removeAll();
     BitmapFont::purgeCache();
     TextureCache::getInstance().removeAllTextures();
@@ -168,6 +224,7 @@ void Director::reset() {
     _animationInterval = 1.f / 60.f;
     _displayStats = false;
     _renderer = nullptr;
+    publishStage();
 }
 
 }  // namespace engine

@@ -6,9 +6,12 @@
 #include <mutex>
 #include <string>
 
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Scheduler.h"
 #include "engine/app/GLView.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/input/EventDispatcher.h"
 
 namespace engine {
 
@@ -62,12 +65,23 @@ public:
     void mainLoopTick(double nowSeconds);
     unsigned getTotalFrames() const { return _totalFrames; }
 
+    // The frame's actions, per-node updates and touch listeners live here,
+    // with the frame; nodes reach them through the stage.
+    ActionManager& getActionManager() { return _actions; }
+    Scheduler& getScheduler() { return _scheduler; }
+    EventDispatcher& getEventDispatcher() { return _dispatcher; }
+
     void setRenderer(Renderer* renderer) { _renderer = renderer; }
     Renderer* getRenderer() const { return _renderer; }
 
     // Ends the running scene and drops every engine singleton's content
     // (tests, exit).
     void reset();
+
+    // Writes the visible size, the scale and the running scene where the
+    // node tree reads them (engine/scene/Stage.h); the view calls it when
+    // its sizes change.
+    void publishStage();
 
 private:
     Director() = default;
@@ -77,6 +91,9 @@ private:
     void switchScene();
     void endScene(Scene* scene);
     std::mutex _taskMutex;
+    ActionManager _actions;
+    Scheduler _scheduler;
+    EventDispatcher _dispatcher;
     RefPtr<GLView> _view;
     float _contentScaleFactor = 1.f;
     float _animationInterval = 1.f / 60.f;

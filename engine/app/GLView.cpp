@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/app/Director.h"
+
 namespace engine {
 namespace {
 GLView::ContextAttributes& contextAttributes() {
@@ -31,6 +33,8 @@ void GLView::setDefaultFrameSize(const Size& pixels) {
 
 void GLView::setDefaultDesignSize(const Size& points) {
     if (points.width > 0 && points.height > 0) defaultDesignSize() = points;
+    // The visible size falls back to it while there is no view.
+    Director::getInstance().publishStage();
 }
 
 const Size& GLView::getDefaultDesignSize() { return defaultDesignSize(); }
@@ -49,6 +53,12 @@ void GLView::setDesignResolutionSize(float width, float height, Policy policy) {
     if (width <= 0.f || height <= 0.f) return;
     _designSize = Size(width, height);
     _policy = policy;
+    Director::getInstance().publishStage();
+}
+
+void GLView::setFrameSize(const Size& pixels) {
+    _frameSize = pixels;
+    Director::getInstance().publishStage();
 }
 
 Size GLView::getVisibleSize() const {

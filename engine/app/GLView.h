@@ -24,7 +24,7 @@ public:
     static GLView* createWithFrameSize(const std::string& title, const Size& frameSizeInPixels);
 
     const std::string& getTitle() const { return _title; }
-    void setFrameSize(const Size& pixels) { _frameSize = pixels; }
+    void setFrameSize(const Size& pixels);
     const Size& getFrameSize() const { return _frameSize; }
     // FIXED_HEIGHT: visible height = design height, width from the aspect.
     void setDesignResolutionSize(float width, float height, Policy policy);

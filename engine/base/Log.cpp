@@ -1,17 +1,19 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
 
 namespace engine {
 namespace {
-bool gVerbose = false;
-bool gSilent = false;
-bool gCapturing = false;
+// Worker threads (HTTP, the store's writer, the image worker) log too: the
+// flags are atomic and the captured lines are read and written under gMutex.
+std::atomic<bool> gVerbose = false;
+std::atomic<bool> gSilent = false;
+std::atomic<bool> gCapturing = false;
 std::vector<std::string> gLines;
-// Worker threads (HTTP) may log too.
 std::mutex gMutex;
 
 const char* levelName(LogLevel level) {
@@ -65,7 +67,10 @@ void Log::setSilent(bool silent) { gSilent = silent; }
 bool Log::isSilent() { return gSilent; }
 void Log::startCapture() { gCapturing = true; }
 void Log::stopCapture() { gCapturing = false; }
-const std::vector<std::string>& Log::capturedLines() { return gLines; }
+std::vector<std::string> Log::capturedLines() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    return gLines;
+}
 bool Log::captured(const std::string& line) {
     std::lock_guard<std::mutex> lock(gMutex);
     return std::find(gLines.begin(), gLines.end(), line) != gLines.end();

@@ -23,10 +23,11 @@ public:
     static void setSilent(bool silent);
     static bool isSilent();
 
-    // While capturing, every line is also kept (without its newline).
+    // While capturing, every line is also kept (without its newline). Safe
+    // from any thread; the lines come back as a copy.
     static void startCapture();
     static void stopCapture();
-    static const std::vector<std::string>& capturedLines();
+    static std::vector<std::string> capturedLines();
     static bool captured(const std::string& line);
     static void clearCaptured();
 };

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 class Ref {
@@ -108,7 +110,12 @@ public:
         for (auto it = _items.begin(); it != _items.end(); ++it)
             if (*it == p) { _items.erase(it); p->release(); return; }
     }
+    // An index past the end is logged and ignored.
     void erase(size_t index) {
+        if (index >= _items.size()) {
+            logError("RefVector::erase: index %zu past the end (%zu items)", index, _items.size());
+            return;
+        }
         T* p = _items[index];
         _items.erase(_items.begin() + static_cast<long>(index));
         p->release();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/app/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
@@ -19,11 +19,6 @@ void collectDrawOrder(Node* node, std::vector<Node*>& out) {
 }
 
 }  // namespace
-
-EventDispatcher& EventDispatcher::getInstance() {
-    static EventDispatcher dispatcher;
-    return dispatcher;
-}
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(TouchListener* listener, Node* node) {
     if (!listener || !node || std::find(_listeners.begin(), _listeners.end(), listener) != _listeners.end()) return;
@@ -95,7 +90,7 @@ std::vector<TouchListener*> EventDispatcher::orderedListeners() const {
 
     std::vector<TouchListener*> out = before;
     if (!graph.empty()) {
-        Scene* scene = Director::getInstance().getRunningScene();
+        Scene* scene = Stage::measures().runningScene;
         std::vector<Node*> drawOrder;
         if (scene) collectDrawOrder(scene, drawOrder);
         // Front-most (drawn last) first; a node's listeners in the order added.
@@ -117,7 +112,6 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
     _touches.push_back(touch);
     std::vector<RefPtr<TouchListener>> listeners;
     for (TouchListener* l : orderedListeners()) listeners.emplace_back(l);
-    ++_dispatching;
     for (auto& listener : listeners) {
         TouchListener* l = listener.get();
         if (l->_removed || !l->_enabled || !l->onTouchBegan) continue;
@@ -128,7 +122,6 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
         l->_claimed.push_back(id);
         if (l->_swallow) break;
     }
-    --_dispatching;
 }
 
 void EventDispatcher::touchMoved(int id, const Vec2& location) {

@@ -1,5 +1,6 @@
 #pragma once
-// Hands touches to the listeners, front-most node first.
+// Hands touches to the listeners, front-most node first; the Director holds
+// the one (Director::getInstance().getEventDispatcher()).
 
 #include <functional>
 #include <vector>
@@ -14,7 +15,6 @@ class Node;
 
 class EventDispatcher {
 public:
-    static EventDispatcher& getInstance();
     // Front-most node first: the listener of the node drawn last is asked
     // first. Only listeners whose node is in the running scene are asked.
     void addEventListenerWithSceneGraphPriority(TouchListener* listener, Node* node);
@@ -40,7 +40,6 @@ private:
     std::vector<TouchListener*> _listeners;
     std::vector<RefPtr<Touch>> _touches;
     unsigned _nextOrder = 0;
-    int _dispatching = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -366,6 +367,51 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::setGravity(const Vec2& gravity) { _gravity = gravity; }
+
+namespace {
+PhysicsWorld* sceneWorld(const Node* node) {
+    Scene* scene = node->getScene();
+    return scene ? scene->getPhysicsWorld() : nullptr;
+}
+}  // namespace
+
+void PhysicsWorld::setBodyOf(Node* node, PhysicsBody* body) {
+    if (body == node->_physicsBody) return;
+    if (body && body->_node) {
+        log("Node: refused a physics body that belongs to another node");
+        return;
+    }
+    PhysicsWorld* world = node->isRunning() ? sceneWorld(node) : nullptr;
+    if (PhysicsBody* old = node->_physicsBody) {
+        if (world) world->removeBody(old);
+        old->_node = nullptr;
+        old->release();
+        node->_physicsBody = nullptr;
+    }
+    if (body) {
+        body->retain();
+        body->_node = node;
+        node->_physicsBody = body;
+        if (world) world->addBody(body);
+    }
+}
+
+void PhysicsWorld::addBodyOf(Node* node) {
+    if (node->_physicsBody)
+        if (PhysicsWorld* world = sceneWorld(node)) world->addBody(node->_physicsBody);
+}
+
+void PhysicsWorld::removeBodyOf(Node* node) {
+    if (node->_physicsBody)
+        if (PhysicsWorld* world = sceneWorld(node)) world->removeBody(node->_physicsBody);
+}
+
+void PhysicsWorld::dropBodyOf(Node* node) {
+    if (PhysicsBody* body = std::exchange(node->_physicsBody, nullptr)) {
+        body->_node = nullptr;
+        body->release();
+    }
+}
 
 void PhysicsWorld::addBody(PhysicsBody* body) {
     if (!body || !_impl) return;

@@ -90,6 +90,16 @@ public:
     void removeBody(PhysicsBody* body);
     size_t getBodyCount() const { return _bodies.size(); }
 
+    // A node's body, for the node tree (it reaches them through its stage):
+    // a body of another node is refused with a log line; the old body leaves
+    // the world and is let go.
+    static void setBodyOf(Node* node, PhysicsBody* body);
+    // Into and out of the world of the node's scene, if it has one.
+    static void addBodyOf(Node* node);
+    static void removeBodyOf(Node* node);
+    // The node is going: its body is let go.
+    static void dropBodyOf(Node* node);
+
     // Steps the simulation and writes node positions from bodies.
     void step(float dt);
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/store/FileSystem.h"
 
@@ -114,7 +114,7 @@ BitmapFont* BitmapFont::createWithString(const std::string& text, const std::str
 }
 
 bool BitmapFont::parse(const std::string& text, std::vector<std::string>& pageFiles, int& pages) {
-    const float factor = Director::getInstance().getContentScaleFactor();
+    const float factor = Stage::measures().contentScaleFactor;
     std::istringstream lines(text);
     bool common = false;
     for (std::string raw; std::getline(lines, raw);) {

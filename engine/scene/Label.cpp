@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/Stage.h"
 #include "engine/store/FileSystem.h"
 
 namespace engine {
@@ -48,7 +48,7 @@ void Label::layout() {
         setContentSize(Size::ZERO);
         return;
     }
-    const float factor = Director::getInstance().getContentScaleFactor();
+    const float factor = Stage::measures().contentScaleFactor;
     // Pass one: glyphs per line at pen positions from x = 0; line widths.
     std::vector<std::vector<PlacedGlyph>> lines(1);
     std::vector<float> widths(1, 0.f);

@@ -1,13 +1,13 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/app/Director.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
 Layer::Layer() {
     _ignoreAnchorPointForPosition = true;
     _anchorPoint = Vec2::ANCHOR_MIDDLE;
-    _contentSize = Director::getInstance().getVisibleSize();
+    _contentSize = Stage::measures().visibleSize;
 }
 
 Layer* Layer::create() { return createWithInit<Layer>(); }

@@ -1,7 +1,7 @@
 #include "engine/scene/LayerColor.h"
 
-#include "engine/app/Director.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
 bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
 
 bool LayerColor::initWithColor(const Color4B& color) {
-    Size visible = Director::getInstance().getVisibleSize();
+    Size visible = Stage::measures().visibleSize;
     return initWithColor(color, visible.width, visible.height);
 }
 

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/ActionManager.h"
-#include "engine/actions/Scheduler.h"
 #include "engine/base/Log.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
@@ -28,23 +25,16 @@ void forEachKept(std::vector<Node*> children, Visit visit) {
 // The anchor point in the node's own points.
 Vec2 pivotOf(const Vec2& anchor, const Size& size) { return Vec2(anchor.x * size.width, anchor.y * size.height); }
 
-PhysicsWorld* sceneWorld(const Node* node) {
-    Scene* scene = node->getScene();
-    return scene ? scene->getPhysicsWorld() : nullptr;
-}
-
 }  // namespace
 
 Node::Node() = default;
 
 Node::~Node() {
-    ActionManager::getInstance().removeAllActionsFromTarget(this);
-    Scheduler::getInstance().unscheduleUpdate(this);
-    EventDispatcher::getInstance().removeEventListenersForTarget(this);
-    if (_physicsBody) {
-        _physicsBody->_node = nullptr;
-        _physicsBody->release();
-    }
+    StageServices& services = Stage::services();
+    services.removeAllActionsFromTarget(this);
+    services.unscheduleUpdate(this);
+    services.removeEventListenersForTarget(this);
+    if (_physicsBody) services.dropPhysicsBody(this);
     for (Node* child : _children) {
         child->_parent = nullptr;
         child->release();
@@ -256,10 +246,9 @@ Scene* Node::getScene() const {
 
 void Node::onEnter() {
     _running = true;
-    if (_physicsBody)
-        if (PhysicsWorld* world = sceneWorld(this)) world->addBody(_physicsBody);
+    if (_physicsBody) Stage::services().bodyEntered(this);
     // Pending actions start now; a leading call may change the tree.
-    ActionManager::getInstance().resumeTarget(this);
+    Stage::services().resumeTarget(this);
     forEachKept(getChildren(), [&](Node* child) {
         if (child->_parent == this && _running && !child->_running) child->onEnter();
     });
@@ -267,9 +256,8 @@ void Node::onEnter() {
 
 void Node::onExit() {
     _running = false;
-    ActionManager::getInstance().pauseTarget(this);
-    if (_physicsBody)
-        if (PhysicsWorld* world = sceneWorld(this)) world->removeBody(_physicsBody);
+    Stage::services().pauseTarget(this);
+    if (_physicsBody) Stage::services().bodyLeft(this);
     forEachKept(getChildren(), [](Node* child) {
         if (child->_running) child->onExit();
     });
@@ -288,55 +276,38 @@ Action* Node::runAction(Action* action) {
         log("Node: refused to run a null action");
         return nullptr;
     }
-    ActionManager::getInstance().addAction(action, this, !_running);
+    Stage::services().addAction(action, this, !_running);
     return action;
 }
 
-void Node::stopAllActions() { ActionManager::getInstance().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() { Stage::services().removeAllActionsFromTarget(this); }
 
 void Node::stopAction(Action* action) {
-    if (action && action->getTarget() == this) ActionManager::getInstance().removeAction(action);
+    if (action) Stage::services().removeAction(action, this);
 }
 
-void Node::stopMoveActions() { ActionManager::getInstance().removeMoveActionsFromTarget(this); }
+void Node::stopMoveActions() { Stage::services().removeMoveActionsFromTarget(this); }
 
 size_t Node::getNumberOfRunningActions() const {
-    return ActionManager::getInstance().getNumberOfRunningActionsInTarget(this);
+    return Stage::services().getNumberOfRunningActionsInTarget(this);
 }
 
 // --- per-frame update ------------------------------------------------------
 
 void Node::scheduleUpdate() {
     _updateScheduled = true;
-    Scheduler::getInstance().scheduleUpdate(this);
+    Stage::services().scheduleUpdate(this);
 }
 
 void Node::unscheduleUpdate() {
     _updateScheduled = false;
-    Scheduler::getInstance().unscheduleUpdate(this);
+    Stage::services().unscheduleUpdate(this);
 }
 
 // --- physics ---------------------------------------------------------------
 
 void Node::setPhysicsBody(PhysicsBody* body) {
-    if (body == _physicsBody) return;
-    if (body && body->_node) {
-        log("Node: refused a physics body that belongs to another node");
-        return;
-    }
-    PhysicsWorld* world = _running ? sceneWorld(this) : nullptr;
-    if (_physicsBody) {
-        if (world) world->removeBody(_physicsBody);
-        _physicsBody->_node = nullptr;
-        _physicsBody->release();
-        _physicsBody = nullptr;
-    }
-    if (body) {
-        body->retain();
-        body->_node = this;
-        _physicsBody = body;
-        if (world) world->addBody(body);
-    }
+    if (body != _physicsBody) Stage::services().setPhysicsBody(this, body);
 }
 
 // --- drawing ---------------------------------------------------------------

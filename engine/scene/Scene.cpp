@@ -1,20 +1,21 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/app/Director.h"
-#include "engine/physics/Physics.h"
+#include <utility>
+
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
 Scene::Scene() {
     _ignoreAnchorPointForPosition = true;
     _anchorPoint = Vec2::ANCHOR_MIDDLE;
-    _contentSize = Director::getInstance().getVisibleSize();
+    _contentSize = Stage::measures().visibleSize;
 }
 
 Scene::~Scene() {
     // Children leave before the world they may have bodies in.
     removeAllChildrenWithCleanup(true);
-    _physicsWorld.reset();
+    if (_physicsWorld) Stage::services().dropPhysicsWorld(std::exchange(_physicsWorld, nullptr));
 }
 
 Scene* Scene::create() { return createWithInit<Scene>(); }
@@ -25,7 +26,7 @@ bool Scene::init() { return Node::init(); }
 
 bool Scene::initWithPhysics() {
     if (!init()) return false;
-    _physicsWorld.reset(new (std::nothrow) PhysicsWorld(this));
+    _physicsWorld = Stage::services().makePhysicsWorld(this);
     return _physicsWorld != nullptr;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 // The root of a running tree, optionally with a physics world.
 
-#include <memory>
-
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -20,10 +18,11 @@ public:
     bool initWithPhysics();
 
     // Null for a scene without physics.
-    PhysicsWorld* getPhysicsWorld() const { return _physicsWorld.get(); }
+    PhysicsWorld* getPhysicsWorld() const { return _physicsWorld; }
 
 private:
-    std::unique_ptr<PhysicsWorld> _physicsWorld;
+    // Made and dropped through the stage: physics sits above the tree.
+    PhysicsWorld* _physicsWorld = nullptr;
 };
 
 }  // namespace engine

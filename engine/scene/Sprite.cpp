@@ -1,7 +1,7 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/TextureCache.h"
 
 #include <utility>
@@ -108,7 +108,7 @@ void Sprite::setTextureRect(const Rect& rect) { setRectAndSize(rect, Vec2::ZERO,
 TexCoords Sprite::getTexCoords() const {
     TexCoords area;
     if (!_texture) return area;
-    const float factor = Director::getInstance().getContentScaleFactor();
+    const float factor = Stage::measures().contentScaleFactor;
     const int pixelsWide = _texture->getPixelsWide(), pixelsHigh = _texture->getPixelsHigh();
     if (_coordsKey.texture == _texture.get() && _coordsKey.factor == factor && _coordsKey.pixelsWide == pixelsWide &&
         _coordsKey.pixelsHigh == pixelsHigh)

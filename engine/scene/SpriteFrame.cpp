@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/store/FileSystem.h"
 
@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-float contentScale() { return Director::getInstance().getContentScaleFactor(); }
+float contentScale() { return Stage::measures().contentScaleFactor; }
 
 // Bounds of a sheet's numbers in pixels, so that none is NaN, infinite or
 // beyond what a cast can hold.

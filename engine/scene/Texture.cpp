@@ -1,7 +1,7 @@
 #include "engine/scene/Texture.h"
 
-#include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
@@ -36,7 +36,7 @@ void Texture2D::releasePixels() const {
 }
 
 Size Texture2D::getContentSize() const {
-    float factor = Director::getInstance().getContentScaleFactor();
+    float factor = Stage::measures().contentScaleFactor;
     return getContentSizeInPixels() / factor;
 }
 

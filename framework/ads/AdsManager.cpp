@@ -1,6 +1,9 @@
 #include "framework/ads/AdsManager.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Fade.h"
+#include "engine/actions/Instant.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "framework/ads/AdService.h"
@@ -12,16 +15,7 @@ const float kFadeSeconds = 0.2f;
 const float kWaitSeconds = 2.0f;
 }  // namespace
 
-AdsManager* AdsManager::_instance = nullptr;
 bool AdsManager::_adInter = false;
-
-AdsManager* AdsManager::getInstance() {
-    return makeSingleton(_instance);
-}
-
-AdsManager::~AdsManager() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool AdsManager::init() {
     engine::Size visible = engine::Director::getInstance().getVisibleSize();

@@ -6,13 +6,10 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
+#include "framework/Singleton.h"
 
-class AdsManager : public engine::LayerColor {
+class AdsManager : public engine::LayerColor, public Singleton<AdsManager> {
 public:
-    // Created on first use and autoreleased; null when it cannot be built.
-    static AdsManager* getInstance();
-    ~AdsManager() override;
-
     bool init() override;
     void show();
     // Hides the banner and flips the turn; pairs with every show.
@@ -26,7 +23,6 @@ public:
     static bool _adInter;
 
 private:
-    static AdsManager* _instance;
     void startInterstitial();
 
     engine::Label* pleaseWaitLabel = nullptr;

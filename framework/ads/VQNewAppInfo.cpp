@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Scale.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "framework/ads/VQAdsHome.h"

@@ -11,16 +11,6 @@ const char* const CookieEUBox::kNotice =
     "from your device with our social media,\n"
     " advertising and analytics partners.";
 
-CookieEUBox* CookieEUBox::_instance = nullptr;
-
-CookieEUBox* CookieEUBox::getInstance() {
-    return makeSingleton(_instance);
-}
-
-CookieEUBox::~CookieEUBox() {
-    if (_instance == this) _instance = nullptr;
-}
-
 bool CookieEUBox::init() {
     if (!initBox()) return false;
     const Vec2 centre = panel->getPosition();

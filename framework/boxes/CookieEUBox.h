@@ -5,11 +5,10 @@
 #include "engine/scene/Label.h"
 #include "framework/buttons/ButtonBase.h"
 #include "framework/boxes/ModalBox.h"
+#include "framework/Singleton.h"
 
-class CookieEUBox : public ModalBox {
+class CookieEUBox : public ModalBox, public Singleton<CookieEUBox> {
 public:
-    static CookieEUBox* getInstance();
-    ~CookieEUBox() override;
     bool init() override;
 
     ButtonBase* getOkButton() const { return okButton; }
@@ -19,8 +18,6 @@ public:
     static const char* const kNotice;
 
 private:
-    static CookieEUBox* _instance;
-
     engine::Label* titleLabel = nullptr;
     engine::Label* bodyLabel = nullptr;
     ButtonBase* okButton = nullptr;

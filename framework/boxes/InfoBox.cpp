@@ -17,16 +17,6 @@ const char* const InfoBox::kCredits =
     "Music under Creative Commons Attribution 3.0\n"
     "Thank you for playing!";
 
-InfoBox* InfoBox::_instance = nullptr;
-
-InfoBox* InfoBox::getInstance() {
-    return makeSingleton(_instance);
-}
-
-InfoBox::~InfoBox() {
-    if (_instance == this) _instance = nullptr;
-}
-
 bool InfoBox::init() {
     if (!initBox()) return false;
     const Vec2 centre = panel->getPosition();

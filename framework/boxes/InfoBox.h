@@ -6,11 +6,10 @@
 #include "engine/scene/Sprite.h"
 #include "framework/buttons/ButtonBase.h"
 #include "framework/boxes/ModalBox.h"
+#include "framework/Singleton.h"
 
-class InfoBox : public ModalBox {
+class InfoBox : public ModalBox, public Singleton<InfoBox> {
 public:
-    static InfoBox* getInstance();
-    ~InfoBox() override;
     bool init() override;
 
     ButtonBase* getOkButton() const { return okButton; }
@@ -20,8 +19,6 @@ public:
     static const char* const kCredits;
 
 private:
-    static InfoBox* _instance;
-
     engine::Sprite* headerPicture = nullptr;
     engine::Label* creditsLabel = nullptr;
     engine::Label* poweredByLabel = nullptr;

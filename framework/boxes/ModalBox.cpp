@@ -1,6 +1,11 @@
 #include "framework/boxes/ModalBox.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/Fade.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Scale.h"
 #include "engine/app/Director.h"
 
 using namespace engine;

@@ -19,16 +19,6 @@ const int kRowGap = 15;
 
 }  // namespace
 
-VQParentGate* VQParentGate::_instance = nullptr;
-
-VQParentGate* VQParentGate::getInstance() {
-    return makeSingleton(_instance);
-}
-
-VQParentGate::~VQParentGate() {
-    if (_instance == this) _instance = nullptr;
-}
-
 bool VQParentGate::init() {
     if (!initBox()) return false;
     const Vec2 centre = panel->getPosition();

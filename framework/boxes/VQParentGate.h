@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "framework/buttons/ButtonBase.h"
 #include "framework/boxes/ModalBox.h"
+#include "framework/Singleton.h"
 
 enum VQPG_ALLOW : int {
     VQPG_ALLOW_HOUSE_AD = 1,
@@ -16,10 +17,8 @@ enum VQPG_ALLOW : int {
     VQPG_ALLOW_HD = 4,
 };
 
-class VQParentGate : public ModalBox {
+class VQParentGate : public ModalBox, public Singleton<VQParentGate> {
 public:
-    static VQParentGate* getInstance();
-    ~VQParentGate() override;
     bool init() override;
 
     // Stores the target, asks a new question and opens the gate.
@@ -46,8 +45,6 @@ public:
 
 private:
     bool addAnswerButtons();
-
-    static VQParentGate* _instance;
 
     engine::Sprite* lockBadge = nullptr;
     engine::Label* questionLabel = nullptr;

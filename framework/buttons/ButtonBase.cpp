@@ -2,7 +2,10 @@
 
 #include <optional>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionBase.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Move.h"
 #include "framework/managers/VQColorManager.h"
 #include "framework/managers/VQSoundManager.h"
 

@@ -1,6 +1,10 @@
 #include "framework/buttons/ButtonPlay.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionBase.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Move.h"
+#include "engine/actions/Scale.h"
 #include "engine/base/Random.h"
 #include "framework/managers/VQSoundManager.h"
 

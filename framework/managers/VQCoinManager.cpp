@@ -13,17 +13,7 @@ namespace {
 const char* const kCoinsKey = "VQCoinManager_Coins";
 }
 
-VQCoinManager* VQCoinManager::_instance = nullptr;
-
-VQCoinManager* VQCoinManager::getInstance() {
-    return makeSingleton(_instance);
-}
-
 VQCoinManager::VQCoinManager() { coins = StoredCount::load(kCoinsKey); }
-
-VQCoinManager::~VQCoinManager() {
-    if (_instance == this) _instance = nullptr;
-}
 
 void VQCoinManager::spendCoins(uint32_t price) {
     if (!coinsEnoughtToBuy(price)) return;

@@ -5,15 +5,8 @@
 
 #include "framework/Singleton.h"
 
-class VQCoinManager {
+class VQCoinManager : public Singleton<VQCoinManager> {
 public:
-    // Created on the first call and kept for the life of the process.
-    static VQCoinManager* getInstance();
-    // Null until the first getInstance; deleting the instance clears it, so
-    // the next call starts afresh (tests).
-    static VQCoinManager* _instance;
-    ~VQCoinManager();
-
     uint32_t getCoinsAvailable() const { return coins; }
     bool coinsEnoughtToBuy(uint32_t price) const { return coins >= price; }
     // Does nothing when the balance does not cover the price.
@@ -23,7 +16,7 @@ public:
     void saveCoins();
 
 private:
-    friend VQCoinManager* makeSingleton<VQCoinManager>(VQCoinManager*&);
+    friend class Singleton<VQCoinManager>;
     VQCoinManager();
 
     uint32_t coins = 0;

@@ -8,12 +8,6 @@
 #include "engine/store/FileSystem.h"
 #include "framework/Singleton.h"
 
-VQLanguageManager* VQLanguageManager::_instance = nullptr;
-
-VQLanguageManager* VQLanguageManager::getInstance() {
-    return makeSingleton(_instance);
-}
-
 VQLanguageManager::VQLanguageManager() {
     const char* file = "en.json";
     switch (engine::getCurrentLanguage()) {
@@ -36,10 +30,6 @@ VQLanguageManager::VQLanguageManager() {
     std::string text = files.getStringFromFile(file);
     document.Parse<rapidjson::kParseValidateEncodingFlag>(text.c_str(), text.size());
     if (document.HasParseError() || !document.IsObject()) engine::log("Language file parsing errors");
-}
-
-VQLanguageManager::~VQLanguageManager() {
-    if (_instance == this) _instance = nullptr;
 }
 
 std::string VQLanguageManager::getStringForKey(const std::string& key) {

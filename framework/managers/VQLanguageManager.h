@@ -1,5 +1,6 @@
 #pragma once
-// On-screen sentences looked up by key in the device language's file.
+// On-screen sentences looked up by key in the device language's file;
+// the language found when the instance is made holds for the whole run.
 
 #include <cstddef>
 #include <cstdio>
@@ -11,16 +12,8 @@
 
 #include "framework/Singleton.h"
 
-class VQLanguageManager {
+class VQLanguageManager : public Singleton<VQLanguageManager> {
 public:
-    // Created on the first call and kept for the life of the process; the
-    // language chosen then holds for the whole run.
-    static VQLanguageManager* getInstance();
-    // Null until the first getInstance; deleting the instance clears it, so
-    // the next call starts afresh (tests).
-    static VQLanguageManager* _instance;
-    ~VQLanguageManager();
-
     // The key's text; "" with a log line when the file, the key or a string
     // value is missing.
     static std::string getStringForKey(const std::string& key);
@@ -38,7 +31,7 @@ public:
     static constexpr size_t kMaxFormattedBytes = 64 * 1024;
 
 private:
-    friend VQLanguageManager* makeSingleton<VQLanguageManager>(VQLanguageManager*&);
+    friend class Singleton<VQLanguageManager>;
     VQLanguageManager();
 
     template <class T>

@@ -10,17 +10,7 @@ namespace {
 const char* const kPointsKey = "VQLevelManager_Points";
 }
 
-VQLevelManager* VQLevelManager::_instance = nullptr;
-
-VQLevelManager* VQLevelManager::getInstance() {
-    return makeSingleton(_instance);
-}
-
 VQLevelManager::VQLevelManager() { points = int32_t(StoredCount::load(kPointsKey)); }
-
-VQLevelManager::~VQLevelManager() {
-    if (_instance == this) _instance = nullptr;
-}
 
 // Level L begins at step x L x (L - 1) / 2 and is L x step wide.
 void VQLevelManager::compute(int32_t& levelOut, int32_t& earnedOut) const {

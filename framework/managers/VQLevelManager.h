@@ -5,15 +5,8 @@
 
 #include "framework/Singleton.h"
 
-class VQLevelManager {
+class VQLevelManager : public Singleton<VQLevelManager> {
 public:
-    // Created on the first call and kept for the life of the process.
-    static VQLevelManager* getInstance();
-    // Null until the first getInstance; deleting the instance clears it, so
-    // the next call starts afresh (tests).
-    static VQLevelManager* _instance;
-    ~VQLevelManager();
-
     // Every level query recomputes the level from the points first.
     int32_t getLevelNumber();
     void setLevelNumber();
@@ -29,7 +22,7 @@ public:
     int32_t getPoints() const { return points; }
 
 private:
-    friend VQLevelManager* makeSingleton<VQLevelManager>(VQLevelManager*&);
+    friend class Singleton<VQLevelManager>;
     VQLevelManager();
     // Level and points earned inside it, for the current points.
     void compute(int32_t& levelOut, int32_t& earnedOut) const;

@@ -48,12 +48,6 @@ std::string variantFile(const EffectFile& effect, int k) {
 
 }  // namespace
 
-VQSoundManager* VQSoundManager::_instance = nullptr;
-
-VQSoundManager* VQSoundManager::getInstance() {
-    return makeSingleton(_instance);
-}
-
 VQSoundManager::VQSoundManager() : audio(engine::AudioEngine::getInstance()) {
     engine::Settings& settings = engine::Settings::getInstance();
     musicOff = settings.getBoolForKey(kMusicOffKey, false);
@@ -65,7 +59,6 @@ VQSoundManager::VQSoundManager() : audio(engine::AudioEngine::getInstance()) {
 
 VQSoundManager::~VQSoundManager() {
     saveDefaults();
-    if (_instance == this) _instance = nullptr;
 }
 
 std::string VQSoundManager::fileForSoundFX(VQSOUNDFX id) {

@@ -35,13 +35,8 @@ enum : int {
 using VQMUSIC = int;
 enum : int { MUSIC_START = 0, MUSIC_GAMEPLAY = 1 };
 
-class VQSoundManager {
+class VQSoundManager : public Singleton<VQSoundManager> {
 public:
-    // Created on the first call and kept for the life of the process.
-    static VQSoundManager* getInstance();
-    // Null until the first getInstance; deleting the instance clears it, so
-    // the next call starts afresh (tests).
-    static VQSoundManager* _instance;
     ~VQSoundManager();
 
     void playSoundFX(VQSOUNDFX id);
@@ -57,7 +52,7 @@ public:
     void preloadFiles();
 
 private:
-    friend VQSoundManager* makeSingleton<VQSoundManager>(VQSoundManager*&);
+    friend class Singleton<VQSoundManager>;
     VQSoundManager();
     // "" outside the table; the random variants are drawn here.
     static std::string fileForSoundFX(VQSOUNDFX id);

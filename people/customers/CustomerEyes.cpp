@@ -1,6 +1,9 @@
 #include "people/customers/CustomerEyes.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Move.h"
 #include "engine/base/Random.h"
 #include "people/customers/CustomerPictures.h"
 

@@ -7,7 +7,6 @@
 #include "people/orders/OrderManager.h"
 #include "framework/Singleton.h"
 
-CustomerManager* CustomerManager::_instance = nullptr;
 bool CustomerManager::_IS_OPENED = false;
 short CustomerManager::_CUSTOMERS_AT_WINDOW_NOW = 0;
 float CustomerManager::bobPhase = 0.f;
@@ -22,14 +21,6 @@ const float kLeaveStep = 4.f;
 const float kGoneBeyondX = -400.f;
 const float kBobSpeed = 7.f;
 }  // namespace
-
-CustomerManager* CustomerManager::getInstance() {
-    return makeSingleton(_instance);
-}
-
-CustomerManager::~CustomerManager() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool CustomerManager::init() {
     if (!engine::Layer::init()) return false;

@@ -6,16 +6,14 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "people/customers/Customer.h"
+#include "framework/Singleton.h"
 
-class CustomerManager : public engine::Layer {
+class CustomerManager : public engine::Layer, public Singleton<CustomerManager> {
 public:
-    static CustomerManager* _instance;
     // Set by the truck sign; kept across game scenes.
     static bool _IS_OPENED;
     static short _CUSTOMERS_AT_WINDOW_NOW;
 
-    static CustomerManager* getInstance();
-    ~CustomerManager() override;
     bool init() override;
 
     void loadCustomers(short count);

@@ -1,6 +1,12 @@
 #include "people/hero/Hero.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionBase.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Move.h"
+#include "engine/actions/Rotate.h"
 #include "engine/base/Random.h"
 #include "framework/managers/VQColorManager.h"
 #include "people/hero/idle/HeroIdleFXLayer.h"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Rotate.h"
 #include "engine/base/Random.h"
 #include "people/hero/HeroPictures.h"
 

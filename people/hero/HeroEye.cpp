@@ -1,6 +1,10 @@
 #include "people/hero/HeroEye.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Move.h"
 #include "people/hero/HeroPictures.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "people/hero/HeroHair.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Rotate.h"
 #include "people/hero/HeroPictures.h"
 
 namespace {

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
 #include "engine/base/Random.h"
 #include "people/hero/HeroPictures.h"
 

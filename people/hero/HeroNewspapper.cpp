@@ -1,6 +1,8 @@
 #include "people/hero/HeroNewspapper.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
 #include "people/hero/HeroPictures.h"
 
 HeroNewspapper* HeroNewspapper::create() { return engine::createWithInit<HeroNewspapper>(); }

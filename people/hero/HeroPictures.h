@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "framework/managers/ManagerHeroes.h"

@@ -6,7 +6,6 @@
 #include "people/orders/OrderManager.h"
 #include "framework/Singleton.h"
 
-Order* Order::_instance = nullptr;
 int Order::_status = ORDER_STATUS_5;
 bool Order::statusNeedShow = false;
 bool Order::statusNeedHide = false;
@@ -23,9 +22,10 @@ constexpr float kProductScale = 0.7f;
 }  // namespace
 
 Order* Order::getInstance() {
-    if (_instance) return _instance;
-    if (makeSingleton(_instance)) dropLeftoverOrder();
-    return _instance;
+    if (Order* live = existingInstance()) return live;
+    Order* made = Singleton<Order>::getInstance();
+    if (made) dropLeftoverOrder();
+    return made;
 }
 
 // An order placed when its scene went away points into that scene: it is
@@ -38,10 +38,6 @@ void Order::dropLeftoverOrder() {
     _timerStarted = false;
     _orderFailed = false;
     _status = ORDER_STATUS_5;
-}
-
-Order::~Order() {
-    if (_instance == this) _instance = nullptr;
 }
 
 bool Order::init() {

@@ -9,15 +9,15 @@
 #include "people/orders/OrderStatus.h"
 #include "products/Product.h"
 #include "people/orders/Pin.h"
+#include "framework/Singleton.h"
 
-class Order : public engine::Layer {
+class Order : public engine::Layer, public Singleton<Order> {
 public:
     static constexpr int kBars = 5;
 
     // Made on first use; the game scene that adds it owns it. A fresh note
     // clears an order still placed in a scene that is gone.
     static Order* getInstance();
-    ~Order() override;
     bool init() override;
 
     // Shows the product on the note and starts a new patience timer.
@@ -46,7 +46,6 @@ public:
     static bool _orderFailed;
 
 private:
-    static Order* _instance;
     static void dropLeftoverOrder();
 
     void timerInit();

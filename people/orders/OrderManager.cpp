@@ -23,8 +23,6 @@
 #include "stations/scoops/ActivityScoops.h"
 #include "framework/Singleton.h"
 
-OrderManager* OrderManager::_instance = nullptr;
-
 namespace {
 
 // Rolls 0..49 of 0..99 win the tip.
@@ -212,14 +210,6 @@ void ifOrderIs(Product* order, Product* p, ProductList& missing, void (*branch)(
 }
 
 }  // namespace
-
-OrderManager* OrderManager::getInstance() {
-    return makeSingleton(_instance);
-}
-
-OrderManager::~OrderManager() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool OrderManager::makeAnOrder() {
     if (orderPlaced) return true;

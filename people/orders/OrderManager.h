@@ -22,11 +22,8 @@ struct OrderVerdict {
     explicit operator bool() const { return match; }
 };
 
-class OrderManager {
+class OrderManager : public Singleton<OrderManager> {
 public:
-    static OrderManager* getInstance();
-    ~OrderManager();
-
     // Places an order from a random open station with stock; true when an
     // order is placed (also when one already was: then nothing changes).
     bool makeAnOrder();
@@ -48,9 +45,8 @@ public:
     ProductList whatIsMissingToCompleteOrder(Product* p);
 
 private:
-    friend OrderManager* makeSingleton<OrderManager>(OrderManager*&);
+    friend class Singleton<OrderManager>;
     OrderManager() = default;
-    static OrderManager* _instance;
 
     Product* buildOrderFor(Activity* station, ProductList& stock);
     void placeOrder(Product* order);

@@ -57,7 +57,7 @@ bool AchievementsPanel::initWithRows(const std::vector<Row>& rows) {
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*) { return true; };
     listener->onTouchEnded = [this](engine::Touch*) { close(); };
-    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     return true;
 }
 
@@ -65,7 +65,7 @@ void AchievementsPanel::close() {
     // Removing the panel may free it while its listener still runs.
     engine::RefPtr<AchievementsPanel> keep(this);
     engine::log("Game services: achievements closed");
-    engine::EventDispatcher::getInstance().removeEventListenersForTarget(this);
+    engine::Director::getInstance().getEventDispatcher().removeEventListenersForTarget(this);
     removeFromParent();
 }
 

@@ -2,7 +2,11 @@
 
 #include <functional>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Fade.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Rotate.h"
+#include "engine/actions/Scale.h"
 #include "engine/base/Random.h"
 #include "framework/managers/VQColorManager.h"
 #include "products/ProductDrawing.h"

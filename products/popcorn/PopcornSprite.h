@@ -5,8 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
 #include "products/ProductType.h"
-
-class ProductPopcornTopping;
+#include "products/popcorn/ProductPopcornTopping.h"
 
 class PopcornSprite : public engine::Sprite {
 public:

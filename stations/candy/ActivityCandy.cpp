@@ -3,8 +3,6 @@
 #include "products/candy/ProductCandyBag.h"
 #include "products/candy/ProductCandyCandy.h"
 
-ActivityCandy* ActivityCandy::_instance = nullptr;
-
 namespace {
 constexpr int kTrayZ = 10;
 constexpr int kStandZ = 30;
@@ -18,10 +16,6 @@ constexpr float kGap = 2.f;
 
 ActivityCandy::ActivityCandy()
     : row("ActivityCandy", "ActivityCandy_CurrentTrays", CANDY_0, CANDY_23, CandyTray::kCount) {}
-
-ActivityCandy::~ActivityCandy() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool ActivityCandy::init() {
     if (!Activity::init()) return false;

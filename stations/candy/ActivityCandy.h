@@ -9,13 +9,11 @@
 #include "stations/EquipmentRow.h"
 #include "stations/Stand.h"
 #include "stations/candy/CandyTray.h"
+#include "framework/Singleton.h"
 
-class ActivityCandy : public Activity {
+class ActivityCandy : public Activity, public Singleton<ActivityCandy> {
 public:
-    static ActivityCandy* _instance;
-    static ActivityCandy* getInstance() { return makeInstance(_instance); }
     ActivityCandy();
-    ~ActivityCandy() override;
     bool init() override;
 
     ProductList getAvailableProducts() override;

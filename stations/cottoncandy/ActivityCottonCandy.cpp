@@ -6,8 +6,6 @@
 
 #include "stations/StationDrawing.h"
 
-ActivityCottonCandy* ActivityCottonCandy::_instance = nullptr;
-
 namespace {
 
 const char* const kLockKey = "ActivityCottonCandy_IsLocked";
@@ -24,10 +22,6 @@ constexpr float kTrayRowGap = 10.f;
 
 ActivityCottonCandy::ActivityCottonCandy()
     : row("ActivityCottonCandy", "ActivityCottonCandy_CurrentTrays", COTTONCANDY_0, COTTONCANDY_11, kTrays) {}
-
-ActivityCottonCandy::~ActivityCottonCandy() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool ActivityCottonCandy::init() {
     if (!Activity::init()) return false;

@@ -13,15 +13,13 @@
 #include "stations/Stand.h"
 #include "stations/cottoncandy/CottonCandyMachine.h"
 #include "stations/cottoncandy/CottonCandyTray.h"
+#include "framework/Singleton.h"
 
-class ActivityCottonCandy : public Activity {
+class ActivityCottonCandy : public Activity, public Singleton<ActivityCottonCandy> {
 public:
     static constexpr int kTrays = 6;
 
     ActivityCottonCandy();
-    ~ActivityCottonCandy() override;
-    static ActivityCottonCandy* getInstance() { return makeInstance(_instance); }
-    static ActivityCottonCandy* _instance;
     bool init() override;
 
     ProductList getAvailableProducts() override;

@@ -2,12 +2,11 @@
 
 #include <iterator>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Move.h"
+#include "engine/actions/Scale.h"
 #include "engine/base/Random.h"
 #include "framework/Singleton.h"
 #include "stations/StationDrawing.h"
-
-CottonCandyMachine* CottonCandyMachine::_instance = nullptr;
 
 namespace {
 
@@ -31,12 +30,6 @@ constexpr Half kHalves[] = {
 };
 
 }  // namespace
-
-CottonCandyMachine* CottonCandyMachine::getInstance() { return makeSingleton(_instance); }
-
-CottonCandyMachine::~CottonCandyMachine() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool CottonCandyMachine::init() {
     if (!Layer::init()) return false;

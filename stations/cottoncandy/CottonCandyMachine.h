@@ -6,13 +6,11 @@
 #include "engine/scene/Sprite.h"
 #include "products/ProductType.h"
 #include "products/cottoncandy/ProductCottonCandyCandy.h"
+#include "framework/Singleton.h"
 
-class CottonCandyMachine : public engine::Layer {
+class CottonCandyMachine : public engine::Layer, public Singleton<CottonCandyMachine> {
 public:
     CottonCandyMachine() = default;
-    ~CottonCandyMachine() override;
-    static CottonCandyMachine* getInstance();
-    static CottonCandyMachine* _instance;
     bool init() override;
     void update(float dt) override;
 

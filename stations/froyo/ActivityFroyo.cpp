@@ -6,8 +6,6 @@
 
 #include "stations/StationDrawing.h"
 
-ActivityFroyo* ActivityFroyo::_instance = nullptr;
-
 namespace {
 
 const char* const kLockKey = "ActivityFroyo_IsLocked";
@@ -22,10 +20,6 @@ constexpr float kBoxRowGap = 2.f;
 }  // namespace
 
 ActivityFroyo::ActivityFroyo() : row("ActivityFroyo", "ActivityFroyo_CurrentTrays", FROYO_TOPPING_0, FROYO_TOPPING_17, kTopTrays) {}
-
-ActivityFroyo::~ActivityFroyo() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool ActivityFroyo::init() {
     if (!Activity::init()) return false;

@@ -13,15 +13,13 @@
 #include "stations/Stand.h"
 #include "stations/froyo/FroyoMachine.h"
 #include "stations/froyo/FroyoTopTray.h"
+#include "framework/Singleton.h"
 
-class ActivityFroyo : public Activity {
+class ActivityFroyo : public Activity, public Singleton<ActivityFroyo> {
 public:
     static constexpr int kTopTrays = 9;
 
     ActivityFroyo();
-    ~ActivityFroyo() override;
-    static ActivityFroyo* getInstance() { return makeInstance(_instance); }
-    static ActivityFroyo* _instance;
     bool init() override;
 
     ProductList getAvailableProducts() override;

@@ -6,8 +6,6 @@
 #include "framework/Singleton.h"
 #include "stations/StationDrawing.h"
 
-FroyoMachine* FroyoMachine::_instance = nullptr;
-
 namespace {
 
 // The right half of the machine mirrors the left, 0.4 points to the left,
@@ -45,12 +43,6 @@ const char* const kTrayTags[2] = {"TrayL", "TrayR"};
 
 FroyoMachine::FroyoMachine()
     : row("FroyoMachine", "FroyoMachine_CurrentTrays", FROYO_YOGURT_0, FROYO_YOGURT_11, 2) {}
-
-FroyoMachine::~FroyoMachine() {
-    if (_instance == this) _instance = nullptr;
-}
-
-FroyoMachine* FroyoMachine::getInstance() { return makeSingleton(_instance); }
 
 bool FroyoMachine::init() {
     if (!Layer::init()) return false;

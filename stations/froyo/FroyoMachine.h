@@ -13,13 +13,11 @@
 #include "stations/froyo/FroyoMachineHandle.h"
 #include "stations/froyo/FroyoMachineLCD.h"
 #include "stations/froyo/FroyoMachineTray.h"
+#include "framework/Singleton.h"
 
-class FroyoMachine : public engine::Layer {
+class FroyoMachine : public engine::Layer, public Singleton<FroyoMachine> {
 public:
     FroyoMachine();
-    ~FroyoMachine() override;
-    static FroyoMachine* getInstance();
-    static FroyoMachine* _instance;
     bool init() override;
     void update(float dt) override;
 

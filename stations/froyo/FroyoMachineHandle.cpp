@@ -1,6 +1,9 @@
 #include "stations/froyo/FroyoMachineHandle.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
 #include "engine/base/Log.h"
 
 namespace {

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Scale.h"
 #include "engine/base/Log.h"
 #include "stations/StationDrawing.h"
 

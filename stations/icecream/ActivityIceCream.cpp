@@ -5,8 +5,6 @@
 #include "products/icecream/ProductIceCream.h"
 #include "stations/StationDrawing.h"
 
-ActivityIceCream* ActivityIceCream::_instance = nullptr;
-
 namespace {
 // Neighbouring fridge pictures overlap by this much.
 constexpr float kOverlap = 0.4f;
@@ -14,10 +12,6 @@ constexpr float kOverlap = 0.4f;
 
 ActivityIceCream::ActivityIceCream()
     : row("ActivityIceCream", "ActivityIceCream_CurrentContainers", ICECREAM_0, ICECREAM_19, Cage::kCount) {}
-
-ActivityIceCream::~ActivityIceCream() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool ActivityIceCream::init() {
     if (!Activity::init()) return false;

@@ -8,15 +8,13 @@
 #include "stations/Activity.h"
 #include "stations/EquipmentRow.h"
 #include "stations/icecream/Cage.h"
+#include "framework/Singleton.h"
 
-class ActivityIceCream : public Activity {
+class ActivityIceCream : public Activity, public Singleton<ActivityIceCream> {
 public:
     static constexpr int kSegments = 5;
 
-    static ActivityIceCream* _instance;
-    static ActivityIceCream* getInstance() { return makeInstance(_instance); }
     ActivityIceCream();
-    ~ActivityIceCream() override;
     bool init() override;
 
     ProductList getAvailableProducts() override;

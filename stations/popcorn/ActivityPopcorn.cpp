@@ -4,9 +4,6 @@
 
 #include "products/popcorn/ProductPopcornTopping.h"
 
-
-ActivityPopcorn* ActivityPopcorn::_instance = nullptr;
-
 namespace {
 
 const char* const kLockKey = "ActivityPopcorn_IsLocked";
@@ -27,10 +24,6 @@ engine::Vec2 bowlPosition(int k, float stationWidth, const engine::Size& bowl) {
 ActivityPopcorn::ActivityPopcorn()
     : machineRow("ActivityPopcorn", "ActivityPopcorn_CurrentMachines", POPCORN_0, POPCORN_11, kMachines),
       bowlRow("ActivityPopcorn", "ActivityPopcorn_CurrentTrays", POPCORN_TOPPING_0, POPCORN_TOPPING_11, kBowls) {}
-
-ActivityPopcorn::~ActivityPopcorn() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool ActivityPopcorn::init() {
     if (!Activity::init()) return false;

@@ -11,16 +11,14 @@
 #include "stations/Stand.h"
 #include "stations/popcorn/PopcornBowl.h"
 #include "stations/popcorn/PopcornMachine.h"
+#include "framework/Singleton.h"
 
-class ActivityPopcorn : public Activity {
+class ActivityPopcorn : public Activity, public Singleton<ActivityPopcorn> {
 public:
     static constexpr int kMachines = 2;
     static constexpr int kBowls = 4;
 
     ActivityPopcorn();
-    ~ActivityPopcorn() override;
-    static ActivityPopcorn* getInstance() { return makeInstance(_instance); }
-    static ActivityPopcorn* _instance;
     bool init() override;
 
     ProductList getAvailableProducts() override;

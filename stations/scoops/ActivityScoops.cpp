@@ -3,8 +3,6 @@
 #include "products/scoops/ProductScoopScoop.h"
 #include "stations/StationDrawing.h"
 
-ActivityScoops* ActivityScoops::_instance = nullptr;
-
 namespace {
 constexpr int kTrayZ = 10;
 constexpr int kHolderZ = 20;
@@ -13,10 +11,6 @@ constexpr int kStandZ = 30;
 
 ActivityScoops::ActivityScoops()
     : row("ActivityScoops", "ActivityScoops_CurrentTrays", SCOOP_0, SCOOP_23, ScoopTray::kCount) {}
-
-ActivityScoops::~ActivityScoops() {
-    if (_instance == this) _instance = nullptr;
-}
 
 bool ActivityScoops::init() {
     if (!Activity::init()) return false;

@@ -10,13 +10,11 @@
 #include "stations/EquipmentRow.h"
 #include "stations/Stand.h"
 #include "stations/scoops/ScoopTray.h"
+#include "framework/Singleton.h"
 
-class ActivityScoops : public Activity {
+class ActivityScoops : public Activity, public Singleton<ActivityScoops> {
 public:
-    static ActivityScoops* _instance;
-    static ActivityScoops* getInstance() { return makeInstance(_instance); }
     ActivityScoops();
-    ~ActivityScoops() override;
     bool init() override;
 
     ProductList getAvailableProducts() override;

@@ -5,7 +5,12 @@
 
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Fade.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Move.h"
+#include "engine/actions/Rotate.h"
 #include "engine/app/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Image.h"

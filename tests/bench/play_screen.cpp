@@ -40,12 +40,12 @@ bool openTruckWithOrder(engine::testing::Harness& harness) {
     if (!scene) return false;
     harness.runScene(scene);
     harness.step();
-    ActivityIceCream* station = ActivityIceCream::_instance;
-    if (!station || !TruckWindow::_instance || !CustomerManager::_instance) return false;
+    ActivityIceCream* station = ActivityIceCream::existingInstance();
+    if (!station || !TruckWindow::existingInstance() || !CustomerManager::existingInstance()) return false;
     station->fillCage(station->getCage(CAGE_0), ICECREAM_4, 10);
-    TruckWindow::_instance->getOpenCloseBadge()->Open();
-    TruckWindow::_instance->open();
-    CustomerManager::_instance->setOpened();
+    TruckWindow::existingInstance()->getOpenCloseBadge()->Open();
+    TruckWindow::existingInstance()->open();
+    CustomerManager::existingInstance()->setOpened();
     for (int f = 0; f < 900 && !OrderManager::getInstance()->isOrderPlaced(); ++f) harness.step();
     harness.advance(1.5f);
     return OrderManager::getInstance()->isOrderPlaced();

@@ -15,6 +15,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Scene.h"
+#include "tests/bench/BenchSheet.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/TextureCache.h"
@@ -59,19 +60,9 @@ void BM_TwoThousandSprites(benchmark::State& state) {
         return;
     }
     harness.runScene(sheetScene(2000));
-    engine::Director& director = engine::Director::getInstance();
-    engine::GLRenderer& renderer = context->getRenderer();
-    director.setRenderer(&renderer);
-    for (auto _ : state) {
-        renderer.beginFrame();
-        director.drawFrame(1.f / 60.f);
-        renderer.finish();
-    }
-    director.setRenderer(nullptr);
+    benchsheet::timeFrames(state, context->getRenderer());
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = double(renderer.getDrawCalls());
-    state.counters["quads"] = double(renderer.getQuadCount());
-    director.reset();
+    engine::Director::getInstance().reset();
 }
 
 // The peer's scene (tools/peers/sdl_sprites.c): a 64 x 64 white disc drawn

@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionBase.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/Fade.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Move.h"
+#include "engine/actions/Rotate.h"
+#include "engine/actions/Scale.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
 #include "engine/testing/Harness.h"

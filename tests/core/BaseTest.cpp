@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -106,6 +107,33 @@ TEST(DebugLog, DebugLinesReachStderrOnlyWhenVerboseWarningsAlways) {
     Log::clearCaptured();
 }
 
+// Worker threads log while the main thread reads, clears and toggles the
+// capture: no line is torn and none goes missing while capturing (ASan sees
+// a vector read while another thread grows it).
+TEST(DebugLog, WorkerThreadsLogWhileTheMainThreadReads) {
+    const bool wasSilent = Log::isSilent();
+    Log::setSilent(true);
+    Log::clearCaptured();
+    Log::startCapture();
+    constexpr int kThreads = 4, kLines = 500;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kThreads; ++t)
+        workers.emplace_back([t] {
+            for (int i = 0; i < kLines; ++i) logWarning("worker %d line %d", t, i);
+        });
+    for (int i = 0; i < 200; ++i) {
+        for (const std::string& line : Log::capturedLines()) ASSERT_EQ(line.rfind("worker ", 0), 0u) << line;
+        Log::setVerbose(i % 2 == 0);
+    }
+    for (std::thread& worker : workers) worker.join();
+    EXPECT_EQ(Log::capturedLines().size(), size_t(kThreads * kLines));
+    EXPECT_TRUE(Log::captured("worker 3 line 499"));
+    Log::stopCapture();
+    Log::clearCaptured();
+    Log::setVerbose(false);
+    Log::setSilent(wasSilent);
+}
+
 TEST(ReferenceCounting, RetainedListsHoldTheirItems) {
     struct Counted : Ref {
         int* deaths;
@@ -129,13 +157,31 @@ TEST(ReferenceCounting, RetainedListsHoldTheirItems) {
         EXPECT_EQ(deaths, 1);
     }
     EXPECT_EQ(deaths, 2);
+    {
+        // An index past the end is said and changes nothing.
+        RefVector<Counted> list;
+        auto* d = new Counted(&deaths);
+        list.pushBack(d);
+        d->release();
+        Log::clearCaptured();
+        Log::startCapture();
+        list.erase(1);
+        list.erase(size_t(-1));
+        Log::stopCapture();
+        EXPECT_EQ(list.size(), 1u);
+        EXPECT_TRUE(Log::captured("RefVector::erase: index 1 past the end (1 items)"));
+        list.erase(0);
+        EXPECT_TRUE(list.empty());
+        EXPECT_EQ(deaths, 3);
+        Log::clearCaptured();
+    }
     auto* c = new Counted(&deaths);
     c->autorelease();
     RefPtr<Counted> held(c);
     AutoreleasePool::current().drain();
-    EXPECT_EQ(deaths, 2);
-    held.reset();
     EXPECT_EQ(deaths, 3);
+    held.reset();
+    EXPECT_EQ(deaths, 4);
 }
 
 }  // namespace

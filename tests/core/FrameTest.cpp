@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -125,7 +127,7 @@ TEST_F(Frames, FrameOrderIsInputActionsUpdatesPhysicsSwitchDrawingDrain) {
         log.push_back("touch");
         return false;
     };
-    EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, r);
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, r);
     Director::getInstance().postToMainThread([&] { log.push_back("task"); });
     Director::getInstance().queueTouchBegan(0, Vec2(1, 1));
     struct Draw : Renderer {

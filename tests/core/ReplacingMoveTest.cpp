@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionBase.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Instant.h"
 #include "engine/actions/ReplacingMoveTo.h"
 #include "engine/scene/Node.h"
 #include "engine/testing/Harness.h"

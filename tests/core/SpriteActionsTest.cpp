@@ -2,7 +2,10 @@
 
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Instant.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"

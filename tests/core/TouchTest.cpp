@@ -31,7 +31,7 @@ struct Touches : ::testing::Test {
         };
         l->onTouchEnded = [this, name](Touch*) { events.push_back(name + " ended"); };
         l->onTouchCancelled = [this, name](Touch*) { events.push_back(name + " cancelled"); };
-        EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(l, node);
+        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(l, node);
         return l;
     }
 };
@@ -86,7 +86,7 @@ TEST_F(Touches, ListenersOfNodesOutsideTheSceneAreNotAsked) {
     EXPECT_TRUE(events.empty());
     offstage->release();
     harness.step();
-    EXPECT_EQ(EventDispatcher::getInstance().getListenerCount(), 0u);
+    EXPECT_EQ(Director::getInstance().getEventDispatcher().getListenerCount(), 0u);
 }
 
 TEST_F(Touches, RemovingAllListenersSparesTheEngines) {
@@ -98,11 +98,11 @@ TEST_F(Touches, RemovingAllListenersSparesTheEngines) {
         events.push_back("engine");
         return false;
     };
-    EventDispatcher::getInstance().addEngineListener(own, -10);
-    EventDispatcher::getInstance().removeAllEventListeners();
+    Director::getInstance().getEventDispatcher().addEngineListener(own, -10);
+    Director::getInstance().getEventDispatcher().removeAllEventListeners();
     harness.tap(Vec2(1, 1));
     EXPECT_EQ(events, std::vector<std::string>{"engine"});
-    EventDispatcher::getInstance().removeEventListener(own);
+    Director::getInstance().getEventDispatcher().removeEventListener(own);
 }
 
 TEST_F(Touches, AHandlerMayRemoveListenersAndNodesMidTouch) {
@@ -113,7 +113,7 @@ TEST_F(Touches, AHandlerMayRemoveListenersAndNodesMidTouch) {
     auto* l = listen(b, "b", true);
     l->onTouchBegan = [&](Touch*) {
         events.push_back("b began");
-        EventDispatcher::getInstance().removeAllEventListeners();
+        Director::getInstance().getEventDispatcher().removeAllEventListeners();
         a->removeFromParent();
         return true;
     };

@@ -202,7 +202,7 @@ TEST_F(QueueTest, TheManagerIsRebuiltWithEachSceneAndTheOpenFlagStays) {
     world.step(5);
     world.scene()->removeChild(manager);
     world.step();
-    EXPECT_EQ(CustomerManager::_instance, nullptr);
+    EXPECT_EQ(CustomerManager::existingInstance(), nullptr);
     EXPECT_TRUE(CustomerManager::_IS_OPENED);
 
     CustomerManager* next = CustomerManager::getInstance();

@@ -54,7 +54,7 @@ public:
         listener->onTouchMoved = [this](Touch* t) { note("moved", t); };
         listener->onTouchEnded = [this](Touch* t) { note("ended", t); };
         listener->onTouchCancelled = [this](Touch* t) { note("cancelled", t); };
-        EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, scene);
+        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, scene);
         director.runWithScene(scene);
         return launches;
     }

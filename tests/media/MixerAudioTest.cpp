@@ -121,7 +121,8 @@ TEST_F(MixerAudioTest, AnEffectBiggerThanAnySoundIsNotDecoded) {
     size_t lines = 0;
     for (const std::string& line : Log::capturedLines()) lines += line.find("huge.mp3") != std::string::npos;
     EXPECT_EQ(lines, 1u);
-    EXPECT_TRUE(std::any_of(Log::capturedLines().begin(), Log::capturedLines().end(),
+    const std::vector<std::string> captured = Log::capturedLines();
+    EXPECT_TRUE(std::any_of(captured.begin(), captured.end(),
                             [](const std::string& line) { return line.find("not read") != std::string::npos; }));
 }
 

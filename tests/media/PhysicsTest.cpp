@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Move.h"
 #include "engine/app/Director.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"

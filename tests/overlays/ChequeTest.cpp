@@ -119,7 +119,7 @@ TEST_F(ChequeTest, PaysTheDrawnGiftOncePerShowingAndTellsOfItInThePopUp) {
 TEST_F(ChequeTest, TheChequeNeverBuildsThePopUp) {
     cheque->notify();
     cheque->giveMoney();
-    EXPECT_EQ(PopUpBox::_instance, nullptr);
+    EXPECT_EQ(PopUpBox::existingInstance(), nullptr);
     EXPECT_GE(VQCoinManager::getInstance()->getCoinsAvailable(), 10u);
 }
 

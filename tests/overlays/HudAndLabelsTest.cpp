@@ -221,7 +221,7 @@ TEST_F(FlyingInfoTest, ASpawnPendingWhenTheSceneEndsNeverHappens) {
     manager->flyTip(Vec2(10, 10), 2);
     harness->runScene(Scene::create());
     step(40);
-    EXPECT_EQ(FlyingInfoManager::_instance, nullptr);
+    EXPECT_EQ(FlyingInfoManager::existingInstance(), nullptr);
 }
 
 }  // namespace

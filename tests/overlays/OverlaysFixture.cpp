@@ -77,8 +77,8 @@ void OverlaysTest::add(Node* node, int zOrder) {
 }
 
 void OverlaysTest::setCoinsAndPoints(int32_t coins, int32_t points) {
-    delete VQCoinManager::_instance;
-    delete VQLevelManager::_instance;
+    delete VQCoinManager::existingInstance();
+    delete VQLevelManager::existingInstance();
     Settings::getInstance().setIntegerForKey("VQCoinManager_Coins", coins);
     Settings::getInstance().setIntegerForKey("VQLevelManager_Points", points);
 }

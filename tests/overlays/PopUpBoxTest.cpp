@@ -256,7 +256,7 @@ TEST_F(PopUpBoxTest, OverTheOpenCatalogueTheAdIsLeftToTheBook) {
 TEST_F(PopUpBoxTest, TheDialogNeverBuildsTheCatalogue) {
     box->show(POPUP_CAGE_UNLOCK, 25, nullptr);
     box->hide();
-    EXPECT_EQ(Catalogue::_instance, nullptr);
+    EXPECT_EQ(Catalogue::existingInstance(), nullptr);
 }
 
 }  // namespace

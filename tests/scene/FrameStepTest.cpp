@@ -40,14 +40,14 @@ public:
 
 class FrameStepTest : public GameSceneTest {
 protected:
-    Hero* hero() const { return CharWindow::_instance ? CharWindow::_instance->getHero() : nullptr; }
+    Hero* hero() const { return CharWindow::existingInstance() ? CharWindow::existingInstance()->getHero() : nullptr; }
     bool mouthShows(const std::string& frame) const {
         return hero() && hero()->getHeroMouth()->getMouthSprite()->getSpriteFrame() ==
                              engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frame);
     }
     // Every station's pieces emptied: nothing can be ordered.
     static void emptyIceCream() {
-        ActivityIceCream* station = ActivityIceCream::_instance;
+        ActivityIceCream* station = ActivityIceCream::existingInstance();
         for (int k = 0; k < 10; ++k)
             if (Cage* cage = station->getCage(CAGE_NAME(k)); cage && !cage->isLocked())
                 while (cage->isFilled()) station->useIceCream(cage);
@@ -65,7 +65,7 @@ TEST_F(FrameStepTest, ContainerCountersAreCopiedFirstEveryFrame) {
     ASSERT_NE(play(), nullptr);
     EXPECT_EQ(Product::_A_ICECREAM_CONTAINERS, 3);
     EXPECT_EQ(Product::_A_SCOOPS_CONTAINERS, 1);
-    ActivityIceCream::_instance->unlockCage(ActivityIceCream::_instance->getCage(CAGE_3));
+    ActivityIceCream::existingInstance()->unlockCage(ActivityIceCream::existingInstance()->getCage(CAGE_3));
     Product::_A_ICECREAM_CONTAINERS = 0;
     step();
     EXPECT_EQ(Product::_A_ICECREAM_CONTAINERS, 4);
@@ -91,9 +91,9 @@ TEST_F(FrameStepTest, TheChequeIsOfferedToABrokePlayerWithNothingToSell) {
         startHarness(engine::Size(852, 640));
         storeInt("VQCoinManager_Coins", c.coins);
         ASSERT_NE(play(), nullptr);
-        ExtraMoneyManager* cheque = ExtraMoneyManager::_instance;
+        ExtraMoneyManager* cheque = ExtraMoneyManager::existingInstance();
         ASSERT_NE(cheque, nullptr);
-        ActivityIceCream* station = ActivityIceCream::_instance;
+        ActivityIceCream* station = ActivityIceCream::existingInstance();
         emptyIceCream();
         if (c.stock) station->fillCage(station->getCage(CAGE_0), ICECREAM_1, 10);
         if (c.shownBefore) cheque->checkShow();

@@ -123,7 +123,7 @@ protected:
         Snapshot s;
         s.sign = TruckWindow::getInstance()->getOpenCloseBadge()->isOpened();
         s.book = book()->isOpened();
-        s.cheque = ExtraMoneyManager::_instance && ExtraMoneyManager::_instance->isShown();
+        s.cheque = ExtraMoneyManager::existingInstance() && ExtraMoneyManager::existingInstance()->isShown();
         s.station = carousel()->GetCurrentActivityType();
         s.served = 0;
         for (const std::string& line : engine::Log::capturedLines())
@@ -150,7 +150,7 @@ protected:
     // Shows the next hint and plays it as a touch: a tap where the hand taps,
     // or a press where it closes, a drag and a release where it opens.
     Effect followHint(std::string& shown, float pause) {
-        Hand* hand = Hand::_instanceRight;
+        Hand* hand = Hand::existingInstance(false);
         TutorialManager* hints = TutorialManager::getInstance();
         hints->run();
         if (hand->getNumberOfRunningActions() == 0) {
@@ -219,7 +219,7 @@ TEST_F(HintReplay, EveryHintDoesWhatItShows) {
         {"nothing affordable, the cheque shown: the cheque",
          [this] {
              advance(3.f);
-             ASSERT_TRUE(ExtraMoneyManager::_instance->isShown());
+             ASSERT_TRUE(ExtraMoneyManager::existingInstance()->isShown());
          },
          {CHEQUE_PAID}},
         {"an ice-cream order seen from the scoops: the left arrow",

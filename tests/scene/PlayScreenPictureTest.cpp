@@ -30,14 +30,14 @@ protected:
         engine::Settings::getInstance().setIntegerForKey("VQCoinManager_Coins", 240);
         ASSERT_NE(play(), nullptr);
         if (before) before(game);
-        ActivityIceCream* station = ActivityIceCream::_instance;
+        ActivityIceCream* station = ActivityIceCream::existingInstance();
         station->fillCage(station->getCage(CAGE_0), ICECREAM_4, 10);
     }
     // The truck opened and time run until the order is pinned.
     void openUntilPinned() {
-        TruckWindow::_instance->getOpenCloseBadge()->Open();
-        TruckWindow::_instance->open();
-        CustomerManager::_instance->setOpened();
+        TruckWindow::existingInstance()->getOpenCloseBadge()->Open();
+        TruckWindow::existingInstance()->open();
+        CustomerManager::existingInstance()->setOpened();
         for (int f = 0; f < 900 && !OrderManager::getInstance()->isOrderPlaced(); ++f) step();
         ASSERT_TRUE(OrderManager::getInstance()->isOrderPlaced());
         advance(1.5f);
@@ -65,7 +65,7 @@ TEST_F(PlayScreenPicture, AnOpenTruckWithAnOrderPinnedAtEveryStation) {
         });
         openUntilPinned();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(CustomerManager::_instance->isPlaceReached(0));
+        ASSERT_TRUE(CustomerManager::existingInstance()->isPlaceReached(0));
         ActivityContainer* strip = game->getTable()->getActivityContainer();
         for (int k = 0; k < 6; ++k) {
             if (k > 0) {

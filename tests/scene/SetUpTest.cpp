@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/app/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/store/Settings.h"
 #include "framework/managers/VQColorManager.h"
@@ -50,10 +51,10 @@ TEST_F(SetUpTest, EveryViewStandsInItsPlaceAtBothPhoneSizes) {
         EXPECT_EQ(logged(std::to_string(w) + " x " + std::to_string(h)), 1);
         EXPECT_EQ(game->getColor(), VQColorManager::getColor3B(8));
 
-        expectAt(Hand::_instanceRight, Vec2(w + 100, 100), 3500, "right hand");
-        expectAt(Hand::_instanceLeft, Vec2(-100, 100), 3500, "left hand");
+        expectAt(Hand::existingInstance(false), Vec2(w + 100, 100), 3500, "right hand");
+        expectAt(Hand::existingInstance(true), Vec2(-100, 100), 3500, "left hand");
         expectAt(game->getTable(), Vec2(0, 5), 20, "counter");
-        expectAt(TutorialManager::_instance, Vec2(0, 0), 1, "hint engine");
+        expectAt(TutorialManager::existingInstance(), Vec2(0, 0), 1, "hint engine");
         ASSERT_EQ(game->getTable()->getHeight(), 203);
         const float ty = 5 + 203 + 5;
 
@@ -61,7 +62,7 @@ TEST_F(SetUpTest, EveryViewStandsInItsPlaceAtBothPhoneSizes) {
         EXPECT_EQ(game->getWallRight()->getContentSize(), Size(float(int(w - w / 2)), float(int(h - ty))));
         EXPECT_EQ(game->getWallRight()->getAnchorPoint(), Vec2(0, 0));
 
-        TruckWindow* window = TruckWindow::_instance;
+        TruckWindow* window = TruckWindow::existingInstance();
         ASSERT_NE(window, nullptr);
         const float ww = window->getWidth(), wh = window->getHeight();
         const Vec2 windowAt(w / 2 - ww / 2, ty + wh / 2);
@@ -87,14 +88,14 @@ TEST_F(SetUpTest, EveryViewStandsInItsPlaceAtBothPhoneSizes) {
         expectAt(Order::getInstance(), game->getNoteHiddenPos(), 150, "order note");
         expectAt(harness->find<Marqueese>(), Vec2(windowAt.x - ww / 2 + 10, windowAt.y + wh / 2), 10, "awning");
 
-        CharWindow* hud = CharWindow::_instance;
+        CharWindow* hud = CharWindow::existingInstance();
         ASSERT_NE(hud, nullptr);
         expectAt(hud, Vec2(w - hud->getWidth() / 2 - 3, h - hud->getHeight() / 2 - 3), 3600, "HUD window");
         expectAt(HeroIdleFXLayer::getInstance(), Vec2(0, 0), 3601, "hero idle effects");
         expectAt(AdsManager::getInstance(), Vec2(0, 0), 7000, "ad overlay");
-        expectAt(CustomerManager::_instance, Vec2(w / 2 + 100, windowAt.y - 50), 14, "customer queue");
+        expectAt(CustomerManager::existingInstance(), Vec2(w / 2 + 100, windowAt.y - 50), 14, "customer queue");
         expectAt(game->getTrashCan(), game->getTrashCanHiddenPos(), 200, "trash can");
-        expectAt(ExtraMoneyManager::_instance, Vec2(0, 0), 210, "rescue cheque");
+        expectAt(ExtraMoneyManager::existingInstance(), Vec2(0, 0), 210, "rescue cheque");
         expectAt(FlyingInfoManager::getInstance(), Vec2(0, 0), 2000, "flying labels");
         expectAt(game->getButtonHome(), Vec2(15, h - 14), 3000, "home button");
         expectAt(game->getButtonLeft(), Vec2(15, 19), 3000, "left arrow");
@@ -112,20 +113,20 @@ TEST_F(SetUpTest, EveryViewStandsInItsPlaceAtBothPhoneSizes) {
         };
         EXPECT_LT(indexOf(game->getWallRight()), indexOf(game->getWallLeft()));
         EXPECT_LT(indexOf(game->getWallLeft()), indexOf(game->getWallBaseStrip()));
-        EXPECT_LT(indexOf(Hand::_instanceRight), indexOf(Hand::_instanceLeft));
+        EXPECT_LT(indexOf(Hand::existingInstance(false)), indexOf(Hand::existingInstance(true)));
     }
 }
 
 TEST_F(SetUpTest, ANarrowScreenLeavesNoLeftWallRatherThanANegativeOne) {
     startHarness(Size(300, 640));
     ASSERT_NE(play(), nullptr);
-    ASSERT_LT(TruckWindow::_instance->getPositionX() - TruckWindow::_instance->getWidth() / 2, 0);
+    ASSERT_LT(TruckWindow::existingInstance()->getPositionX() - TruckWindow::existingInstance()->getWidth() / 2, 0);
     ASSERT_NE(game->getWallLeft(), nullptr);
     EXPECT_EQ(game->getWallLeft()->getContentSize().width, 0);
 }
 
 TEST_F(SetUpTest, TheHostsInputStillReachesTheSceneAfterSetUp) {
-    engine::EventDispatcher& events = engine::EventDispatcher::getInstance();
+    engine::EventDispatcher& events = engine::Director::getInstance().getEventDispatcher();
     int engineTouches = 0, staleTouches = 0;
     engine::RefPtr<engine::TouchListener> own(engine::TouchListener::create());
     own->onTouchBegan = [&](engine::Touch*) { ++engineTouches; return false; };

@@ -116,7 +116,7 @@ TEST_F(TrashCanTest, ANewGameStartsWithTheCanHiddenWhateverTheLastOneLeft) {
     ASSERT_NE(play(), nullptr);
     game->trashcanShowAll();
     leave();
-    EXPECT_EQ(TrashCan::_instance, nullptr);
+    EXPECT_EQ(TrashCan::existingInstance(), nullptr);
     ASSERT_EQ(TrashCan::STATUS, TRASHCAN_SHOWN);
     ASSERT_NE(play(), nullptr);
     EXPECT_EQ(TrashCan::STATUS, TRASHCAN_HIDDEN);

@@ -34,10 +34,10 @@ protected:
     void SetUp() override {
         GameSceneTest::SetUp();
         ASSERT_NE(play(), nullptr);
-        hand = Hand::_instanceRight;
+        hand = Hand::existingInstance(false);
         note = Order::getInstance();
-        customers = CustomerManager::_instance;
-        sign = TruckWindow::_instance ? TruckWindow::_instance->getOpenCloseBadge() : nullptr;
+        customers = CustomerManager::existingInstance();
+        sign = TruckWindow::existingInstance() ? TruckWindow::existingInstance()->getOpenCloseBadge() : nullptr;
         ASSERT_NE(hand, nullptr);
         ASSERT_NE(customers, nullptr);
         ASSERT_NE(sign, nullptr);
@@ -46,17 +46,17 @@ protected:
     // As the sign's tap does it; the sign reads open 0.09 s later.
     void openTruck() {
         sign->Open();
-        TruckWindow::_instance->open();
+        TruckWindow::existingInstance()->open();
         customers->setOpened();
         advance(0.1f);
         ASSERT_TRUE(sign->isOpened());
     }
     void closeSign() {
         sign->Close();
-        TruckWindow::_instance->close();
+        TruckWindow::existingInstance()->close();
     }
     static void stockIceCream(int portions) {
-        ActivityIceCream* station = ActivityIceCream::_instance;
+        ActivityIceCream* station = ActivityIceCream::existingInstance();
         station->fillCage(station->getCage(CAGE_0), ICECREAM_1, int16_t(portions));
     }
     // Frames until the first customer has ordered at the window.
@@ -68,7 +68,7 @@ protected:
         }
         return frames;
     }
-    Hero* hero() const { return CharWindow::_instance->getHero(); }
+    Hero* hero() const { return CharWindow::existingInstance()->getHero(); }
     bool mouthShows(const std::string& frame) const {
         return hero()->getHeroMouth()->getMouthSprite()->getSpriteFrame() ==
                engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frame);
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(TruckStepTest, HandsLeanTowardTheirOwnEdge) {
     const float w = 426;
-    Hand* left = Hand::_instanceLeft;
+    Hand* left = Hand::existingInstance(true);
     ASSERT_NE(left, nullptr);
     struct Case {
         float x, leftRotation, rightRotation;
@@ -217,7 +217,7 @@ TEST_F(TruckStepTest, AClosedTruckCancelsTheOrderOnceAndSendsEveryArrivalAway) {
     EXPECT_FALSE(game->isNoteOnBoard());
     // The next customers find nothing in stock, and the queue keeps coming:
     // each one that reaches the window is sent away within the frame.
-    ActivityIceCream::_instance->useIceCream(ActivityIceCream::_instance->getCage(CAGE_0));
+    ActivityIceCream::existingInstance()->useIceCream(ActivityIceCream::existingInstance()->getCage(CAGE_0));
     int departures = 0, lingering = 0;
     size_t atWindow = customers->getWindowCustomers().size();
     for (int f = 0; f < 1500; ++f) {
@@ -262,7 +262,7 @@ TEST_F(TruckStepTest, AFailedOrderIsHandledOnOneFrame) {
 }
 
 TEST_F(TruckStepTest, AFullYoghurtCupIsCarriedToTheNapkinOnce) {
-    ActivityFroyo* froyo = ActivityFroyo::_instance;
+    ActivityFroyo* froyo = ActivityFroyo::existingInstance();
     ASSERT_NE(froyo, nullptr);
     ProductFroyo* cup = froyo->getStandProduct();
     ASSERT_TRUE(froyo->isCupAtMachine());

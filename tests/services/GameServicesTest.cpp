@@ -199,7 +199,7 @@ TEST_F(GameServicesTest, TheAchievementsStandInListsTheStepsSentOnAPanelClosedBy
     bool behind = false;
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->onTouchBegan = [&](engine::Touch*) { return behind = true; };
-    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, scene);
+    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, scene);
     harness().tap(engine::Vec2(30, 30));
     harness().step();
     EXPECT_FALSE(behind);

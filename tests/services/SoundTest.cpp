@@ -187,8 +187,8 @@ TEST_F(SoundTest, StoredSwitchesSilenceTheChannelsFromTheStart) {
 
 TEST_F(SoundTest, DestroyingTheManagerSavesBothSwitches) {
     VQSoundManager::getInstance();
-    delete VQSoundManager::_instance;
-    EXPECT_EQ(VQSoundManager::_instance, nullptr);
+    delete VQSoundManager::existingInstance();
+    EXPECT_EQ(VQSoundManager::existingInstance(), nullptr);
     EXPECT_TRUE(Settings::getInstance().hasKey("VQSoundManager_MusicOff"));
     EXPECT_TRUE(Settings::getInstance().hasKey("VQSoundManager_SoundOff"));
 }

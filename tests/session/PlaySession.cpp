@@ -73,8 +73,8 @@ PlaySession::PlaySession(uint32_t seed, Size frameSize) {
 
 PlaySession::~PlaySession() {
     harnessPtr.reset();
-    delete VQCoinManager::_instance;
-    delete VQLevelManager::_instance;
+    delete VQCoinManager::existingInstance();
+    delete VQLevelManager::existingInstance();
 }
 
 void PlaySession::frame() {
@@ -131,8 +131,8 @@ std::string PlaySession::relaunchGameScene() {
     // the managers and the store start again from the file.
     Director::getInstance().replaceScene(Scene::create());
     frame();
-    delete VQCoinManager::_instance;
-    delete VQLevelManager::_instance;
+    delete VQCoinManager::existingInstance();
+    delete VQLevelManager::existingInstance();
     Settings::close();
     Settings::setStorePath(harness().settingsPath());
     Scene* game = SceneGame::createScene();

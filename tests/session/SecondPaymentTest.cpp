@@ -48,13 +48,13 @@ TEST(SecondPayment, YesTwiceOnARefillPaysOnceWithEveryRuleWatching) {
     tap(play, centreOf(ActivityIceCream::getInstance()->getCage(CAGE_0)->getBadgeFlipped()));
     // Opening the catalogue announces an interstitial that takes no touch for a while.
     play.frames(240);
-    Catalogue* book = Catalogue::_instance;
+    Catalogue* book = Catalogue::existingInstance();
     ASSERT_TRUE(book && book->isOpened());
     CatalogueItem* first = book->getItem(0);
     ASSERT_EQ(first->getButton()->getButtonType(), CATALOGUEBUTTON_PLUS_GREEN);
     tap(play, centreOf(first->getButton()->getButtonShadow()));
     play.frames(60);
-    PopUpBox* dialog = PopUpBox::_instance;
+    PopUpBox* dialog = PopUpBox::existingInstance();
     ASSERT_TRUE(dialog && dialog->isOpened());
     ASSERT_EQ(dialog->getKind(), POPUP_PRODUCT_FILL);
 

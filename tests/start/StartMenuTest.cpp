@@ -476,10 +476,10 @@ TEST_F(Menu, EachMenuHasOneListenerAndFreshBoxes) {
     ASSERT_NE(first, nullptr);
     VQParentGate* oldGate = VQParentGate::getInstance();
     EXPECT_EQ(oldGate->getParent(), first);
-    EXPECT_EQ(EventDispatcher::getInstance().getListenerCount(), 1u);
+    EXPECT_EQ(Director::getInstance().getEventDispatcher().getListenerCount(), 1u);
     SceneStart* second = openLater();
     harness->step();
-    EXPECT_EQ(EventDispatcher::getInstance().getListenerCount(), 1u);
+    EXPECT_EQ(Director::getInstance().getEventDispatcher().getListenerCount(), 1u);
     EXPECT_EQ(VQParentGate::getInstance()->getParent(), second);
     EXPECT_EQ(InfoBox::getInstance()->getParent(), second);
     EXPECT_EQ(CookieEUBox::getInstance()->getParent(), second);

@@ -180,8 +180,8 @@ TEST_F(CottonCandyStationTest, ALockedStationHidesItsTraysAndGoesWithItsScene) {
     EXPECT_TRUE(candy->isLocked());
     EXPECT_FALSE(tray(0)->isVisible());
     endScene();
-    EXPECT_EQ(ActivityCottonCandy::_instance, nullptr);
-    EXPECT_EQ(CottonCandyMachine::_instance, nullptr);
+    EXPECT_EQ(ActivityCottonCandy::existingInstance(), nullptr);
+    EXPECT_EQ(CottonCandyMachine::existingInstance(), nullptr);
 }
 
 }  // namespace

@@ -23,18 +23,18 @@ protected:
 
 TEST_F(CounterTest, TheGameSceneShowsTheStationsInCarouselOrder) {
     playScene();
-    ASSERT_NE(Table::_instance, nullptr);
-    EXPECT_EQ(Table::_instance->getPosition(), engine::Vec2(0, 5));
-    EXPECT_EQ(Table::_instance->getLocalZOrder(), 20);
-    ActivityContainer* carousel = Table::_instance->getActivityContainer();
+    ASSERT_NE(Table::existingInstance(), nullptr);
+    EXPECT_EQ(Table::existingInstance()->getPosition(), engine::Vec2(0, 5));
+    EXPECT_EQ(Table::existingInstance()->getLocalZOrder(), 20);
+    ActivityContainer* carousel = Table::existingInstance()->getActivityContainer();
     ASSERT_NE(carousel, nullptr);
     EXPECT_EQ(carousel->getLocalZOrder(), 100);
-    EXPECT_EQ(carousel->getCurrentActivity(), ActivityIceCream::_instance);
+    EXPECT_EQ(carousel->getCurrentActivity(), ActivityIceCream::existingInstance());
     carousel->MoveRight();
-    EXPECT_EQ(carousel->getCurrentActivity(), ActivityScoops::_instance);
+    EXPECT_EQ(carousel->getCurrentActivity(), ActivityScoops::existingInstance());
     harness->advance(0.3f);
     carousel->MoveRight();
-    EXPECT_EQ(carousel->getCurrentActivity(), ActivityCandy::_instance);
+    EXPECT_EQ(carousel->getCurrentActivity(), ActivityCandy::existingInstance());
     EXPECT_EQ(carousel->GetCurrentActivityType(), ACTIVITY_CANDY);
 }
 
@@ -47,22 +47,22 @@ TEST_F(CounterTest, EachFrameCopiesTheContainersOwned) {
     // A count the store cannot mean counts as the one the station shows.
     EXPECT_EQ(Product::_A_SCOOPS_CONTAINERS, 1);
     EXPECT_EQ(Product::_A_CANDY_CONTAINERS, 7);
-    ActivityIceCream::_instance->unlockCage(ActivityIceCream::_instance->getCage(CAGE_4));
+    ActivityIceCream::existingInstance()->unlockCage(ActivityIceCream::existingInstance()->getCage(CAGE_4));
     harness->step();
     EXPECT_EQ(Product::_A_ICECREAM_CONTAINERS, 5);
 }
 
 TEST_F(CounterTest, LeavingTheGameFreesTheStationsAndTheNextGameBuildsThemAfresh) {
     playScene();
-    ActivityIceCream::_instance->fillCage(ActivityIceCream::_instance->getCage(CAGE_0), ICECREAM_2, 10);
+    ActivityIceCream::existingInstance()->fillCage(ActivityIceCream::existingInstance()->getCage(CAGE_0), ICECREAM_2, 10);
     endScene();
-    EXPECT_EQ(Table::_instance, nullptr);
-    EXPECT_EQ(ActivityIceCream::_instance, nullptr);
-    EXPECT_EQ(ActivityScoops::_instance, nullptr);
-    EXPECT_EQ(ActivityCandy::_instance, nullptr);
+    EXPECT_EQ(Table::existingInstance(), nullptr);
+    EXPECT_EQ(ActivityIceCream::existingInstance(), nullptr);
+    EXPECT_EQ(ActivityScoops::existingInstance(), nullptr);
+    EXPECT_EQ(ActivityCandy::existingInstance(), nullptr);
     playScene();
-    ASSERT_NE(ActivityIceCream::_instance, nullptr);
-    EXPECT_EQ(ActivityIceCream::_instance->getCage(CAGE_0)->getFilledAmount(), 10);
+    ASSERT_NE(ActivityIceCream::existingInstance(), nullptr);
+    EXPECT_EQ(ActivityIceCream::existingInstance()->getCage(CAGE_0)->getFilledAmount(), 10);
 }
 
 }  // namespace

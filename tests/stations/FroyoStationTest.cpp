@@ -363,8 +363,8 @@ TEST_F(FroyoStationTest, TheMachineGoesWithTheStationsSceneAndComesBackFromTheSt
     ActivityFroyo* froyo = station();
     EXPECT_TRUE(froyo->isLocked());
     endScene();
-    EXPECT_EQ(ActivityFroyo::_instance, nullptr);
-    EXPECT_EQ(FroyoMachine::_instance, nullptr);
+    EXPECT_EQ(ActivityFroyo::existingInstance(), nullptr);
+    EXPECT_EQ(FroyoMachine::existingInstance(), nullptr);
     // The next scene builds a fresh station from the store.
     ActivityFroyo* next = ActivityFroyo::getInstance();
     ASSERT_NE(next, nullptr);

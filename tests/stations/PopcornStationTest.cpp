@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Composition.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Move.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
@@ -260,10 +262,10 @@ TEST_F(PopcornPhysicsTest, KernelsRestInTheGlassBeforeAndAfterTheCarouselSlides)
     storeInt("ActivityPopcorn_MachineL_Num", 10);
     harness->runScene(SceneGame::createScene());
     harness->step();
-    ASSERT_NE(Table::_instance, nullptr);
-    ActivityContainer* carousel = Table::_instance->getActivityContainer();
+    ASSERT_NE(Table::existingInstance(), nullptr);
+    ActivityContainer* carousel = Table::existingInstance()->getActivityContainer();
     ASSERT_NE(carousel, nullptr);
-    PopcornMachine* m = ActivityPopcorn::_instance->getPopcornMachine(POPCORNMACHINE_LEFT);
+    PopcornMachine* m = ActivityPopcorn::existingInstance()->getPopcornMachine(POPCORNMACHINE_LEFT);
     harness->advance(6.f);
     ASSERT_EQ(kernels(m), 50u);
     expectAtRestInGlass(m, "off screen");
@@ -301,8 +303,8 @@ TEST_F(PopcornPhysicsTest, TheGameSceneCopiesTheNewStationsCountsEveryFrame) {
     EXPECT_EQ(Product::_A_POPCORN_MACHINE_CONTAINERS, 2);
     EXPECT_EQ(Product::_A_POPCORN_TOPPING_CONTAINERS, 3);
     EXPECT_EQ(Product::_A_COTTONCANDY_CONTAINERS, 1);
-    ActivityCottonCandy::_instance->unlockCottonCandyTray(ActivityCottonCandy::_instance->getCottonCandyTray(1));
-    ActivityFroyo::_instance->unlockFroyoTopTray(ActivityFroyo::_instance->getFroyoTopTray(7));
+    ActivityCottonCandy::existingInstance()->unlockCottonCandyTray(ActivityCottonCandy::existingInstance()->getCottonCandyTray(1));
+    ActivityFroyo::existingInstance()->unlockFroyoTopTray(ActivityFroyo::existingInstance()->getFroyoTopTray(7));
     harness->step();
     EXPECT_EQ(Product::_A_COTTONCANDY_CONTAINERS, 2);
     EXPECT_EQ(Product::_A_FROYO_TOPPING_CONTAINERS, 8);
@@ -481,7 +483,7 @@ TEST_F(PopcornStationTest, ALockedStationHidesItsPiecesAndGoesWithItsScene) {
     EXPECT_FALSE(machine(0)->isVisible());
     EXPECT_FALSE(bowl(0)->isVisible());
     endScene();
-    EXPECT_EQ(ActivityPopcorn::_instance, nullptr);
+    EXPECT_EQ(ActivityPopcorn::existingInstance(), nullptr);
 }
 
 }  // namespace

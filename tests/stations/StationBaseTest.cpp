@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/app/Director.h"
+#include "framework/Singleton.h"
 #include "framework/managers/VQColorManager.h"
 #include "stations/Activity.h"
 #include "stations/ActivityContainer.h"
@@ -9,14 +10,11 @@
 
 namespace {
 
-class PlainStation : public Activity {
+class PlainStation : public Activity, public Singleton<PlainStation> {
 public:
-    static PlainStation* _instance;
-    static PlainStation* getInstance() { return makeInstance(_instance); }
-    ~PlainStation() override { _instance = nullptr; }
     bool init() override {
         ++inits;
-        seenDuringInit = _instance == this;
+        seenDuringInit = existingInstance() == this;
         if (failInit || !Activity::init()) return false;
         activityType = ACTIVITY_TYPE(nextType);
         locked = false;
@@ -27,7 +25,6 @@ public:
     static inline int nextType = 100;
     bool seenDuringInit = false;
 };
-PlainStation* PlainStation::_instance = nullptr;
 
 // Stations that are not singletons, for carousels of any length.
 class StripStation : public Activity {
@@ -94,7 +91,7 @@ TEST_F(StationBaseTest, SingletonIsSeenDuringInitAndRebuiltAfterItsScene) {
     EXPECT_EQ(PlainStation::inits, 1);
     add(first);
     endScene();
-    EXPECT_EQ(PlainStation::_instance, nullptr);
+    EXPECT_EQ(PlainStation::existingInstance(), nullptr);
     ASSERT_NE(PlainStation::getInstance(), nullptr);
     EXPECT_EQ(PlainStation::inits, 2);
 }
@@ -102,7 +99,7 @@ TEST_F(StationBaseTest, SingletonIsSeenDuringInitAndRebuiltAfterItsScene) {
 TEST_F(StationBaseTest, FailedInitLeavesNoInstance) {
     PlainStation::failInit = true;
     EXPECT_EQ(PlainStation::getInstance(), nullptr);
-    EXPECT_EQ(PlainStation::_instance, nullptr);
+    EXPECT_EQ(PlainStation::existingInstance(), nullptr);
     PlainStation::failInit = false;
     EXPECT_NE(PlainStation::getInstance(), nullptr);
 }

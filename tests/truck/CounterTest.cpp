@@ -59,7 +59,7 @@ TEST_F(CounterTest, TheFaceSpansTheScreenUnderTheCarousel) {
     EXPECT_EQ(face->getLocalZOrder(), 1);
     ASSERT_NE(table->getActivityContainer(), nullptr);
     EXPECT_EQ(table->getActivityContainer()->getLocalZOrder(), 100);
-    EXPECT_EQ(table->getActivityContainer()->getCurrentActivity(), ActivityIceCream::_instance);
+    EXPECT_EQ(table->getActivityContainer()->getCurrentActivity(), ActivityIceCream::existingInstance());
     // The layer keeps the screen's size for the walls above it.
     EXPECT_EQ(table->getContentSize(), engine::Size(426, 320));
 }

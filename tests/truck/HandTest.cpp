@@ -2,7 +2,7 @@
 // the hand's state only when they run to their end, with the pictures of the
 // hero current when each animation is built.
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Move.h"
 #include "framework/managers/ManagerHeroes.h"
 #include "scene/Hand.h"
 #include "tests/truck/TruckFixture.h"
@@ -45,8 +45,8 @@ TEST_F(HandTest, DestroyingEitherHandClearsBothAndTheNextSceneBuildsThemWithTheN
     addHand(false);
     addHand(true);
     endScene();
-    EXPECT_EQ(Hand::_instanceLeft, nullptr);
-    EXPECT_EQ(Hand::_instanceRight, nullptr);
+    EXPECT_EQ(Hand::existingInstance(true), nullptr);
+    EXPECT_EQ(Hand::existingInstance(false), nullptr);
     ManagerHeroes::_CURRENT = HERO_T;
     Hand* right = addHand(false);
     Hand* left = addHand(true);

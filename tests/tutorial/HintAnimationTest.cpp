@@ -2,7 +2,7 @@
 // which picture it shows along the timeline, a touch cutting a hint short,
 // and a hint keeping the points it was built with.
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Move.h"
 #include "scene/FingerPoints.h"
 #include "scene/OpenCloseBadge.h"
 #include "tests/tutorial/TutorialFixture.h"
@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(HintAnimation, ATapEndsAtTheRestPointWithTheOpenPicture) {
-    OpenCloseBadge* sign = TruckWindow::_instance->getOpenCloseBadge();
+    OpenCloseBadge* sign = TruckWindow::existingInstance()->getOpenCloseBadge();
     const Vec2 target = FingerPoints::onAnchoredPoint(sign->getSignLayer(), sign->getRimLeft(), Vec2(0.5f, 0.3f));
     tutorial()->animOpenWindow();
     until(0.1f);
@@ -104,7 +104,7 @@ TEST_F(HintAnimation, AHintBuiltWhileAPieceMovesKeepsItsPoint) {
     stockIceCream({{101, 1}, {105, 1}});
     ASSERT_NE(orderIceCream(105), nullptr);
     openSign();
-    Cage* cage = ActivityIceCream::_instance->getCage(CAGE_1);
+    Cage* cage = ActivityIceCream::existingInstance()->getCage(CAGE_1);
     cage->runAction(engine::MoveBy::create(1.f, Vec2(120, 40)));
     harness->step();
     const Vec2 built = FingerPoints::onPoint(cage, cage->getBadgeFlipped());

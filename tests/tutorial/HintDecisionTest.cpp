@@ -19,12 +19,12 @@ using engine::Vec2;
 
 namespace {
 
-ActivityIceCream* iceCream() { return ActivityIceCream::_instance; }
-ActivityScoops* scoops() { return ActivityScoops::_instance; }
-ActivityCandy* candy() { return ActivityCandy::_instance; }
-ActivityFroyo* froyo() { return ActivityFroyo::_instance; }
-ActivityPopcorn* popcorn() { return ActivityPopcorn::_instance; }
-ActivityCottonCandy* cottonCandy() { return ActivityCottonCandy::_instance; }
+ActivityIceCream* iceCream() { return ActivityIceCream::existingInstance(); }
+ActivityScoops* scoops() { return ActivityScoops::existingInstance(); }
+ActivityCandy* candy() { return ActivityCandy::existingInstance(); }
+ActivityFroyo* froyo() { return ActivityFroyo::existingInstance(); }
+ActivityPopcorn* popcorn() { return ActivityPopcorn::existingInstance(); }
+ActivityCottonCandy* cottonCandy() { return ActivityCottonCandy::existingInstance(); }
 
 void addScoops(const std::vector<int>& balls) {
     for (int t : balls)
@@ -79,7 +79,7 @@ struct DecisionCase {
 class HintDecision : public TutorialTest {
 protected:
     Vec2 openWindowPoint() const {
-        OpenCloseBadge* sign = TruckWindow::_instance->getOpenCloseBadge();
+        OpenCloseBadge* sign = TruckWindow::existingInstance()->getOpenCloseBadge();
         return FingerPoints::onAnchoredPoint(sign->getSignLayer(), sign->getRimLeft(), Vec2(0.5f, 0.3f));
     }
     Vec2 customerPoint() const { return Vec2(visible().width / 2 - 150, visible().height / 2 + 70); }

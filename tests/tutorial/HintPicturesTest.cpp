@@ -63,7 +63,7 @@ TEST(HintPictures, ADragAndATapFrameByFrame) {
     window->setPosition(w.width / 2 - window->getWidth() / 2, 213 + window->getHeight() / 2);
     scene->addChild(window, 15);
 
-    ActivityIceCream* iceCream = ActivityIceCream::_instance;
+    ActivityIceCream* iceCream = ActivityIceCream::existingInstance();
     iceCream->unlockCage(iceCream->getCage(CAGE_1));
     iceCream->fillCage(iceCream->getCage(CAGE_0), PRODUCT_TYPE(101), 10);
     iceCream->fillCage(iceCream->getCage(CAGE_1), PRODUCT_TYPE(105), 6);

@@ -77,7 +77,7 @@ TEST_F(HintTimer, ARunWithoutAHintStaysSilentUntilTheNextTouch) {
     // No cage holds the ordered kind.
     ASSERT_NE(orderIceCream(101), nullptr);
     openSign();
-    ActivityIceCream* station = ActivityIceCream::_instance;
+    ActivityIceCream* station = ActivityIceCream::existingInstance();
     while (station->getCage(CAGE_0)->isFilled()) {
         station->getCage(CAGE_0)->getProduct();
         station->useIceCream(station->getCage(CAGE_0));
@@ -98,20 +98,20 @@ using HintEngineLife = TutorialTest;
 
 TEST_F(HintEngineLife, OneEnginePerSceneTakingItsHandAndRestPoint) {
     EXPECT_EQ(TutorialManager::getInstance(), tutorial());
-    EXPECT_EQ(tutorial()->getHand(), Hand::_instanceRight);
+    EXPECT_EQ(tutorial()->getHand(), Hand::existingInstance(false));
     EXPECT_EQ(tutorial()->getRestPoint(), engine::Vec2(visible().width + 100, 100));
     EXPECT_EQ(tutorial()->getInterval(), 5.f);
-    EXPECT_EQ(tutorial()->getCurrentActivity(), ActivityIceCream::_instance);
+    EXPECT_EQ(tutorial()->getCurrentActivity(), ActivityIceCream::existingInstance());
     EXPECT_TRUE(tutorial()->isUpdateScheduled());
 
     // Leaving the game scene takes the engine with it; the next one is fresh.
     TearDown();
     SetUp();
     EXPECT_NE(tutorial(), nullptr);
-    EXPECT_EQ(tutorial()->getHand(), Hand::_instanceRight);
+    EXPECT_EQ(tutorial()->getHand(), Hand::existingInstance(false));
     harness->runScene(engine::Scene::create());
     harness->step();
-    EXPECT_EQ(TutorialManager::_instance, nullptr);
+    EXPECT_EQ(TutorialManager::existingInstance(), nullptr);
 }
 
 // Made before the counter and the window: it starts, reads no station, and
@@ -131,18 +131,18 @@ TEST(HintEngineAlone, WithoutCounterOrWindow) {
     harness.advance(5.1f);
     EXPECT_TRUE(hints->isBusy());
     EXPECT_EQ(right->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(Table::_instance, nullptr);
-    EXPECT_EQ(TruckWindow::_instance, nullptr);
-    EXPECT_EQ(ActivityIceCream::_instance, nullptr);
+    EXPECT_EQ(Table::existingInstance(), nullptr);
+    EXPECT_EQ(TruckWindow::existingInstance(), nullptr);
+    EXPECT_EQ(ActivityIceCream::existingInstance(), nullptr);
 }
 
 // The counter without the window: an order placed reads as not active.
 TEST_F(HintEngineLife, AMissingSignReadsClosed) {
     stockIceCream({{105, 2}});
     ASSERT_NE(orderIceCream(105), nullptr);
-    TruckWindow::_instance->removeFromParent();
+    TruckWindow::existingInstance()->removeFromParent();
     harness->step();
-    ASSERT_EQ(TruckWindow::_instance, nullptr);
+    ASSERT_EQ(TruckWindow::existingInstance(), nullptr);
     engine::Log::startCapture();
     engine::Log::clearCaptured();
     SeenHint seen = runAndWatch();

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // The order rules draw from the stations in this order.
 int drawIndex(ACTIVITY_TYPE station) { return station / 100 - 1; }
 
@@ -40,12 +39,12 @@ int rollFor(size_t n) { return n <= 1 ? 0 : n == 2 ? 20 : 55; }
 
 Activity* station(ACTIVITY_TYPE type) {
     switch (type) {
-        case ACTIVITY_ICECREAM: return ActivityIceCream::_instance;
-        case ACTIVITY_SCOOPS: return ActivityScoops::_instance;
-        case ACTIVITY_CANDY: return ActivityCandy::_instance;
-        case ACTIVITY_FROYO: return ActivityFroyo::_instance;
-        case ACTIVITY_POPCORN: return ActivityPopcorn::_instance;
-        case ACTIVITY_COTTONCANDY: return ActivityCottonCandy::_instance;
+        case ACTIVITY_ICECREAM: return ActivityIceCream::existingInstance();
+        case ACTIVITY_SCOOPS: return ActivityScoops::existingInstance();
+        case ACTIVITY_CANDY: return ActivityCandy::existingInstance();
+        case ACTIVITY_FROYO: return ActivityFroyo::existingInstance();
+        case ACTIVITY_POPCORN: return ActivityPopcorn::existingInstance();
+        case ACTIVITY_COTTONCANDY: return ActivityCottonCandy::existingInstance();
         default: return nullptr;
     }
 }
@@ -140,18 +139,12 @@ void TutorialTest::show(ACTIVITY_TYPE type) {
     ASSERT_EQ(carousel()->getCurrentActivity()->getActivityType(), type);
 }
 
-void TutorialTest::openSign() { TruckWindow::_instance->getOpenCloseBadge()->setOpened(nullptr); }
-
-
-
-
-
-
+void TutorialTest::openSign() { TruckWindow::existingInstance()->getOpenCloseBadge()->setOpened(nullptr); }
 
 Product* TutorialTest::orderIceCream(int type) {
     ScriptedDraws draws;
     draws.then(0, 5, drawIndex(ACTIVITY_ICECREAM));
-    scriptPicks(draws, typesOf(ActivityIceCream::_instance->getAvailableProducts()), {type});
+    scriptPicks(draws, typesOf(ActivityIceCream::existingInstance()->getAvailableProducts()), {type});
     bool placed = orders()->makeAnOrder();
     EXPECT_TRUE(draws.used());
     return placed ? orders()->getCurrentOrder() : nullptr;
@@ -168,7 +161,7 @@ Product* TutorialTest::orderParts(ACTIVITY_TYPE type, const std::vector<int>& pa
 }
 
 Product* TutorialTest::orderFroyo(int first, int second, const std::vector<int>& toppings) {
-    ActivityFroyo* froyo = ActivityFroyo::_instance;
+    ActivityFroyo* froyo = ActivityFroyo::existingInstance();
     std::vector<int> toppingStock = typesOf(froyo->getAvailableToppings());
     ScriptedDraws draws;
     draws.then(0, 5, drawIndex(ACTIVITY_FROYO));
@@ -181,7 +174,7 @@ Product* TutorialTest::orderFroyo(int first, int second, const std::vector<int>&
 }
 
 Product* TutorialTest::orderPopcorn(int kind, int sauce) {
-    ActivityPopcorn* popcorn = ActivityPopcorn::_instance;
+    ActivityPopcorn* popcorn = ActivityPopcorn::existingInstance();
     std::vector<int> sauceStock = typesOf(popcorn->getAvailableToppings());
     ScriptedDraws draws;
     draws.then(0, 5, drawIndex(ACTIVITY_POPCORN));

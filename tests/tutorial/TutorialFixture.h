@@ -66,10 +66,10 @@ protected:
     void TearDown() override;
 
     engine::Scene* scene() const { return _scene; }
-    TutorialManager* tutorial() const { return TutorialManager::_instance; }
-    Hand* hand() const { return Hand::_instanceRight; }
+    TutorialManager* tutorial() const { return TutorialManager::existingInstance(); }
+    Hand* hand() const { return Hand::existingInstance(false); }
     OrderManager* orders() const { return OrderManager::getInstance(); }
-    ActivityContainer* carousel() const { return Table::_instance->getActivityContainer(); }
+    ActivityContainer* carousel() const { return Table::existingInstance()->getActivityContainer(); }
     engine::Size visible() const;
 
     // The carousel on that station (the slide finished).

@@ -16,6 +16,18 @@ const int kIconSizes[6] = {16, 32, 48, 64, 128, 256};
 
 namespace {
 
+// A rounded tile of sky with a band of grass `grass` points tall at its foot.
+void drawTile(Painter& p, double side, double corner, double grass) {
+    p.box(0, 0, side, side, corner);
+    p.fill(pal::sky);
+    p.save();
+    p.box(0, 0, side, side, corner);
+    p.clip();
+    p.rect(-side / 2, -side / 2, side, grass);
+    p.fill(pal::grass);
+    p.restore();
+}
+
 // Both drawings sit on a 256 x 256 point canvas.
 constexpr double kCanvas = 256;
 
@@ -25,14 +37,7 @@ constexpr double kCanvas = 256;
 // truck would be a thin strip at 32 pixels): body, stripe, hatch, awning
 // and two wheels on a tile of sky and grass.
 void drawIcon(Painter& p) {
-    p.box(0, 0, 240, 240, 48);
-    p.fill(pal::sky);
-    p.save();
-    p.box(0, 0, 240, 240, 48);
-    p.clip();
-    p.rect(-120, -120, 240, 68);
-    p.fill(pal::grass);
-    p.restore();
+    drawTile(p, 240, 48, 68);
     p.box(0, 0, 240, 240, 48);
     p.stroke(kInk, 14);
     p.box(0, -2, 204, 112, 20);
@@ -54,14 +59,7 @@ namespace {
 // At 16 x 16 every edge lies on a pixel's edge (16 points a pixel), so
 // nothing blurs: ink body with a cream side, hatch, awning and wheels.
 void drawPixelIcon(Painter& p) {
-    p.box(0, 0, 256, 256, 40);
-    p.fill(pal::sky);
-    p.save();
-    p.box(0, 0, 256, 256, 40);
-    p.clip();
-    p.rect(-128, -128, 256, 48);
-    p.fill(pal::grass);
-    p.restore();
+    drawTile(p, 256, 40, 48);
     p.rect(-112, -80, 224, 144);
     p.fill(kInk);
     p.rect(-96, -64, 192, 112);

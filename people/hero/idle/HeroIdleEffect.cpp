@@ -1,6 +1,6 @@
 #include "people/hero/idle/HeroIdleEffect.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Move.h"
 #include "engine/app/Director.h"
 #include "engine/base/Random.h"
 

@@ -2,15 +2,11 @@
 // The full-screen layer the hero's idle effects float in, above the HUD.
 
 #include "engine/scene/Layer.h"
+#include "framework/Singleton.h"
 
-class HeroIdleFXLayer : public engine::Layer {
+class HeroIdleFXLayer : public engine::Layer, public Singleton<HeroIdleFXLayer> {
 public:
-    // Created on first use; the scene that adds it owns it, and the next
-    // call after that scene is gone makes a fresh one.
-    static HeroIdleFXLayer* getInstance();
-    ~HeroIdleFXLayer() override;
     bool init() override;
 
 private:
-    static HeroIdleFXLayer* _instance;
 };

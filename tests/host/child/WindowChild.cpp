@@ -38,7 +38,7 @@ public:
             return true;
         };
         listener->onTouchEnded = [this](Touch* t) { write("ended " + point(t->getLocation())); };
-        EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, scene);
+        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, scene);
         director.runWithScene(scene);
         return true;
     }
