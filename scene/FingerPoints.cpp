@@ -48,12 +48,7 @@ Vec2 FingerPoints::onAnchoredPoint(const Node* sprite, const Node* box, const Ve
 FingerPoints::Area FingerPoints::standGrabArea(Activity* station) { return station ? station->standGrabArea() : Area{}; }
 
 bool FingerPoints::onFloss(const CottonCandyMachine* machine, const Vec2& finger) {
-    const ProductCottonCandyCandy* floss = machine ? machine->getFar() : nullptr;
-    const Node* spinner = machine ? machine->getSpinner() : nullptr;
-    if (!floss || !spinner) return false;
-    if (on(floss, floss->getPicture(), finger)) return true;
-    const Vec2 p = spinner->convertToNodeSpace(finger), f = floss->getPosition();
-    return p.x * p.x + p.y * p.y <= f.x * f.x + f.y * f.y;
+    return machine && machine->flossUnder(finger);
 }
 
 Vec2 FingerPoints::onFlossPoint(const CottonCandyMachine* machine) {

@@ -22,7 +22,6 @@
 #include "scene/Table.h"
 #include "scene/TrashCan.h"
 
-class FroyoMachineTray;
 class TruckWindow;
 class CorkBoard;
 class Marqueese;
@@ -86,7 +85,7 @@ public:
     void usePortion();
     // The right hand pulls the handle on the tray's side and the stand cup
     // takes one portion of the tray's yoghurt.
-    void froyomachineUseFroyo(FroyoMachineTray* tray);
+    void froyomachineUseFroyo(Equipment* tray);
 
     // The prompts: each records what its dialog asks about.
     void containerUnlock(CONTAINER_FAMILY family, Equipment* piece, int price);

@@ -218,21 +218,10 @@ SceneGame::TouchResult SceneGame::touchFamily(CONTAINER_FAMILY f, Activity* stat
 }
 
 SceneGame::TouchResult SceneGame::touchHandles(Activity* station, const Vec2& at) {
-    auto* froyo = static_cast<ActivityFroyo*>(station);
-    FroyoMachine* machine = froyo->getMachine();
-    ProductFroyo* cup = froyo->getStandProduct();
-    if (!machine || !cup) return TOUCH_PASS;
-    FroyoMachineHandle* handles[2] = {machine->getHandle(FROYOMACHINETRAY_LEFT), machine->getHandle(FROYOMACHINETRAY_RIGHT)};
-    if (!handles[0] || !handles[1] || !handles[0]->canTap() || !handles[1]->canTap()) return TOUCH_PASS;
-    if (!froyo->isCupAtMachine() || cup->fillingRightNow()) return TOUCH_PASS;
-    for (int side = 0; side < 2; ++side) {
-        FroyoMachineTray* tray = machine->getTray(side);
-        if (!tray || tray->getFilledAmount() < 1 || !hits(machine, handles[side], at)) continue;
-        handles[side]->tap();
-        froyomachineUseFroyo(tray);
-        return TOUCH_LET_GO;
-    }
-    return TOUCH_PASS;
+    Equipment* tray = station->pullHandleAt(at);
+    if (!tray) return TOUCH_PASS;
+    froyomachineUseFroyo(tray);
+    return TOUCH_LET_GO;
 }
 
 // The station knows when its stand product is there to take.
@@ -243,10 +232,7 @@ SceneGame::TouchResult SceneGame::touchStand(Activity* station, const Vec2& at) 
 }
 
 SceneGame::TouchResult SceneGame::touchFloss(Activity* station, const Vec2& at) {
-    CottonCandyMachine* machine = static_cast<ActivityCottonCandy*>(station)->getMachine();
-    if (!machine || !machine->isFarOnMachine()) return TOUCH_PASS;
-    ProductCottonCandyCandy* floss = machine->getFar();
-    if (!floss || !FingerPoints::onFloss(machine, at)) return TOUCH_PASS;
+    if (!station->machineProductHit(at)) return TOUCH_PASS;
     grabPortion(SOURCE_COTTONCANDY_MACHINE, station, nullptr, Vec2(at.x, at.y + fingerOffset));
     return TOUCH_CLAIM;
 }

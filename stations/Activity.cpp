@@ -45,6 +45,16 @@ std::optional<engine::Rect> Activity::standTarget(PRODUCT_CATEGORY) const { retu
 
 bool Activity::takeOntoStand(Product*) { return false; }
 
+bool Activity::machineProductHit(const engine::Vec2&) const { return false; }
+
+Product* Activity::getMachineProduct() { return nullptr; }
+
+void Activity::giveMachineProductBack() {}
+
+void Activity::useMachineProduct() {}
+
+Equipment* Activity::pullHandleAt(const engine::Vec2&) { return nullptr; }
+
 bool Activity::fingerOn(const engine::Node* space, const engine::Node* child, const engine::Vec2& finger) {
     return space && child && child->getBoundingBox().containsPoint(space->convertToNodeSpace(finger));
 }

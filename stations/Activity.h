@@ -27,6 +27,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "products/Product.h"
+#include "stations/Equipment.h"
 #include "stations/EquipmentRow.h"
 
 enum ACTIVITY_TYPE : int32_t {
@@ -80,6 +81,17 @@ public:
     virtual std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const;
     // The held part taken onto the stand; false for a part it takes not.
     virtual bool takeOntoStand(Product* part);
+
+    // What the station's machine made and a finger takes from there (the
+    // cotton-candy floss), with the stand trio's three steps; none and
+    // nothing by default.
+    virtual bool machineProductHit(const engine::Vec2& finger) const;
+    virtual Product* getMachineProduct();
+    virtual void giveMachineProductBack();
+    virtual void useMachineProduct();
+    // A pour handle under the finger that can pour now is tapped, and the
+    // piece it pours from returned; null for none (and by default).
+    virtual Equipment* pullHandleAt(const engine::Vec2& finger);
 
     // A child's rectangle, in its parent `space`, under the finger (edges count).
     static bool fingerOn(const engine::Node* space, const engine::Node* child, const engine::Vec2& finger);

@@ -116,3 +116,17 @@ bool ActivityCottonCandy::takeOntoStand(Product* part) {
         default: return false;
     }
 }
+
+bool ActivityCottonCandy::machineProductHit(const engine::Vec2& finger) const {
+    return machine && machine->isFarOnMachine() && machine->getFar() && machine->flossUnder(finger);
+}
+
+Product* ActivityCottonCandy::getMachineProduct() { return machine ? machine->getProduct() : nullptr; }
+
+void ActivityCottonCandy::giveMachineProductBack() {
+    if (machine) machine->giveProductBack();
+}
+
+void ActivityCottonCandy::useMachineProduct() {
+    if (machine) machine->useProduct();
+}

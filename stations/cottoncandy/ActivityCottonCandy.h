@@ -45,6 +45,11 @@ public:
     bool standHit(const engine::Vec2& finger) const override;
     std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
     bool takeOntoStand(Product* part) override;
+    // The floss on the machine.
+    bool machineProductHit(const engine::Vec2& finger) const override;
+    Product* getMachineProduct() override;
+    void giveMachineProductBack() override;
+    void useMachineProduct() override;
     engine::Sprite* getHolder() const { return holder; }
     ProductCottonCandy* getStandProduct() const { return stand.product(); }
     int32_t getUnlockPrice() const { return unlockPrice; }

@@ -110,3 +110,18 @@ bool ActivityFroyo::takeOntoStand(Product* part) {
     cup->addTopping(static_cast<ProductFroyoTopping*>(part));
     return true;
 }
+
+Equipment* ActivityFroyo::pullHandleAt(const engine::Vec2& finger) {
+    ProductFroyo* cup = getStandProduct();
+    if (!machine || !cup) return nullptr;
+    FroyoMachineHandle* handles[2] = {machine->getHandle(FROYOMACHINETRAY_LEFT), machine->getHandle(FROYOMACHINETRAY_RIGHT)};
+    if (!handles[0] || !handles[1] || !handles[0]->canTap() || !handles[1]->canTap()) return nullptr;
+    if (!isCupAtMachine() || cup->fillingRightNow()) return nullptr;
+    for (int side = 0; side < 2; ++side) {
+        FroyoMachineTray* tray = machine->getTray(FROYOMACHINETRAY_NAME(side));
+        if (!tray || tray->getFilledAmount() < 1 || !fingerOn(machine, handles[side], finger)) continue;
+        handles[side]->tap();
+        return tray;
+    }
+    return nullptr;
+}

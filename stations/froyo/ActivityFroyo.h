@@ -34,6 +34,9 @@ public:
     bool standHit(const engine::Vec2& finger) const override;
     std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
     bool takeOntoStand(Product* part) override;
+    // Both handles take taps, the cup waits at the machine and is not being
+    // filled, and the tapped handle's tray holds yoghurt.
+    Equipment* pullHandleAt(const engine::Vec2& finger) override;
     bool needToMoveFroyoToNapkin() const;
     ProductFroyo* getStandProduct() const { return stand.product(); }
 
