@@ -74,6 +74,8 @@ public:
         const engine::Node* child = nullptr;
     };
     virtual StandArea standGrabArea() const { return {}; }
+    // The product standing on the stand; null without one.
+    virtual Product* standProduct() const { return nullptr; }
     // The finger takes the stand product: on its area, while it is there to take.
     virtual bool standHit(const engine::Vec2& finger) const;
     // Where a held part of the category goes onto the stand (or its machine)
@@ -86,6 +88,7 @@ public:
     // cotton-candy floss), with the stand trio's three steps; none and
     // nothing by default.
     virtual bool machineProductHit(const engine::Vec2& finger) const;
+    virtual bool machineProductWaiting() const { return false; }
     virtual Product* getMachineProduct();
     virtual void giveMachineProductBack();
     virtual void useMachineProduct();

@@ -130,7 +130,7 @@ void TutorialManager::runLocked(PRODUCT_CATEGORY own) {
 }
 
 void TutorialManager::runIceCream() {
-    auto* station = static_cast<ActivityIceCream*>(currentActivity);
+    Activity* station = currentActivity;
     engine::log("ICE CREAM");
     if (!activeOrder()) {
         engine::log("TUTORIAL NO ORDERS");
@@ -146,7 +146,7 @@ void TutorialManager::runIceCream() {
 }
 
 void TutorialManager::runScoops() {
-    auto* station = static_cast<ActivityScoops*>(currentActivity);
+    Activity* station = currentActivity;
     engine::log("SCOOPS");
     if (!activeOrder()) {
         if (!station->getAvailableProducts().empty()) animOpenWindow();
@@ -154,14 +154,14 @@ void TutorialManager::runScoops() {
         return;
     }
     if (orderCategory() != CATEGORY_SCOOP) return animOrderChangeActivity();
-    ProductList missing = missingFor(station->getStandProduct());
+    ProductList missing = missingFor(station->standProduct());
     if (missing.empty()) return animASCOrderedDragScoopToCustomer();
     if (Equipment* tray = findPiece(FAMILY_SCOOPTRAY, firstType(missing)))
         animASCOrderedDragScoopScoopToWaffle(grabPoint(FAMILY_SCOOPTRAY, tray));
 }
 
 void TutorialManager::runCandy() {
-    auto* station = static_cast<ActivityCandy*>(currentActivity);
+    Activity* station = currentActivity;
     if (station->isLocked()) return runLocked(CATEGORY_CANDY);
     if (!activeOrder()) {
         if (!station->getAvailableProducts().empty()) animOpenWindow();
@@ -169,7 +169,7 @@ void TutorialManager::runCandy() {
         return;
     }
     if (orderCategory() != CATEGORY_CANDY) return animOrderChangeActivity();
-    ProductList missing = missingFor(station->getStandProduct());
+    ProductList missing = missingFor(station->standProduct());
     if (missing.empty()) return animACDYOrderedDragBagToCustomer();
     if (Equipment* tray = findPiece(FAMILY_CANDYTRAY, firstType(missing)))
         animACDYOrderedDragCandyToBag(grabPoint(FAMILY_CANDYTRAY, tray));
@@ -273,7 +273,7 @@ void TutorialManager::runPopcorn() {
 }
 
 void TutorialManager::runCottonCandy() {
-    auto* station = static_cast<ActivityCottonCandy*>(currentActivity);
+    Activity* station = currentActivity;
     if (station->isLocked()) return runLocked(CATEGORY_COTTONCANDY);
     if (!activeOrder()) {
         if (!station->getAvailableProducts().empty()) animOpenWindow();
@@ -281,10 +281,10 @@ void TutorialManager::runCottonCandy() {
         return;
     }
     if (orderCategory() != CATEGORY_COTTONCANDY) return animOrderChangeActivity();
-    ProductList missing = missingFor(station->getStandProduct());
+    ProductList missing = missingFor(station->standProduct());
     if (missing.empty()) return animACCOrderedDragCottonCandyToCustomer();
     // Whatever colour the floss is: it has to leave the machine first.
-    if (station->getMachine() && station->getMachine()->isFarOnMachine()) return animACCOrderedDragFlossToStick();
+    if (station->machineProductWaiting()) return animACCOrderedDragFlossToStick();
     if (Equipment* tray = findPiece(FAMILY_COTTONCANDYTRAY, firstType(missing)))
         animACCOrderedDragSugarToMachine(grabPoint(FAMILY_COTTONCANDYTRAY, tray));
 }

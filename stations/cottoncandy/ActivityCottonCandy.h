@@ -42,11 +42,13 @@ public:
     void giveProductBack() override { stand.giveBack(); }
     void useProduct() override;
     StandArea standGrabArea() const override;
+    Product* standProduct() const override { return stand.product(); }
     bool standHit(const engine::Vec2& finger) const override;
     std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
     bool takeOntoStand(Product* part) override;
     // The floss on the machine.
     bool machineProductHit(const engine::Vec2& finger) const override;
+    bool machineProductWaiting() const override { return machine && machine->isFarOnMachine(); }
     Product* getMachineProduct() override;
     void giveMachineProductBack() override;
     void useMachineProduct() override;

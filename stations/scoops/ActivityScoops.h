@@ -40,6 +40,7 @@ public:
     void giveProductBack() override { stand.giveBack(); }
     void useProduct() override { putNewCone(); }
     StandArea standGrabArea() const override;
+    Product* standProduct() const override { return stand.product(); }
     bool standHit(const engine::Vec2& finger) const override;
     std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
     bool takeOntoStand(Product* part) override;
