@@ -39,7 +39,11 @@ Product* Activity::getProduct() { return nullptr; }
 void Activity::giveProductBack() {}
 void Activity::useProduct() {}
 
-bool Activity::standHit(const engine::Vec2&) const { return false; }
+bool Activity::standHit(const engine::Vec2& finger) const {
+    const StandArea area = standGrabArea();
+    const Product* product = standProduct();
+    return fingerOn(area.space, area.child, finger) && product && product->isVisible();
+}
 
 std::optional<engine::Rect> Activity::standTarget(PRODUCT_CATEGORY) const { return std::nullopt; }
 

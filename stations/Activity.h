@@ -76,7 +76,8 @@ public:
     virtual StandArea standGrabArea() const { return {}; }
     // The product standing on the stand; null without one.
     virtual Product* standProduct() const { return nullptr; }
-    // The finger takes the stand product: on its area, while it is there to take.
+    // The finger takes the stand product: on its area, while it is there to
+    // take (by default: while it shows).
     virtual bool standHit(const engine::Vec2& finger) const;
     // Where a held part of the category goes onto the stand (or its machine)
     // now; none when the station takes no such part now.

@@ -77,12 +77,6 @@ Activity::StandArea ActivityCandy::standGrabArea() const {
     return {bag->getBag(), bag->getBag()->getBagSprite()};
 }
 
-bool ActivityCandy::standHit(const engine::Vec2& finger) const {
-    const StandArea area = standGrabArea();
-    const ProductCandy* bag = getStandProduct();
-    return fingerOn(area.space, area.child, finger) && bag && bag->isVisible();
-}
-
 std::optional<engine::Rect> ActivityCandy::standTarget(PRODUCT_CATEGORY part) const {
     const ProductCandy* bag = getStandProduct();
     if (part != CATEGORY_CANDY_CANDY || !bag) return std::nullopt;

@@ -34,7 +34,6 @@ public:
     void useProduct() override { putNewBag(); }
     StandArea standGrabArea() const override;
     Product* standProduct() const override { return stand.product(); }
-    bool standHit(const engine::Vec2& finger) const override;
     std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
     bool takeOntoStand(Product* part) override;
 

@@ -93,9 +93,7 @@ Activity::StandArea ActivityFroyo::standGrabArea() const {
 }
 
 bool ActivityFroyo::standHit(const engine::Vec2& finger) const {
-    const StandArea area = standGrabArea();
-    const ProductFroyo* cup = getStandProduct();
-    return fingerOn(area.space, area.child, finger) && cup && cup->isVisible() && !isCupAtMachine();
+    return Activity::standHit(finger) && !isCupAtMachine();
 }
 
 std::optional<engine::Rect> ActivityFroyo::standTarget(PRODUCT_CATEGORY part) const {

@@ -117,9 +117,7 @@ Activity::StandArea ActivityPopcorn::standGrabArea() const {
 }
 
 bool ActivityPopcorn::standHit(const engine::Vec2& finger) const {
-    const StandArea area = standGrabArea();
-    const ProductPopcorn* cup = getStandProduct();
-    return fingerOn(area.space, area.child, finger) && cup && cup->isVisible() && cup->isFilled();
+    return Activity::standHit(finger) && getStandProduct()->isFilled();
 }
 
 // A heap goes into an empty cup, a sauce onto a filled one.

@@ -65,11 +65,6 @@ ScoopTray* ActivityScoops::getScoopTray(SCOOPTRAY_NAME name) const {
 
 Activity::StandArea ActivityScoops::standGrabArea() const { return {this, holder}; }
 
-bool ActivityScoops::standHit(const engine::Vec2& finger) const {
-    const ProductScoop* cone = getStandProduct();
-    return fingerOn(this, holder, finger) && cone && cone->isVisible();
-}
-
 // A ball lands on the cone from the waffle's top up.
 std::optional<engine::Rect> ActivityScoops::standTarget(PRODUCT_CATEGORY part) const {
     const ProductScoop* cone = getStandProduct();
