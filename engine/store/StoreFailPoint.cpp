@@ -16,15 +16,15 @@ struct Point {
 
 Point armed() {
     Point p;
-    const char* spec = std::getenv("PUDDLEMOOR_STORE_KILL");
-    if (!spec) return p;
-    const char* colon = std::strchr(spec, ':');
+    const char* value = std::getenv("PUDDLEMOOR_STORE_KILL");
+    if (!value) return p;
+    const char* colon = std::strchr(value, ':');
     if (!colon) return p;
     char* end = nullptr;
     const long n = std::strtol(colon + 1, &end, 10);
     if (n < 1 || *end != '\0') return p;
-    if (std::strncmp(spec, "between:", 8) == 0) p.at = At::Between;
-    if (std::strncmp(spec, "commit:", 7) == 0) p.at = At::Commit;
+    if (std::strncmp(value, "between:", 8) == 0) p.at = At::Between;
+    if (std::strncmp(value, "commit:", 7) == 0) p.at = At::Commit;
     p.n = n;
     return p;
 }
