@@ -127,6 +127,14 @@ protected:
     // n pieces made by make(k) (Piece*), each placed at spot(k, its size),
     // added at z and to the row under "Tray<k>"; the first is marked bought.
     // False when a piece cannot be made.
+    // The part, when of the category, added to the stand product `onto` with
+    // `add`; false for another part or without a stand product.
+    template <class S, class P>
+    static bool addPart(Product* part, PRODUCT_CATEGORY category, S* onto, void (S::*add)(P*)) {
+        if (!part || !onto || part->getProductCategory() != category) return false;
+        (onto->*add)(static_cast<P*>(part));
+        return true;
+    }
     template <class Piece, class Make, class Spot>
     bool addTrays(Piece** pieces, int n, EquipmentRow& row, int z, Make make, Spot spot);
 

@@ -84,8 +84,5 @@ std::optional<engine::Rect> ActivityCandy::standTarget(PRODUCT_CATEGORY part) co
 }
 
 bool ActivityCandy::takeOntoStand(Product* part) {
-    ProductCandy* bag = getStandProduct();
-    if (!part || !bag || part->getProductCategory() != CATEGORY_CANDY_CANDY) return false;
-    bag->addCandy(static_cast<ProductCandyCandy*>(part));
-    return true;
+    return addPart(part, CATEGORY_CANDY_CANDY, getStandProduct(), &ProductCandy::addCandy);
 }

@@ -110,9 +110,7 @@ bool ActivityCottonCandy::takeOntoStand(Product* part) {
             machine->fillMachine(part->getProductType());
             return true;
         case CATEGORY_COTTONCANDY_CANDY:
-            if (!stick) return false;
-            stick->addCottonCandy(static_cast<ProductCottonCandyCandy*>(part));
-            return true;
+            return addPart(part, CATEGORY_COTTONCANDY_CANDY, stick, &ProductCottonCandy::addCottonCandy);
         default: return false;
     }
 }

@@ -103,10 +103,7 @@ std::optional<engine::Rect> ActivityFroyo::standTarget(PRODUCT_CATEGORY part) co
 }
 
 bool ActivityFroyo::takeOntoStand(Product* part) {
-    ProductFroyo* cup = getStandProduct();
-    if (!part || !cup || part->getProductCategory() != CATEGORY_FROYO_TOPPING) return false;
-    cup->addTopping(static_cast<ProductFroyoTopping*>(part));
-    return true;
+    return addPart(part, CATEGORY_FROYO_TOPPING, getStandProduct(), &ProductFroyo::addTopping);
 }
 
 Equipment* ActivityFroyo::pullHandleAt(const engine::Vec2& finger) {

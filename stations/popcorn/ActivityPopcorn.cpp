@@ -133,7 +133,7 @@ bool ActivityPopcorn::takeOntoStand(Product* part) {
     if (!part || !cup) return false;
     switch (part->getProductCategory()) {
         case CATEGORY_POPCORN_POPCORN: cup->fillPopcorn(part->getProductType()); return true;
-        case CATEGORY_POPCORN_TOPPING: cup->addTopping(static_cast<ProductPopcornTopping*>(part)); return true;
+        case CATEGORY_POPCORN_TOPPING: return addPart(part, CATEGORY_POPCORN_TOPPING, cup, &ProductPopcorn::addTopping);
         default: return false;
     }
 }

@@ -74,8 +74,5 @@ std::optional<engine::Rect> ActivityScoops::standTarget(PRODUCT_CATEGORY part) c
 }
 
 bool ActivityScoops::takeOntoStand(Product* part) {
-    ProductScoop* cone = getStandProduct();
-    if (!part || !cone || part->getProductCategory() != CATEGORY_SCOOP_SCOOP) return false;
-    cone->addScoop(static_cast<ProductScoopScoop*>(part));
-    return true;
+    return addPart(part, CATEGORY_SCOOP_SCOOP, getStandProduct(), &ProductScoop::addScoop);
 }
