@@ -13,6 +13,8 @@
 #include "framework/ads/AdService.h"
 #include "framework/ads/VQAdsHome.h"
 #include "platform/ads/AdKit.h"
+#include "scene/SceneGame.h"
+#include "tutorial/TutorialManager.h"
 
 using platform::AdKit;
 
@@ -83,6 +85,7 @@ bool loadSheet() {
 void GameApplication::configureEngine() {
     engine::GLView::setDefaultDesignSize(designSize);
     engine::Settings::setStoreFolder("puddlemoor");
+    SceneGame::setHintMaker([]() -> PlayHints* { return TutorialManager::getInstance(); });
 }
 
 void GameApplication::initGLContextAttrs() {

@@ -10,8 +10,9 @@ public:
     ~GameApplication() override;
 
     // --- launch and lifecycle ---------------------------------------------
-    // What the engine takes from the game before anything else runs: the
-    // design size and the store's folder. The init entry calls it.
+    // What the engine and the play screen take from the game before anything
+    // else runs: the design size, the store's folder and the hint engine's
+    // maker. The init entry calls it.
     static void configureEngine();
     void initGLContextAttrs() override;
     bool applicationDidFinishLaunching() override;

@@ -16,16 +16,13 @@
 #include "platform/services/Deployment.h"
 #include "platform/services/GameServices.h"
 #include "products/Product.h"
+#include "stations/ContainerFamily.h"
 
 namespace {
 
 void resetProducts() {
     Product::savedDataInited = false;
-    for (int32_t* count : {&Product::_A_ICECREAM_CONTAINERS, &Product::_A_SCOOPS_CONTAINERS,
-                           &Product::_A_CANDY_CONTAINERS, &Product::_A_FROYO_MACHINE_CONTAINERS,
-                           &Product::_A_FROYO_TOPPING_CONTAINERS, &Product::_A_POPCORN_TOPPING_CONTAINERS,
-                           &Product::_A_POPCORN_MACHINE_CONTAINERS, &Product::_A_COTTONCANDY_CONTAINERS})
-        *count = 0;
+    for (int f = 0; f < FAMILY_COUNT; ++f) *containerFamily(CONTAINER_FAMILY(f)).counter = 0;
 }
 
 void resetPeople() {

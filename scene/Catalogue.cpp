@@ -16,15 +16,11 @@
 #include "engine/base/Log.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/managers/VQSoundManager.h"
-#include "products/candy/ProductCandyCandy.h"
-#include "products/cottoncandy/ProductCottonCandyCandy.h"
-#include "products/froyo/ProductFroyoTopping.h"
-#include "products/froyo/ProductFroyoYogurt.h"
-#include "products/icecream/ProductIceCream.h"
-#include "products/popcorn/ProductPopcornPopcorn.h"
-#include "products/popcorn/ProductPopcornTopping.h"
-#include "products/scoops/ProductScoopScoop.h"
 #include "framework/Singleton.h"
+#include "scene/CatalogueButton.h"
+#include "scene/CatalogueItem.h"
+#include "scene/FingerPoints.h"
+#include "stations/ContainerFamily.h"
 
 using namespace engine;
 
@@ -36,25 +32,6 @@ const float kZoom = 0.2f;
 const float kFrame = 0.015f;
 const float kContentFade = 0.05f;
 const char* const kOpenSheet = "book_6.png";
-
-struct PageKey {
-    PRODUCT_CATEGORY key;
-    int first;
-    int count;
-    Product* (*make)(PRODUCT_TYPE);
-};
-
-// The products each container kind can hold, in type order.
-const PageKey kPageKeys[] = {
-    {CATEGORY_ICECREAM, 100, 20, [](PRODUCT_TYPE t) -> Product* { return ProductIceCream::createWithProductIceCreamType(t); }},
-    {CATEGORY_SCOOP_SCOOP, 200, 24, [](PRODUCT_TYPE t) -> Product* { return ProductScoopScoop::createWithProductType(t, true); }},
-    {CATEGORY_CANDY_CANDY, 300, 24, [](PRODUCT_TYPE t) -> Product* { return ProductCandyCandy::createWithProductType(t, false); }},
-    {CATEGORY_FROYO_YOGURT, 400, 12, [](PRODUCT_TYPE t) -> Product* { return ProductFroyoYogurt::createWithProductType(t, PRODUCT_NONE, false); }},
-    {CATEGORY_FROYO_TOPPING, 500, 18, [](PRODUCT_TYPE t) -> Product* { return ProductFroyoTopping::createWithProductType(t, false); }},
-    {CATEGORY_POPCORN_POPCORN, 700, 12, [](PRODUCT_TYPE t) -> Product* { return ProductPopcornPopcorn::createWithProductType(t, true); }},
-    {CATEGORY_POPCORN_TOPPING, 600, 12, [](PRODUCT_TYPE t) -> Product* { return ProductPopcornTopping::createWithProductType(t, true, -1); }},
-    {CATEGORY_COTTONCANDY_CANDY, 800, 12, [](PRODUCT_TYPE t) -> Product* { return ProductCottonCandyCandy::createWithProductType(t, true); }},
-};
 
 std::vector<std::string> bookFrames(std::initializer_list<int> numbers) {
     std::vector<std::string> names;
@@ -173,10 +150,12 @@ void Catalogue::getContentFor(PRODUCT_CATEGORY key) {
     products.clear();
     currentPage = 0;
     lastPage = 0;
-    for (const PageKey& page : kPageKeys) {
-        if (page.key != key) continue;
-        for (int i = 0; i < page.count; ++i)
-            if (Product* product = page.make(PRODUCT_TYPE(page.first + i))) products.pushBack(product);
+    // The products each container kind can hold, in type order.
+    const CONTAINER_FAMILY f = familyOfCategory(key);
+    if (f != FAMILY_NONE) {
+        const ContainerFamily& page = containerFamily(f);
+        for (int i = 0; i < page.kinds; ++i)
+            if (Product* product = page.make(PRODUCT_TYPE(page.firstKind + i))) products.pushBack(product);
     }
     lastPage = int(std::ceil(float(products.size()) / 6.0f)) - 1;
     if (lastPage < 0) lastPage = 0;
@@ -184,14 +163,12 @@ void Catalogue::getContentFor(PRODUCT_CATEGORY key) {
 
 int Catalogue::cheapestOffer(PRODUCT_CATEGORY key) {
     int fill = INT32_MAX, unlock = INT32_MAX;
-    for (const PageKey& page : kPageKeys) {
-        if (page.key != key) continue;
-        for (int i = 0; i < page.count; ++i) {
-            const PRODUCT_TYPE type = PRODUCT_TYPE(page.first + i);
-            const ProductPrices prices = Product::getProductPrices(type);
-            if (Product::isProductUnlocked(type)) fill = std::min(fill, int(prices.fill));
-            else unlock = std::min(unlock, int(prices.unlock));
-        }
+    const CONTAINER_FAMILY f = familyOfCategory(key);
+    for (int i = 0; f != FAMILY_NONE && i < containerFamily(f).kinds; ++i) {
+        const PRODUCT_TYPE type = PRODUCT_TYPE(containerFamily(f).firstKind + i);
+        const ProductPrices prices = Product::getProductPrices(type);
+        if (Product::isProductUnlocked(type)) fill = std::min(fill, int(prices.fill));
+        else unlock = std::min(unlock, int(prices.unlock));
     }
     return fill != INT32_MAX ? fill : unlock;
 }
@@ -278,4 +255,19 @@ void Catalogue::actionBtnClose() {
                                                  hide();
                                                  closeTappable = true;
                                              })}));
+}
+
+void Catalogue::press(const Vec2& finger, const std::function<void(int)>& slotPressed) {
+    if (!isOpened()) return;
+    if (FingerPoints::on(container, closeButton, finger) && isOpened()) actionBtnClose();
+    if (FingerPoints::on(container, cornerNext, finger) && isOpened()) nextPage();
+    if (FingerPoints::on(container, cornerPrev, finger) && isOpened()) prevPage();
+    for (int slot = 0; slot < kItems; ++slot) {
+        CatalogueItem* item = items[slot];
+        CatalogueButton* button = item ? item->getButton() : nullptr;
+        if (!button || !FingerPoints::on(button, button->getButtonShadow(), finger)) continue;
+        if (!isOpened() || !item->isVisible() || !button->canTap()) continue;
+        button->tap();
+        slotPressed(slot);
+    }
 }

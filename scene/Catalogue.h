@@ -3,6 +3,8 @@
 // lists every product such a container holds, six to a double page, with
 // animated page turns.
 
+#include <functional>
+
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
 #include "framework/boxes/ModalBox.h"
@@ -24,6 +26,11 @@ public:
     void nextPage();
     void prevPage();
     void actionBtnClose();
+    // An open book answers a finger itself: the close button, then the page
+    // corners (whatever their opacity), each while the book is still open;
+    // then each shown slot whose button takes the tap is tapped and handed
+    // to `slotPressed`.
+    void press(const engine::Vec2& finger, const std::function<void(int)>& slotPressed);
     PRODUCT_CATEGORY getCurrentProductCategory() const { return currentCategory; }
 
     void getContentFor(PRODUCT_CATEGORY key);

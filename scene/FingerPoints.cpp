@@ -2,17 +2,8 @@
 
 #include <algorithm>
 
-#include "products/candy/ProductCandy.h"
-#include "products/cottoncandy/ProductCottonCandy.h"
-#include "products/froyo/ProductFroyo.h"
-#include "products/popcorn/ProductPopcorn.h"
-#include "products/scoops/ProductScoop.h"
 #include "scene/TrashCan.h"
-#include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
-#include "stations/froyo/ActivityFroyo.h"
-#include "stations/popcorn/ActivityPopcorn.h"
-#include "stations/scoops/ActivityScoops.h"
 
 using engine::Node;
 using engine::Rect;
@@ -21,22 +12,6 @@ using engine::Vec2;
 namespace {
 
 Vec2 middle(const Rect& r) { return Vec2(r.getMidX(), r.getMidY()); }
-
-// A node's rectangle from its position and content size.
-Rect rectOf(const Node* n, float left, float below, float width, float height) {
-    const Vec2 p = n->getPosition();
-    return Rect(p.x - left, p.y - below, width, height);
-}
-
-Rect centred(const Node* n) {
-    const engine::Size s = n->getContentSize();
-    return rectOf(n, s.width / 2.f, s.height / 2.f, s.width, s.height);
-}
-
-template <class Station>
-Station* as(Activity* station, ACTIVITY_TYPE type) {
-    return station && station->getActivityType() == type ? static_cast<Station*>(station) : nullptr;
-}
 
 // Overlap, or nothing.
 std::optional<Rect> overlap(const Rect& a, const Rect& b) {
@@ -49,7 +24,7 @@ std::optional<Rect> overlap(const Rect& a, const Rect& b) {
 }  // namespace
 
 bool FingerPoints::on(const Node* space, const Node* child, const Vec2& finger) {
-    return space && child && child->getBoundingBox().containsPoint(space->convertToNodeSpace(finger));
+    return Activity::fingerOn(space, child, finger);
 }
 
 Vec2 FingerPoints::onPoint(const Node* space, const Node* child) {
@@ -70,29 +45,10 @@ Vec2 FingerPoints::onAnchoredPoint(const Node* sprite, const Node* box, const Ve
     return sprite->convertToWorldSpaceAR(Vec2(r.origin.x + r.size.width * at.x, r.origin.y + r.size.height * at.y));
 }
 
-FingerPoints::Area FingerPoints::standGrabArea(Activity* station) {
-    if (auto* scoops = as<ActivityScoops>(station, ACTIVITY_SCOOPS)) return {station, scoops->getHolder()};
-    if (auto* candy = as<ActivityCandy>(station, ACTIVITY_CANDY)) {
-        ProductCandy* bag = candy->getStandProduct();
-        if (bag && bag->getBag()) return {bag->getBag(), bag->getBag()->getBagSprite()};
-    }
-    if (auto* froyo = as<ActivityFroyo>(station, ACTIVITY_FROYO)) {
-        if (ProductFroyo* cup = froyo->getStandProduct()) return {cup, cup->getCupSprite()};
-    }
-    if (auto* popcorn = as<ActivityPopcorn>(station, ACTIVITY_POPCORN)) {
-        if (ProductPopcorn* cup = popcorn->getStandProduct()) return {cup, cup->getCupSprite()};
-    }
-    if (auto* cotton = as<ActivityCottonCandy>(station, ACTIVITY_COTTONCANDY)) return {station, cotton->getHolder()};
-    return {};
-}
+FingerPoints::Area FingerPoints::standGrabArea(Activity* station) { return station ? station->standGrabArea() : Area{}; }
 
 bool FingerPoints::onFloss(const CottonCandyMachine* machine, const Vec2& finger) {
-    const ProductCottonCandyCandy* floss = machine ? machine->getFar() : nullptr;
-    const Node* spinner = machine ? machine->getSpinner() : nullptr;
-    if (!floss || !spinner) return false;
-    if (on(floss, floss->getPicture(), finger)) return true;
-    const Vec2 p = spinner->convertToNodeSpace(finger), f = floss->getPosition();
-    return p.x * p.x + p.y * p.y <= f.x * f.x + f.y * f.y;
+    return machine && machine->flossUnder(finger);
 }
 
 Vec2 FingerPoints::onFlossPoint(const CottonCandyMachine* machine) {
@@ -101,57 +57,14 @@ Vec2 FingerPoints::onFlossPoint(const CottonCandyMachine* machine) {
 }
 
 std::optional<Rect> FingerPoints::standTarget(Activity* station, PRODUCT_CATEGORY held) {
-    switch (held) {
-        case CATEGORY_SCOOP_SCOOP: {
-            auto* scoops = as<ActivityScoops>(station, ACTIVITY_SCOOPS);
-            ProductScoop* cone = scoops ? scoops->getStandProduct() : nullptr;
-            if (!cone) return std::nullopt;
-            const engine::Size s = cone->getContentSize();
-            return rectOf(cone, s.width / 2.f, cone->getWaffleHeight(), s.width, s.height);
-        }
-        case CATEGORY_CANDY_CANDY: {
-            auto* candy = as<ActivityCandy>(station, ACTIVITY_CANDY);
-            ProductCandy* bag = candy ? candy->getStandProduct() : nullptr;
-            if (!bag) return std::nullopt;
-            return centred(bag);
-        }
-        case CATEGORY_FROYO_TOPPING: {
-            auto* froyo = as<ActivityFroyo>(station, ACTIVITY_FROYO);
-            ProductFroyo* cup = froyo ? froyo->getStandProduct() : nullptr;
-            if (!cup || froyo->isCupAtMachine()) return std::nullopt;
-            return centred(cup);
-        }
-        case CATEGORY_POPCORN_POPCORN:
-        case CATEGORY_POPCORN_TOPPING: {
-            auto* popcorn = as<ActivityPopcorn>(station, ACTIVITY_POPCORN);
-            ProductPopcorn* cup = popcorn ? popcorn->getStandProduct() : nullptr;
-            // A heap goes into an empty cup, a sauce onto a filled one.
-            if (!cup || cup->isFilled() == (held == CATEGORY_POPCORN_POPCORN)) return std::nullopt;
-            return centred(cup);
-        }
-        case CATEGORY_COTTONCANDY_SUGAR: {
-            auto* cotton = as<ActivityCottonCandy>(station, ACTIVITY_COTTONCANDY);
-            CottonCandyMachine* machine = cotton ? cotton->getMachine() : nullptr;
-            if (!machine || machine->isFarOnMachine()) return std::nullopt;
-            const engine::Size s = machine->getContentSize();
-            // The centre quarter of the machine.
-            return rectOf(machine, s.width / 8.f, s.height / 8.f, s.width / 4.f, s.height / 4.f);
-        }
-        case CATEGORY_COTTONCANDY_CANDY: {
-            auto* cotton = as<ActivityCottonCandy>(station, ACTIVITY_COTTONCANDY);
-            ProductCottonCandy* stick = cotton ? cotton->getStandProduct() : nullptr;
-            if (!stick) return std::nullopt;
-            return centred(stick);
-        }
-        default: return std::nullopt;
-    }
+    return station ? station->standTarget(held) : std::nullopt;
 }
 
 // Scoop balls and floss are tested with their own size, every other part
 // with a 20-point square.
 Rect FingerPoints::heldRect(const Product* held) {
     const PRODUCT_CATEGORY c = held->getProductCategory();
-    if (c == CATEGORY_SCOOP_SCOOP || c == CATEGORY_COTTONCANDY_CANDY) return centred(held);
+    if (c == CATEGORY_SCOOP_SCOOP || c == CATEGORY_COTTONCANDY_CANDY) return Activity::centredRect(held);
     return Rect(held->getPositionX() - 10.f, held->getPositionY() - 10.f, 20.f, 20.f);
 }
 

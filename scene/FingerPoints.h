@@ -37,10 +37,7 @@ struct FingerPoints {
     // Where a station's stand product is taken from: a child and the space
     // it is tested in (the cotton-candy stick also answers on its own
     // picture); none for a station without a stand product.
-    struct Area {
-        const engine::Node* space = nullptr;
-        const engine::Node* child = nullptr;
-    };
+    using Area = Activity::StandArea;
     static Area standGrabArea(Activity* station);
 
     // The floss on the cotton-candy machine circles with the spinner: it is

@@ -6,6 +6,7 @@
 #include "engine/actions/Rotate.h"
 #include "engine/actions/Scale.h"
 #include "framework/managers/VQColorManager.h"
+#include "scene/FingerPoints.h"
 #include "scene/ScenePictures.h"
 
 namespace {
@@ -120,4 +121,8 @@ void OpenCloseBadge::setClosed(void*) {
     faceRight->setColor(VQColorManager::getColor3B(kClosedLook.faceColor));
     opened = false;
     signLayer->setRotation(kClosedLook.signTilt);
+}
+
+bool OpenCloseBadge::pressedBy(const engine::Vec2& finger) const {
+    return CanTap() && signLayer && rimLeft && FingerPoints::onAnchored(signLayer, rimLeft, finger);
 }

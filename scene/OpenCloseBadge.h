@@ -21,6 +21,9 @@ public:
 
     bool isOpened() const { return opened; }
     bool CanTap() const { return canTap; }
+    // A finger on the left rim (relative to the sign's anchor) while the
+    // sign takes taps.
+    bool pressedBy(const engine::Vec2& finger) const;
 
     // The swinging sign and its left rim, whose box is the tap area.
     engine::Layer* getSignLayer() const { return signLayer; }

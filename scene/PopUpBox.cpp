@@ -8,6 +8,8 @@
 #include "framework/managers/VQColorManager.h"
 #include "framework/managers/VQLevelManager.h"
 #include "scene/Catalogue.h"
+#include "scene/SceneGamePlay.h"
+#include "stations/ContainerFamily.h"
 #include "framework/Singleton.h"
 
 using namespace engine;
@@ -25,7 +27,9 @@ enum Number { NUMBER_NONE, NUMBER_AMOUNT, NUMBER_PLUS_AMOUNT, NUMBER_MISSING_COI
               NUMBER_MISSING_CONTAINERS };
 
 struct KindLook {
-    const char* picture;  // null: no picture (the product copy or nothing)
+    // null: the container picture of the family the kind sells, else none
+    // (the product copy or nothing).
+    const char* picture;
     float pictureScale;
     bool showCopy;
     Badge badge;
@@ -41,43 +45,31 @@ const KindLook kLooks[] = {
     {nullptr, 1, true, BADGE_LOCK_AND_PLUS, NUMBER_AMOUNT, false, false},              // 2
     {nullptr, 1, true, BADGE_PLUS, NUMBER_AMOUNT, false, false},                       // 3
     {nullptr, kSmallPicture, false, BADGE_WARNING, NUMBER_MISSING_CONTAINERS, false, true},  // 4
-    {"fridge_cage.png", kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},  // 5
-    {"sc_tray.png", kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},      // 6
-    {"cn_tray.png", kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},      // 7
+    {nullptr, kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},  // 5
+    {nullptr, kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},      // 6
+    {nullptr, kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},      // 7
     {"no_level.png", 1, false, BADGE_WARNING, NUMBER_MISSING_LEVEL, true, true},         // 8
     {nullptr, 1, true, BADGE_LOCK, NUMBER_AMOUNT, false, false},                       // 9
-    {"fm_lid.png", kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},       // 10
-    {"fr_top_box.png", kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},   // 11
+    {nullptr, kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},       // 10
+    {nullptr, kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},   // 11
     {nullptr, 1, true, BADGE_LOCK, NUMBER_AMOUNT, false, false},                       // 12
     {nullptr, 1, true, BADGE_LOCK, NUMBER_AMOUNT, false, false},                       // 13
-    {"pcm_icon.png", kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},     // 14
-    {"pc_bowl.png", kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},      // 15
+    {nullptr, kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},     // 14
+    {nullptr, kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},      // 15
     {nullptr, 1, true, BADGE_LOCK, NUMBER_AMOUNT, false, false},                       // 16
-    {"cc_plate.png", kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},     // 17
+    {nullptr, kSmallPicture, false, BADGE_LOCK, NUMBER_AMOUNT, false, false},     // 17
     {"money_grandma.png", 1, false, BADGE_NONE, NUMBER_PLUS_AMOUNT, false, true},        // 18
     {"money_bank.png", 1, false, BADGE_NONE, NUMBER_PLUS_AMOUNT, false, true},           // 19
     {"money_lottery.png", 1, false, BADGE_NONE, NUMBER_PLUS_AMOUNT, false, true},        // 20
 };
 const int kLookCount = int(sizeof(kLooks) / sizeof(kLooks[0]));
 
-// Kind 4: the container a product's category needs, and how many the
-// player owns.
-struct ContainerOfCategory {
-    PRODUCT_CATEGORY category;
-    const char* picture;
-    const int32_t* owned;
-};
-const ContainerOfCategory kContainers[] = {
-    {CATEGORY_ICECREAM, "fridge_cage.png", &Product::_A_ICECREAM_CONTAINERS},
-    {CATEGORY_SCOOP_SCOOP, "sc_tray.png", &Product::_A_SCOOPS_CONTAINERS},
-    {CATEGORY_CANDY_CANDY, "cn_tray.png", &Product::_A_CANDY_CONTAINERS},
-    {CATEGORY_FROYO_YOGURT, "fm_lid.png", &Product::_A_FROYO_MACHINE_CONTAINERS},
-    {CATEGORY_FROYO_TOPPING, "fr_top_box.png", &Product::_A_FROYO_TOPPING_CONTAINERS},
-    {CATEGORY_POPCORN_POPCORN, "pcm_icon.png", &Product::_A_POPCORN_MACHINE_CONTAINERS},
-    {CATEGORY_POPCORN_TOPPING, "pc_bowl.png", &Product::_A_POPCORN_TOPPING_CONTAINERS},
-    {CATEGORY_COTTONCANDY_CANDY, "cc_plate.png", &Product::_A_COTTONCANDY_CONTAINERS},
-    {CATEGORY_COTTONCANDY_SUGAR, "cc_plate.png", &Product::_A_COTTONCANDY_CONTAINERS},
-};
+// The picture of the family whose piece the kind sells; null for none.
+const char* familyPicture(POP_UP_BOX_KIND kind) {
+    for (int f = 0; f < FAMILY_COUNT; ++f)
+        if (unlockKindOf(CONTAINER_FAMILY(f)) == kind) return containerFamily(CONTAINER_FAMILY(f)).picture;
+    return nullptr;
+}
 
 std::string plus(int64_t n) { return "+" + std::to_string(n); }
 
@@ -88,8 +80,8 @@ bool PopUpBox::init() {
     panel->setContentSize(kPanelSize);
     const Vec2 p = panel->getPosition();
 
-    // A missing picture or font leaves a gap, not a broken dialog; only the
-    // two buttons, which the scene hit-tests, must exist.
+    // The dialog is whole or not made: a missing button, picture or font
+    // fails the init, so no dialog ever shows a price without its coin.
     buttonYes = boxButton(BUTTONBASE_YES);
     buttonNo = boxButton(BUTTONBASE_NO);
     if (!buttonYes || !buttonNo) return false;
@@ -173,7 +165,7 @@ void PopUpBox::show(POP_UP_BOX_KIND newKind, int amount, Product* product) {
 void PopUpBox::applyKind(int amount) {
     if (kind < 0 || kind >= kLookCount) return;
     const KindLook& look = kLooks[kind];
-    if (look.picture) showPicture(look.picture, look.pictureScale);
+    if (const char* picture = look.picture ? look.picture : familyPicture(kind)) showPicture(picture, look.pictureScale);
     if (look.showCopy && productCopy) productCopy->setVisible(true);
     switch (look.badge) {
         case BADGE_WARNING: badgeWarning->setVisible(true); break;
@@ -200,12 +192,12 @@ void PopUpBox::applyKind(int amount) {
             break;
         case NUMBER_MISSING_CONTAINERS:
             if (productCopy) {
-                for (const ContainerOfCategory& c : kContainers) {
-                    if (c.category != productCopy->getProductCategory()) continue;
-                    showPicture(c.picture, kSmallPicture);
-                    labelCount->setString(plus(int64_t(productCopy->getTraysNeededToUnlock()) - *c.owned));
-                    labelCount->setVisible(true);
-                }
+                const CONTAINER_FAMILY f = familyHolding(productCopy->getProductCategory());
+                if (f == FAMILY_NONE) break;
+                const ContainerFamily& family = containerFamily(f);
+                showPicture(family.picture, kSmallPicture);
+                labelCount->setString(plus(int64_t(productCopy->getTraysNeededToUnlock()) - *family.counter));
+                labelCount->setVisible(true);
             }
             break;
         case NUMBER_NONE: break;
@@ -247,4 +239,10 @@ bool PopUpBox::takeAnswer() {
     if (answered || !isOpened()) return false;
     answered = true;
     return true;
+}
+
+ButtonBase* PopUpBox::buttonAt(const Vec2& finger) const {
+    for (ButtonBase* button : {buttonYes, buttonNo})
+        if (button && button->pressedBy(finger) && button->isVisible()) return button;
+    return nullptr;
 }

@@ -50,6 +50,8 @@ public:
     // 0 from the moment hide is called.
     POP_UP_BOX_KIND getKind() const { return kind; }
 
+    // The shown button a finger presses, YES before NO; null for none.
+    ButtonBase* buttonAt(const engine::Vec2& finger) const;
     ButtonBase* getButtonYes() const { return buttonYes; }
     ButtonBase* getButtonNo() const { return buttonNo; }
     engine::Label* getLabelCount() const { return labelCount; }

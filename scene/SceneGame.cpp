@@ -27,14 +27,13 @@
 #include "scene/OpenCloseBadge.h"
 #include "scene/PopUpBox.h"
 #include "scene/TruckWindow.h"
-#include "stations/StationList.h"
+#include "stations/ContainerFamily.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"
 #include "stations/icecream/ActivityIceCream.h"
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
-#include "tutorial/TutorialManager.h"
 
 using namespace engine;
 
@@ -63,6 +62,8 @@ Scene* SceneGame::createScene() {
     scene->addChild(layer);
     return scene;
 }
+
+PlayHints* (*SceneGame::_hintMaker)() = nullptr;
 
 SceneGame* SceneGame::create() { return createWithInit<SceneGame>(); }
 
@@ -109,7 +110,7 @@ void SceneGame::addTruck() {
     handRight = place(Hand::getInstanceRight(), "right hand", handRightRest, 3500);
     handLeft = place(Hand::getInstanceLeft(), "left hand", handLeftRest, 3500);
     table = place(Table::getInstance(), "counter", Vec2(0.f, 5.f), 20);
-    tutorialManager = place(TutorialManager::getInstance(), "hint engine", Vec2(0.f, 0.f), 1);
+    if (_hintMaker) hints = place(_hintMaker(), "hint engine", Vec2(0.f, 0.f), 1);
 
     // The walls stand on the counter, whose layer is as wide as the screen.
     const float tw = table ? table->getContentSize().width : w;
@@ -200,6 +201,8 @@ void SceneGame::bindTouches() {
 }
 
 void SceneGame::update(float dt) {
+    // Through the live stations only: a missing one counts as owning nothing
+    // rather than being built here every frame.
     copyContainerCounts();
     offerCheque();
     celebrateLevelUp();
@@ -212,12 +215,6 @@ void SceneGame::update(float dt) {
     handleFailedOrder();
     showCustomerMood();
     carryCupToNapkin();
-}
-
-// Read through the live stations only: a station that is missing counts as
-// owning nothing rather than being built here every frame.
-void SceneGame::copyContainerCounts() {
-    for (const StationEntry& entry : stationList()) entry.copyContainerCounts();
 }
 
 // The coins are a count: a balance past the signed range is not "below 10".
@@ -280,7 +277,7 @@ static Vec2 below(const Vec2& note) { return Vec2(note.x, note.y - 10.f); }
 // fly-in wins without stopping it, so both flag calls still run.
 void SceneGame::carryNoteIn() {
     if (!Order::statusNeedShow) return;
-    if (tutorialManager) tutorialManager->stop();
+    if (hints) hints->stop();
     if (handRight) {
         Hand* hand = handRight;
         hand->stopAllActions();
@@ -345,7 +342,7 @@ void SceneGame::handleFailedOrder() {
     if (customerManager) customerManager->customerGoesAway();
     if (Hero* h = hero()) h->showReaction(HERO_REACTION_ORDER_FAILED);
     if (customerManager) customerManager->getFirstCustomerAtWindow()->setCustomerMood(CUSTOMER_MOOD(0));
-    if (tutorialManager) tutorialManager->stop();
+    if (hints) hints->stop();
     VQSoundManager::getInstance()->playSoundFX(SOUNDFX_CUSTOMER_GOES_AWAY);
     engine::log("ORDER FAILED :(");
 }
@@ -361,7 +358,7 @@ void SceneGame::carryCupToNapkin() {
     ActivityFroyo* froyo = ActivityFroyo::existingInstance();
     if (!froyo || !froyo->needToMoveFroyoToNapkin()) return;
     froyo->setCupAtMachine(false);
-    if (tutorialManager) tutorialManager->stop();
+    if (hints) hints->stop();
     const Vec2 machine = froyo->getMachineSpot(), napkin = froyo->getNapkinSpot();
     if (handRight) {
         Hand* hand = handRight;

@@ -17,17 +17,10 @@
 #include "people/orders/Order.h"
 #include "products/Product.h"
 #include "scene/FingerPoints.h"
+#include "scene/PlayHints.h"
 #include "scene/SceneGamePlay.h"
 #include "scene/Table.h"
 #include "scene/TrashCan.h"
-#include "stations/candy/CandyTray.h"
-#include "stations/cottoncandy/CottonCandyTray.h"
-#include "stations/froyo/FroyoMachineTray.h"
-#include "stations/froyo/FroyoTopTray.h"
-#include "stations/icecream/Cage.h"
-#include "stations/popcorn/PopcornBowl.h"
-#include "stations/popcorn/PopcornMachine.h"
-#include "stations/scoops/ScoopTray.h"
 
 class TruckWindow;
 class CorkBoard;
@@ -37,7 +30,6 @@ class PopUpBox;
 class Catalogue;
 class FlyingInfoManager;
 class Hand;
-class TutorialManager;
 class ExtraMoneyManager;
 
 class SceneGame : public engine::LayerColor {
@@ -93,7 +85,7 @@ public:
     void usePortion();
     // The right hand pulls the handle on the tray's side and the stand cup
     // takes one portion of the tray's yoghurt.
-    void froyomachineUseFroyo(FroyoMachineTray* tray);
+    void froyomachineUseFroyo(Equipment* tray);
 
     // The prompts: each records what its dialog asks about.
     void containerUnlock(CONTAINER_FAMILY family, Equipment* piece, int price);
@@ -108,6 +100,9 @@ public:
     void homeAction();
     // What the home action shows; the application sets its start menu.
     static void setHomeScene(engine::Scene* (*make)()) { _homeScene = make; }
+    // Who makes the hint engine; the application names it. Without one the
+    // screen plays without hints.
+    static void setHintMaker(PlayHints* (*make)()) { _hintMaker = make; }
 
     Product* getDraggedProduct() const { return draggedProduct; }
     bool isDraggingProduct() const { return isDragging; }
@@ -127,7 +122,6 @@ private:
     T* place(T* view, const char* what, const engine::Vec2& position, int zOrder);
 
     // The per-frame step, one behaviour each, in the order they run.
-    void copyContainerCounts();
     void offerCheque();
     void celebrateLevelUp();
     void countHeroIdle(float dt);
@@ -158,11 +152,12 @@ private:
     void drop(const engine::Vec2& at);
     bool serve(const engine::Vec2& at);
     bool addToStand();
-    void letGo();
+    void emptyLeftHand();
     bool modalOpen() const;
     ActivityContainer* carousel() const;
 
     static engine::Scene* (*_homeScene)();
+    static PlayHints* (*_hintMaker)();
     HeldPortion held;
     Purchase purchase;
     Equipment* catalogueContainers[FAMILY_COUNT] = {};
@@ -189,7 +184,7 @@ private:
     Hand* handRight = nullptr;
     Hand* handLeft = nullptr;
     TrashCan* trashCan = nullptr;
-    TutorialManager* tutorialManager = nullptr;
+    PlayHints* hints = nullptr;
     ExtraMoneyManager* extraMoneyManager = nullptr;
     AdsManager* adsManager = nullptr;
     Product* draggedProduct = nullptr;

@@ -20,13 +20,12 @@
 #include "stations/froyo/ActivityFroyo.h"
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
-#include "tutorial/TutorialManager.h"
 
 using namespace engine;
 
 
 void SceneGame::onTouchMoved(Touch* touch) {
-    if (tutorialManager) tutorialManager->reset();
+    if (hints) hints->reset();
     const Vec2 at = touch->getLocation();
     if (!isDragging) return;
     const Vec2 held(at.x, at.y + fingerOffset);
@@ -75,6 +74,10 @@ void SceneGame::drop(const Vec2& at) {
     bool served = false;
     bool paid = false;
     if (!overTrash && OrderManager::getInstance()->isOrderPlaced()) paid = served = serve(at);
+    // The stand is tried whatever the serve did, over the trash too: a
+    // served product is a whole one and fits no stand, while a part (a
+    // scoop, a topping) is never served and goes onto its stand when held
+    // over it.
     if (addToStand()) served = true;
     if (overTrash) served = true;
     const PORTION_SOURCE source = held.source;
@@ -91,11 +94,12 @@ bool SceneGame::serve(const Vec2& at) {
     Sprite* face = customer && customer->getFace() ? customer->getFace()->getFacePicture() : nullptr;
     if (!FingerPoints::onFace(face, at)) return false;
     OrderManager* orders = OrderManager::getInstance();
-    if (!orders->analyzeOrder(draggedProduct)) return false;
-    const int price = orders->getOrderPrice();
-    const int tip = orders->getTipMultiplayer();
-    VQCoinManager::getInstance()->addCoins(unsigned(tip * price));
-    engine::log("Product OK, price = %d, TIP? = %d, price tipped = %d", price, tip, tip * price);
+    const OrderVerdict verdict = orders->analyzeOrder(draggedProduct);
+    if (!verdict) return false;
+    const int price = verdict.price;
+    const int tip = verdict.tip;
+    VQCoinManager::getInstance()->addCoins(unsigned(verdict.coins));
+    engine::log("Product OK, price = %d, TIP? = %d, price tipped = %d", price, tip, verdict.coins);
     const Vec2 q = customerManager->getPosition() + Vec2(-250.f, 30.f);
     if (flyingInfoManager) flyingInfoManager->flyMoney(q, price);
     Hero* h = hero();
@@ -119,29 +123,5 @@ bool SceneGame::addToStand() {
     const PRODUCT_CATEGORY category = d->getProductCategory();
     const std::optional<Rect> target = FingerPoints::standTarget(held.station, category);
     if (!target || !target->intersectsRect(FingerPoints::heldRect(d))) return false;
-    switch (category) {
-        case CATEGORY_SCOOP_SCOOP:
-            static_cast<ActivityScoops*>(held.station)->getStandProduct()->addScoop(static_cast<ProductScoopScoop*>(d));
-            return true;
-        case CATEGORY_CANDY_CANDY:
-            static_cast<ActivityCandy*>(held.station)->getStandProduct()->addCandy(static_cast<ProductCandyCandy*>(d));
-            return true;
-        case CATEGORY_FROYO_TOPPING:
-            static_cast<ActivityFroyo*>(held.station)->getStandProduct()->addTopping(static_cast<ProductFroyoTopping*>(d));
-            return true;
-        case CATEGORY_POPCORN_POPCORN:
-            static_cast<ActivityPopcorn*>(held.station)->getStandProduct()->fillPopcorn(d->getProductType());
-            return true;
-        case CATEGORY_POPCORN_TOPPING:
-            static_cast<ActivityPopcorn*>(held.station)->getStandProduct()->addTopping(static_cast<ProductPopcornTopping*>(d));
-            return true;
-        case CATEGORY_COTTONCANDY_SUGAR:
-            static_cast<ActivityCottonCandy*>(held.station)->getMachine()->fillMachine(d->getProductType());
-            return true;
-        case CATEGORY_COTTONCANDY_CANDY:
-            static_cast<ActivityCottonCandy*>(held.station)->getStandProduct()->addCottonCandy(
-                static_cast<ProductCottonCandyCandy*>(d));
-            return true;
-        default: return false;
-    }
+    return held.station->takeOntoStand(d);
 }

@@ -1,122 +1,12 @@
 #include "scene/SceneGamePlay.h"
 
-#include "stations/candy/ActivityCandy.h"
-#include "stations/cottoncandy/ActivityCottonCandy.h"
-#include "stations/froyo/ActivityFroyo.h"
-#include "stations/froyo/FroyoMachine.h"
-#include "stations/icecream/ActivityIceCream.h"
-#include "stations/popcorn/ActivityPopcorn.h"
-#include "stations/scoops/ActivityScoops.h"
 
 namespace {
 
-FroyoMachine* froyoMachine() {
-    ActivityFroyo* froyo = ActivityFroyo::getInstance();
-    return froyo ? froyo->getMachine() : nullptr;
-}
-
-// One family's row, from its station S, piece class P and their calls.
-template <class S, class P>
-struct Calls {
-    static S* station() { return S::getInstance(); }
-    static P* as(Equipment* e) { return static_cast<P*>(e); }
-};
-
-using IceCream = Calls<ActivityIceCream, Cage>;
-using Scoops = Calls<ActivityScoops, ScoopTray>;
-using Candy = Calls<ActivityCandy, CandyTray>;
-using Froyo = Calls<ActivityFroyo, FroyoTopTray>;
-using FroyoTray = Calls<ActivityFroyo, FroyoMachineTray>;
-using Machine = Calls<ActivityPopcorn, PopcornMachine>;
-using Bowl = Calls<ActivityPopcorn, PopcornBowl>;
-using Cotton = Calls<ActivityCottonCandy, CottonCandyTray>;
-
-template <size_t N>
-int32_t priceOf(const int32_t (&table)[N], int k) {
-    return Equipment::priceAt(table, k);
-}
-
-const ContainerFamily kFamilies[FAMILY_COUNT] = {
-    {ACTIVITY_ICECREAM, Cage::kCount,
-     [](int k) -> Equipment* { return IceCream::station()->getCage(CAGE_NAME(k)); },
-     [](Equipment* e) { return e->getBadgeFlipped(); },
-     [](int k) { return priceOf(Cage::_unlockPrices, k); },
-     POPUP_CAGE_UNLOCK, "UNLOCK MY CAGE", CATEGORY_ICECREAM,
-     [](Equipment* e) { IceCream::station()->unlockCage(IceCream::as(e)); },
-     [](Equipment* e, PRODUCT_TYPE t, int16_t n) { IceCream::station()->fillCage(IceCream::as(e), t, n); },
-     [](Equipment* e) { IceCream::station()->useIceCream(IceCream::as(e)); }, SOURCE_CAGE},
-    {ACTIVITY_SCOOPS, ScoopTray::kCount,
-     [](int k) -> Equipment* { return Scoops::station()->getScoopTray(SCOOPTRAY_NAME(k)); },
-     [](Equipment* e) { return Scoops::as(e)->getTraySprite(); },
-     [](int k) { return priceOf(ScoopTray::_unlockPrices, k); },
-     POPUP_SCOOPTRAY_UNLOCK, "UNLOCK MY SCOOP TRAY", CATEGORY_SCOOP_SCOOP,
-     [](Equipment* e) { Scoops::station()->unlockScoopTray(Scoops::as(e)); },
-     [](Equipment* e, PRODUCT_TYPE t, int16_t n) { Scoops::station()->fillScoopTray(Scoops::as(e), t, n); },
-     [](Equipment* e) { Scoops::station()->useScoop(Scoops::as(e)); }, SOURCE_SCOOPTRAY},
-    {ACTIVITY_CANDY, CandyTray::kCount,
-     [](int k) -> Equipment* { return Candy::station()->getCandyTray(CANDYTRAY_NAME(k)); },
-     [](Equipment* e) { return Candy::as(e)->getTraySprite(); },
-     [](int k) { return priceOf(CandyTray::_unlockPrices, k); },
-     POPUP_CANDYTRAY_UNLOCK, "UNLOCK MY CANDY TRAY", CATEGORY_CANDY_CANDY,
-     [](Equipment* e) { Candy::station()->unlockCandyTray(Candy::as(e)); },
-     [](Equipment* e, PRODUCT_TYPE t, int16_t n) { Candy::station()->fillCandyTray(Candy::as(e), t, n); },
-     [](Equipment* e) { Candy::station()->useCandy(Candy::as(e)); }, SOURCE_CANDYTRAY},
-    {ACTIVITY_FROYO, 2,
-     [](int k) -> Equipment* {
-         FroyoMachine* machine = froyoMachine();
-         return machine ? machine->getTray(FROYOMACHINETRAY_NAME(k)) : nullptr;
-     },
-     [](Equipment* e) { return FroyoTray::as(e)->getLidSprite(); },
-     [](int k) { return priceOf(FroyoMachineTray::_unlockPrices, k); },
-     POPUP_FROYOMACHINETRAY_UNLOCK, "UNLOCK MY FROYO MACHINE TRAY", CATEGORY_FROYO_YOGURT,
-     [](Equipment* e) {
-         if (FroyoMachine* machine = froyoMachine()) machine->unlockFroyoMachineTray(FroyoTray::as(e));
-     },
-     [](Equipment* e, PRODUCT_TYPE t, int16_t n) {
-         if (FroyoMachine* machine = froyoMachine()) machine->fillFroyoMachineTray(FroyoTray::as(e), t, n);
-     },
-     [](Equipment* e) {
-         if (FroyoMachine* machine = froyoMachine()) machine->useFroyo(FroyoTray::as(e));
-     },
-     SOURCE_NONE},
-    {ACTIVITY_FROYO, ActivityFroyo::kTopTrays,
-     [](int k) -> Equipment* { return Froyo::station()->getFroyoTopTray(FROYOTOPTRAY_NAME(k)); },
-     [](Equipment* e) { return Froyo::as(e)->getBoxSprite(); },
-     [](int k) { return priceOf(FroyoTopTray::_unlockPrices, k); },
-     POPUP_FROYOTOPTRAY_UNLOCK, "UNLOCK MY FROYO TOP TRAY", CATEGORY_FROYO_TOPPING,
-     [](Equipment* e) { Froyo::station()->unlockFroyoTopTray(Froyo::as(e)); },
-     [](Equipment* e, PRODUCT_TYPE t, int16_t n) { Froyo::station()->fillFroyoTopTray(Froyo::as(e), t, n); },
-     [](Equipment* e) { Froyo::station()->useFroyoTop(Froyo::as(e)); }, SOURCE_FROYOTOPTRAY},
-    {ACTIVITY_POPCORN, ActivityPopcorn::kMachines,
-     [](int k) -> Equipment* { return Machine::station()->getPopcornMachine(POPCORNMACHINE_NAME(k)); },
-     [](Equipment* e) { return Machine::as(e)->getUpSprite(); },
-     [](int k) { return priceOf(PopcornMachine::_unlockPrices, k); },
-     POPUP_POPCORNMACHINE_UNLOCK, "UNLOCK MY POPCORN MACHINE", CATEGORY_POPCORN_POPCORN,
-     [](Equipment* e) { Machine::station()->unlockPopcornMachine(Machine::as(e)); },
-     [](Equipment* e, PRODUCT_TYPE t, int16_t n) { Machine::station()->fillPopcornMachine(Machine::as(e), t, n); },
-     // The machine gave its portion up at the grab; the use ends the grab
-     // and has the station save the stock.
-     [](Equipment* e) {
-         e->use();
-         Machine::station()->usePopcornFromMachine(Machine::as(e));
-     },
-     SOURCE_POPCORNMACHINE},
-    {ACTIVITY_POPCORN, ActivityPopcorn::kBowls,
-     [](int k) -> Equipment* { return Bowl::station()->getPopcornBowl(POPCORNBOWL_NAME(k)); },
-     [](Equipment* e) { return Bowl::as(e)->getBowlSprite(); },
-     [](int k) { return priceOf(PopcornBowl::_unlockPrices, k); },
-     POPUP_POPCORNTOPBOWL_UNLOCK, "UNLOCK MY POPCORN TOP BOWL", CATEGORY_POPCORN_TOPPING,
-     [](Equipment* e) { Bowl::station()->unlockPopcornBowl(Bowl::as(e)); },
-     [](Equipment* e, PRODUCT_TYPE t, int16_t n) { Bowl::station()->fillPopcornBowl(Bowl::as(e), t, n); },
-     [](Equipment* e) { Bowl::station()->usePopcornTopFromBowl(Bowl::as(e)); }, SOURCE_POPCORNBOWL},
-    {ACTIVITY_COTTONCANDY, ActivityCottonCandy::kTrays,
-     [](int k) -> Equipment* { return Cotton::station()->getCottonCandyTray(COTTONCANDYTRAY_NAME(k)); },
-     [](Equipment* e) { return Cotton::as(e)->getTraySprite(); },
-     [](int k) { return priceOf(CottonCandyTray::_unlockPrices, k); },
-     POPUP_COTTONCANDYTRAY_UNLOCK, "UNLOCK MY COTTON TRAY", CATEGORY_COTTONCANDY_CANDY,
-     [](Equipment* e) { Cotton::station()->unlockCottonCandyTray(Cotton::as(e)); },
-     [](Equipment* e, PRODUCT_TYPE t, int16_t n) { Cotton::station()->fillCottonCandyTray(Cotton::as(e), t, n); },
-     [](Equipment* e) { Cotton::station()->useCottonCandy(Cotton::as(e)); }, SOURCE_COTTONCANDYTRAY},
+// In family order.
+constexpr POP_UP_BOX_KIND kUnlockKinds[FAMILY_COUNT] = {
+    POPUP_CAGE_UNLOCK,          POPUP_SCOOPTRAY_UNLOCK,      POPUP_CANDYTRAY_UNLOCK,      POPUP_FROYOMACHINETRAY_UNLOCK,
+    POPUP_FROYOTOPTRAY_UNLOCK, POPUP_POPCORNMACHINE_UNLOCK, POPUP_POPCORNTOPBOWL_UNLOCK, POPUP_COTTONCANDYTRAY_UNLOCK,
 };
 
 constexpr int kNone = -1;
@@ -154,12 +44,20 @@ const PortionSource kSources[SOURCE_COUNT] = {
 
 }  // namespace
 
-const ContainerFamily& containerFamily(CONTAINER_FAMILY family) { return kFamilies[family]; }
-
 const PortionSource& portionSource(PORTION_SOURCE source) { return kSources[source]; }
 
-CONTAINER_FAMILY familyOfCategory(PRODUCT_CATEGORY category) {
-    for (int f = 0; f < FAMILY_COUNT; ++f)
-        if (kFamilies[f].category == category) return CONTAINER_FAMILY(f);
-    return FAMILY_NONE;
+PORTION_SOURCE sourceOfFamily(CONTAINER_FAMILY family) {
+    for (int k = 0; k < SOURCE_COUNT; ++k)
+        if (kSources[k].holder == HOLDER_PIECE && kSources[k].family == family) return PORTION_SOURCE(k);
+    return SOURCE_NONE;
+}
+
+PORTION_SOURCE standSourceOf(ACTIVITY_TYPE station) {
+    for (int k = 0; k < SOURCE_COUNT; ++k)
+        if (kSources[k].holder == HOLDER_STAND && kSources[k].station == station) return PORTION_SOURCE(k);
+    return SOURCE_NONE;
+}
+
+POP_UP_BOX_KIND unlockKindOf(CONTAINER_FAMILY family) {
+    return family > FAMILY_NONE && family < FAMILY_COUNT ? kUnlockKinds[family] : POPUP_NONE;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// What the game scene's touches work with: the eight container families and
-// the thirteen sources of portions as constant tables over the equipment
-// contract, the record a grab keeps until its drop, and the record a
-// purchase prompt keeps until its dialog is answered.
+// What the game scene's touches work with besides the container families
+// (stations/ContainerFamily.h): the thirteen sources of portions as a
+// constant table over the equipment contract, the record a grab keeps until
+// its drop, and the record a purchase prompt keeps until its dialog is
+// answered.
 
 #include <cstdint>
 
@@ -14,20 +15,8 @@
 #include "products/ProductType.h"
 #include "scene/PopUpBox.h"
 #include "stations/Activity.h"
+#include "stations/ContainerFamily.h"
 #include "stations/Equipment.h"
-
-enum CONTAINER_FAMILY : int {
-    FAMILY_NONE = -1,
-    FAMILY_CAGE = 0,
-    FAMILY_SCOOPTRAY,
-    FAMILY_CANDYTRAY,
-    FAMILY_FROYOMACHINETRAY,
-    FAMILY_FROYOTOPTRAY,
-    FAMILY_POPCORNMACHINE,
-    FAMILY_POPCORNBOWL,
-    FAMILY_COTTONCANDYTRAY,
-    FAMILY_COUNT,
-};
 
 // Each names the grab / drop / use trio it stands for.
 enum PORTION_SOURCE : int {
@@ -52,28 +41,6 @@ enum PORTION_SOURCE : int {
 // the cotton-candy machine's floss.
 enum PORTION_HOLDER : int { HOLDER_PIECE, HOLDER_STAND, HOLDER_FLOSS };
 
-struct ContainerFamily {
-    ACTIVITY_TYPE station;
-    int count;
-    // Piece k of the station singleton; null outside its names.
-    Equipment* (*piece)(int k);
-    // Its touch area: its picture, or for a cage its flipped badge.
-    engine::Sprite* (*touchArea)(Equipment* piece);
-    // Entry k of the family's own _unlockPrices.
-    int32_t (*price)(int k);
-    POP_UP_BOX_KIND unlockKind;
-    const char* unlockLog;
-    // The catalogue's page key for the family's kinds.
-    PRODUCT_CATEGORY category;
-    // The station's unlock, fill and use of one of its pieces (all saved).
-    void (*unlock)(Equipment* piece);
-    void (*fill)(Equipment* piece, PRODUCT_TYPE type, int16_t n);
-    void (*use)(Equipment* piece);
-    // SOURCE_NONE: a filled piece is not grabbed (the yoghurt machine's trays
-    // pour through the handles).
-    PORTION_SOURCE source;
-};
-
 struct PortionSource {
     PORTION_HOLDER holder;
     CONTAINER_FAMILY family;
@@ -87,10 +54,14 @@ struct PortionSource {
     int achievement;
 };
 
-const ContainerFamily& containerFamily(CONTAINER_FAMILY family);
 const PortionSource& portionSource(PORTION_SOURCE source);
-// FAMILY_NONE for a category that is no family's catalogue page.
-CONTAINER_FAMILY familyOfCategory(PRODUCT_CATEGORY category);
+// The source a filled piece of the family is grabbed as; SOURCE_NONE for
+// the yoghurt machine's trays, which pour through the handles.
+PORTION_SOURCE sourceOfFamily(CONTAINER_FAMILY family);
+// The source a station's stand product is grabbed as; SOURCE_NONE without one.
+PORTION_SOURCE standSourceOf(ACTIVITY_TYPE station);
+// The dialog that sells a piece of the family.
+POP_UP_BOX_KIND unlockKindOf(CONTAINER_FAMILY family);
 
 // The held product's way home, taken at the grab: a station change or
 // another touch between grab and drop cannot point it at another source.

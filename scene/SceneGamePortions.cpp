@@ -22,10 +22,6 @@ namespace {
 // under the flying labels and the hands.
 constexpr int kHeldZ = 1500;
 
-CottonCandyMachine* flossMachine(Activity* station) {
-    return station ? static_cast<ActivityCottonCandy*>(station)->getMachine() : nullptr;
-}
-
 void play(int sound) {
     if (sound >= 0) VQSoundManager::getInstance()->playSoundFX(VQSOUNDFX(sound));
 }
@@ -41,11 +37,7 @@ void SceneGame::grabPortion(PORTION_SOURCE source, Activity* station, Equipment*
     switch (from.holder) {
         case HOLDER_PIECE: product = piece ? piece->grab() : nullptr; break;
         case HOLDER_STAND: product = station ? station->getProduct() : nullptr; break;
-        case HOLDER_FLOSS: {
-            CottonCandyMachine* machine = flossMachine(station);
-            product = machine ? machine->getProduct() : nullptr;
-            break;
-        }
+        case HOLDER_FLOSS: product = station ? station->getMachineProduct() : nullptr; break;
     }
     if (!product) {
         engine::log("SceneGame: nothing to grab");
@@ -68,7 +60,7 @@ void SceneGame::grabPortion(PORTION_SOURCE source, Activity* station, Equipment*
 }
 
 // The held product leaves the scene and the left hand goes home.
-void SceneGame::letGo() {
+void SceneGame::emptyLeftHand() {
     if (draggedProduct) draggedProduct->removeFromParent();
     draggedProduct = nullptr;
     if (!handLeft) return;
@@ -83,7 +75,7 @@ void SceneGame::letGo() {
 void SceneGame::dropPortion() {
     if (held.source == SOURCE_NONE) return;
     const PortionSource& from = portionSource(held.source);
-    letGo();
+    emptyLeftHand();
     switch (from.holder) {
         case HOLDER_PIECE:
             if (held.piece) held.piece->giveBack();
@@ -92,7 +84,7 @@ void SceneGame::dropPortion() {
             if (held.station) held.station->giveProductBack();
             break;
         case HOLDER_FLOSS:
-            if (CottonCandyMachine* machine = flossMachine(held.station)) machine->giveProductBack();
+            if (held.station) held.station->giveMachineProductBack();
             break;
     }
     held = HeldPortion{};
@@ -101,7 +93,7 @@ void SceneGame::dropPortion() {
 void SceneGame::usePortion() {
     if (held.source == SOURCE_NONE) return;
     const PortionSource& from = portionSource(held.source);
-    letGo();
+    emptyLeftHand();
     switch (from.holder) {
         case HOLDER_PIECE:
             if (held.piece) containerFamily(from.family).use(held.piece);
@@ -110,7 +102,7 @@ void SceneGame::usePortion() {
             if (held.station) held.station->useProduct();
             break;
         case HOLDER_FLOSS:
-            if (CottonCandyMachine* machine = flossMachine(held.station)) machine->useProduct();
+            if (held.station) held.station->useMachineProduct();
             break;
     }
     play(from.useSound);
@@ -119,7 +111,7 @@ void SceneGame::usePortion() {
 }
 
 // The hand takes the same path for either handle.
-void SceneGame::froyomachineUseFroyo(FroyoMachineTray* tray) {
+void SceneGame::froyomachineUseFroyo(Equipment* tray) {
     ActivityFroyo* froyo = ActivityFroyo::getInstance();
     FroyoMachine* machine = froyo ? froyo->getMachine() : nullptr;
     if (!tray || !machine) return;
@@ -137,13 +129,13 @@ void SceneGame::froyomachineUseFroyo(FroyoMachineTray* tray) {
         }));
     }
     ProductFroyo* cup = froyo->getStandProduct();
-    const int side = tray->getFroyoTrayName() == FROYOMACHINETRAY_LEFT ? FROYOMACHINETRAY_LEFT : FROYOMACHINETRAY_RIGHT;
+    const int side = machine->getRow()->indexOf(tray) == FROYOMACHINETRAY_LEFT ? FROYOMACHINETRAY_LEFT : FROYOMACHINETRAY_RIGHT;
     if (FroyoMachineLCD* lcd = machine->getLCD(side)) {
         if (cup && cup->isYogurtOneFilled()) lcd->fillTwo();
         else lcd->fillOne();
     }
     if (cup) cup->fillYougurt(tray->getFilledType());
-    machine->useFroyo(tray);
+    machine->getRow()->usePiece(tray);
     VQSoundManager::getInstance()->playSoundFX(SOUNDFX_FROYO_MACHINE_HANDLE);
     VQSoundManager::getInstance()->playSoundFX(SOUNDFX_FROYO_MACHINE);
 }

@@ -89,7 +89,7 @@ bool affordable(int price) { return price >= 0 && VQCoinManager::getInstance()->
 
 bool isContainerUnlock(POP_UP_BOX_KIND kind) {
     for (int f = 0; f < FAMILY_COUNT; ++f)
-        if (containerFamily(CONTAINER_FAMILY(f)).unlockKind == kind) return true;
+        if (unlockKindOf(CONTAINER_FAMILY(f)) == kind) return true;
     return false;
 }
 
@@ -102,7 +102,7 @@ void SceneGame::containerUnlock(CONTAINER_FAMILY family, Equipment* piece, int p
     purchase.family = family;
     purchase.container = piece;
     purchase.price = price;
-    purchase.kind = affordable(price) ? containerFamily(family).unlockKind : POPUP_NO_COINS;
+    purchase.kind = affordable(price) ? unlockKindOf(family) : POPUP_NO_COINS;
     if (popUpBox) popUpBox->show(purchase.kind, price, nullptr);
 }
 

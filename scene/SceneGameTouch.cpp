@@ -23,7 +23,6 @@
 #include "stations/froyo/FroyoMachineHandle.h"
 #include "stations/popcorn/ActivityPopcorn.h"
 #include "stations/scoops/ActivityScoops.h"
-#include "tutorial/TutorialManager.h"
 
 using namespace engine;
 
@@ -33,9 +32,14 @@ bool hits(const Node* space, const Node* child, const Vec2& at) { return FingerP
 
 bool hitsAnchored(const Node* sprite, const Vec2& at) { return FingerPoints::onAnchored(sprite, sprite, at); }
 
-bool pressable(ButtonBase* button, const Vec2& at) {
-    return button && hitsAnchored(button->getFaceSlice(), at) && button->canTap();
+// The node and every parent below the station are visible.
+bool shownIn(const Node* station, const Node* node) {
+    for (; node && node != station; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return node != nullptr;
 }
+
+bool pressable(ButtonBase* button, const Vec2& at) { return button && button->pressedBy(at); }
 
 }  // namespace
 
@@ -47,7 +51,7 @@ bool SceneGame::modalOpen() const {
 
 bool SceneGame::onTouchBegan(Touch* touch) {
     if (adsManager && adsManager->isShowing()) return false;
-    if (tutorialManager) tutorialManager->stop();
+    if (hints) hints->stop();
     const Vec2 at = touch->getLocation();
     touchStart = at;
     if (Hero* h = hero()) {
@@ -69,13 +73,10 @@ bool SceneGame::onTouchBegan(Touch* touch) {
 // before the answer's action has closed it.
 void SceneGame::pressDialogButtons(const Vec2& at) {
     if (!popUpBox || !popUpBox->isOpened()) return;
-    ButtonBase* yes = popUpBox->getButtonYes();
-    ButtonBase* no = popUpBox->getButtonNo();
-    const bool yesPressed = pressable(yes, at) && yes->isVisible();
-    const bool noPressed = !yesPressed && pressable(no, at) && no->isVisible();
-    if ((!yesPressed && !noPressed) || !popUpBox->takeAnswer()) return;
-    if (yesPressed) {
-        yes->tap();
+    ButtonBase* pressed = popUpBox->buttonAt(at);
+    if (!pressed || !popUpBox->takeAnswer()) return;
+    pressed->tap();
+    if (pressed == popUpBox->getButtonYes()) {
         // A dialog no prompt opened (a gift) has no purchase of its own.
         Purchase asked = purchase;
         if (asked.kind != popUpBox->getKind()) {
@@ -86,28 +87,17 @@ void SceneGame::pressDialogButtons(const Vec2& at) {
         engine::log("POP BTn YES");
         return;
     }
-    no->tap();
     const POP_UP_BOX_KIND kind = popUpBox->getKind();
     runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([this, kind] { popUpNo(kind); })}));
     engine::log("POP BTN NO");
 }
 
-// The page corners count whatever their opacity.
 void SceneGame::pressCatalogue(const Vec2& at) {
-    if (!catalogue || !catalogue->isOpened()) return;
-    Layer* content = catalogue->getContentLayer();
-    if (hits(content, catalogue->getCloseButton(), at) && catalogue->isOpened()) catalogue->actionBtnClose();
-    if (hits(content, catalogue->getCornerNext(), at) && catalogue->isOpened()) catalogue->nextPage();
-    if (hits(content, catalogue->getCornerPrev(), at) && catalogue->isOpened()) catalogue->prevPage();
-    for (int slot = 0; slot < Catalogue::kItems; ++slot) {
-        CatalogueItem* item = catalogue->getItem(slot);
-        CatalogueButton* button = item ? item->getButton() : nullptr;
-        if (!button || !hits(button, button->getButtonShadow(), at)) continue;
-        if (!catalogue->isOpened() || !item->isVisible() || !button->canTap()) continue;
-        button->tap();
+    if (!catalogue) return;
+    catalogue->press(at, [this](int slot) {
         runAction(Sequence::create(
             {DelayTime::create(0.25f), CallFunc::create([this, slot] { catalogueItemAction(slot); })}));
-    }
+    });
 }
 
 SceneGame::TouchResult SceneGame::pressSceneButtons(const Vec2& at) {
@@ -134,8 +124,7 @@ SceneGame::TouchResult SceneGame::pressSceneButtons(const Vec2& at) {
             Sequence::create({DelayTime::create(0.2f), CallFunc::create([this] { homeAction(); })}));
         return TOUCH_LET_GO;
     }
-    if (sign && sign->CanTap() && sign->getSignLayer() && sign->getRimLeft() &&
-        FingerPoints::onAnchored(sign->getSignLayer(), sign->getRimLeft(), at)) {
+    if (sign && sign->pressedBy(at)) {
         VQSoundManager::getInstance()->playSoundFX(SOUNDFX_WINDOW_OPEN);
         if (sign->isOpened()) {
             sign->Close();
@@ -201,17 +190,15 @@ SceneGame::TouchResult SceneGame::touchStation(const Vec2& at) {
 }
 
 // Locked or empty, a piece answers on its badge alone (a prompt); filled,
-// anywhere on its picture (a grab). The yoghurt machine's trays answer only
-// while the machine shows, and never grab.
+// anywhere on its picture (a grab). A piece answers only while it shows, and
+// whatever holds it in the station (the yoghurt machine for its trays);
+// those trays never grab.
 SceneGame::TouchResult SceneGame::touchFamily(CONTAINER_FAMILY f, Activity* station, const Vec2& at) {
     const ContainerFamily& family = containerFamily(f);
-    if (f == FAMILY_FROYOMACHINETRAY) {
-        auto* froyo = static_cast<ActivityFroyo*>(station);
-        if (!froyo->getMachine() || !froyo->getMachine()->isVisible()) return TOUCH_PASS;
-    }
+    const PORTION_SOURCE source = sourceOfFamily(f);
     for (int k = 0; k < family.count; ++k) {
         Equipment* piece = family.piece(k);
-        if (!piece || !piece->isVisible() || !hits(piece, family.touchArea(piece), at)) continue;
+        if (!shownIn(station, piece) || !hits(piece, family.touchArea(piece), at)) continue;
         if (hits(piece, piece->getBadgeFlipped(), at)) {
             if (piece->isLocked()) {
                 containerUnlock(f, piece, family.price(k));
@@ -222,8 +209,8 @@ SceneGame::TouchResult SceneGame::touchFamily(CONTAINER_FAMILY f, Activity* stat
                 return TOUCH_LET_GO;
             }
         }
-        if (family.source != SOURCE_NONE && piece->isFilled() && !piece->isLocked()) {
-            grabPortion(family.source, station, piece, Vec2(at.x, at.y + fingerOffset));
+        if (source != SOURCE_NONE && piece->isFilled() && !piece->isLocked()) {
+            grabPortion(source, station, piece, Vec2(at.x, at.y + fingerOffset));
             return TOUCH_CLAIM;
         }
     }
@@ -231,72 +218,21 @@ SceneGame::TouchResult SceneGame::touchFamily(CONTAINER_FAMILY f, Activity* stat
 }
 
 SceneGame::TouchResult SceneGame::touchHandles(Activity* station, const Vec2& at) {
-    auto* froyo = static_cast<ActivityFroyo*>(station);
-    FroyoMachine* machine = froyo->getMachine();
-    ProductFroyo* cup = froyo->getStandProduct();
-    if (!machine || !cup) return TOUCH_PASS;
-    FroyoMachineHandle* handles[2] = {machine->getHandle(FROYOMACHINETRAY_LEFT), machine->getHandle(FROYOMACHINETRAY_RIGHT)};
-    if (!handles[0] || !handles[1] || !handles[0]->canTap() || !handles[1]->canTap()) return TOUCH_PASS;
-    if (!froyo->isCupAtMachine() || cup->fillingRightNow()) return TOUCH_PASS;
-    for (int side = 0; side < 2; ++side) {
-        FroyoMachineTray* tray = machine->getTray(side);
-        if (!tray || tray->getFilledAmount() < 1 || !hits(machine, handles[side], at)) continue;
-        handles[side]->tap();
-        froyomachineUseFroyo(tray);
-        return TOUCH_LET_GO;
-    }
-    return TOUCH_PASS;
+    Equipment* tray = station->pullHandleAt(at);
+    if (!tray) return TOUCH_PASS;
+    froyomachineUseFroyo(tray);
+    return TOUCH_LET_GO;
 }
 
-// The states in which each stand's product is taken.
+// The station knows when its stand product is there to take.
 SceneGame::TouchResult SceneGame::touchStand(Activity* station, const Vec2& at) {
-    const FingerPoints::Area area = FingerPoints::standGrabArea(station);
-    bool hit = FingerPoints::on(area.space, area.child, at);
-    PORTION_SOURCE source = SOURCE_NONE;
-    switch (station->getActivityType()) {
-        case ACTIVITY_SCOOPS: {
-            ProductScoop* cone = static_cast<ActivityScoops*>(station)->getStandProduct();
-            hit = hit && cone && cone->isVisible();
-            source = SOURCE_SCOOPS_STAND;
-            break;
-        }
-        case ACTIVITY_CANDY: {
-            ProductCandy* bag = static_cast<ActivityCandy*>(station)->getStandProduct();
-            hit = hit && bag && bag->isVisible();
-            source = SOURCE_CANDY_STAND;
-            break;
-        }
-        case ACTIVITY_FROYO: {
-            auto* froyo = static_cast<ActivityFroyo*>(station);
-            ProductFroyo* cup = froyo->getStandProduct();
-            hit = hit && cup && cup->isVisible() && !froyo->isCupAtMachine();
-            source = SOURCE_FROYO_STAND;
-            break;
-        }
-        case ACTIVITY_POPCORN: {
-            ProductPopcorn* cup = static_cast<ActivityPopcorn*>(station)->getStandProduct();
-            hit = hit && cup && cup->isVisible() && cup->isFilled();
-            source = SOURCE_POPCORN_STAND;
-            break;
-        }
-        case ACTIVITY_COTTONCANDY: {
-            ProductCottonCandy* stick = static_cast<ActivityCottonCandy*>(station)->getStandProduct();
-            hit = stick && stick->isVisible() && (hit || hits(stick, stick->getStick(), at));
-            source = SOURCE_COTTONCANDY_STAND;
-            break;
-        }
-        default: break;
-    }
-    if (!hit) return TOUCH_PASS;
-    grabPortion(source, station, nullptr, Vec2(at.x, at.y + fingerOffset));
+    if (!station->standHit(at)) return TOUCH_PASS;
+    grabPortion(standSourceOf(station->getActivityType()), station, nullptr, Vec2(at.x, at.y + fingerOffset));
     return TOUCH_CLAIM;
 }
 
 SceneGame::TouchResult SceneGame::touchFloss(Activity* station, const Vec2& at) {
-    CottonCandyMachine* machine = static_cast<ActivityCottonCandy*>(station)->getMachine();
-    if (!machine || !machine->isFarOnMachine()) return TOUCH_PASS;
-    ProductCottonCandyCandy* floss = machine->getFar();
-    if (!floss || !FingerPoints::onFloss(machine, at)) return TOUCH_PASS;
+    if (!station->machineProductHit(at)) return TOUCH_PASS;
     grabPortion(SOURCE_COTTONCANDY_MACHINE, station, nullptr, Vec2(at.x, at.y + fingerOffset));
     return TOUCH_CLAIM;
 }

@@ -39,6 +39,40 @@ Product* Activity::getProduct() { return nullptr; }
 void Activity::giveProductBack() {}
 void Activity::useProduct() {}
 
+bool Activity::standHit(const engine::Vec2& finger) const {
+    const StandArea area = standGrabArea();
+    const Product* product = standProduct();
+    return fingerOn(area.space, area.child, finger) && product && product->isVisible();
+}
+
+std::optional<engine::Rect> Activity::standTarget(PRODUCT_CATEGORY) const { return std::nullopt; }
+
+bool Activity::takeOntoStand(Product*) { return false; }
+
+bool Activity::machineProductHit(const engine::Vec2&) const { return false; }
+
+Product* Activity::getMachineProduct() { return nullptr; }
+
+void Activity::giveMachineProductBack() {}
+
+void Activity::useMachineProduct() {}
+
+Equipment* Activity::pullHandleAt(const engine::Vec2&) { return nullptr; }
+
+bool Activity::fingerOn(const engine::Node* space, const engine::Node* child, const engine::Vec2& finger) {
+    return space && child && child->getBoundingBox().containsPoint(space->convertToNodeSpace(finger));
+}
+
+engine::Rect Activity::centredRect(const engine::Node* n) {
+    const engine::Size s = n->getContentSize();
+    return rectFrom(n, s.width / 2.f, s.height / 2.f, s.width, s.height);
+}
+
+engine::Rect Activity::rectFrom(const engine::Node* n, float left, float below, float width, float height) {
+    const engine::Vec2 p = n->getPosition();
+    return engine::Rect(p.x - left, p.y - below, width, height);
+}
+
 void Activity::badgeTap() { bounceBadges(badgeFlipped, {badge, lockBadge}, badgeTapEnabled); }
 
 void Activity::showStationBadges(bool shown) {

@@ -13,14 +13,21 @@
 //  - a station with a stand keeps it in a Stand<P> and overrides the stand
 //    trio with it.
 // Its pieces derive from Equipment; an EquipmentRow saves their stock and
-// carries the station's unlock / fill / use of them.
+// carries the station's unlock / fill / use of them. The game reaches a row
+// through its family's entry (stations/ContainerFamily.h, the station's
+// getRow()); the station's one-line names for the three (unlockCage,
+// fillScoopTray, useCandy, ...) are the contract kept for callers that name
+// a kind, and forward to the row.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "products/Product.h"
+#include "stations/Equipment.h"
 #include "stations/EquipmentRow.h"
 
 enum ACTIVITY_TYPE : int32_t {
@@ -57,6 +64,46 @@ public:
     virtual void giveProductBack();
     virtual void useProduct();
 
+    // The stand as a finger meets it; a station without a stand answers
+    // none and false. Points are scene points; a stand's rectangles are its
+    // products' places in the station, compared with scene points as they
+    // stand. Where the stand product is taken from: a child and the space it
+    // is tested in.
+    struct StandArea {
+        const engine::Node* space = nullptr;
+        const engine::Node* child = nullptr;
+    };
+    virtual StandArea standGrabArea() const { return {}; }
+    // The product standing on the stand; null without one.
+    virtual Product* standProduct() const { return nullptr; }
+    // The finger takes the stand product: on its area, while it is there to
+    // take (by default: while it shows).
+    virtual bool standHit(const engine::Vec2& finger) const;
+    // Where a held part of the category goes onto the stand (or its machine)
+    // now; none when the station takes no such part now.
+    virtual std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const;
+    // The held part taken onto the stand; false for a part it takes not.
+    virtual bool takeOntoStand(Product* part);
+
+    // What the station's machine made and a finger takes from there (the
+    // cotton-candy floss), with the stand trio's three steps; none and
+    // nothing by default.
+    virtual bool machineProductHit(const engine::Vec2& finger) const;
+    virtual bool machineProductWaiting() const { return false; }
+    virtual Product* getMachineProduct();
+    virtual void giveMachineProductBack();
+    virtual void useMachineProduct();
+    // A pour handle under the finger that can pour now is tapped, and the
+    // piece it pours from returned; null for none (and by default).
+    virtual Equipment* pullHandleAt(const engine::Vec2& finger);
+
+    // A child's rectangle, in its parent `space`, under the finger (edges count).
+    static bool fingerOn(const engine::Node* space, const engine::Node* child, const engine::Vec2& finger);
+    // A node's rectangle from its position and content size, centred on it;
+    // or reaching `left` and `below` from its position.
+    static engine::Rect centredRect(const engine::Node* n);
+    static engine::Rect rectFrom(const engine::Node* n, float left, float below, float width, float height);
+
     // Bounces the station badges and clicks; ignored while a bounce runs.
     void badgeTap();
     // The touch area of a locked station, in the station's space.
@@ -80,6 +127,14 @@ protected:
     // n pieces made by make(k) (Piece*), each placed at spot(k, its size),
     // added at z and to the row under "Tray<k>"; the first is marked bought.
     // False when a piece cannot be made.
+    // The part, when of the category, added to the stand product `onto` with
+    // `add`; false for another part or without a stand product.
+    template <class S, class P>
+    static bool addPart(Product* part, PRODUCT_CATEGORY category, S* onto, void (S::*add)(P*)) {
+        if (!part || !onto || part->getProductCategory() != category) return false;
+        (onto->*add)(static_cast<P*>(part));
+        return true;
+    }
     template <class Piece, class Make, class Spot>
     bool addTrays(Piece** pieces, int n, EquipmentRow& row, int z, Make make, Spot spot);
 

@@ -64,6 +64,11 @@ public:
     virtual void giveBack();
     // The grabbed portion leaves for good; an empty piece changes nothing.
     virtual void use();
+    // Whether use() has anything to do and the stock is saved after it: a
+    // filled piece.
+    virtual bool usable() const { return filled; }
+    // Where a finger takes the piece: its body picture by default.
+    virtual engine::Sprite* getTouchArea() const { return body; }
 
     // Entry k of a price table; 0 outside it.
     template <size_t N>

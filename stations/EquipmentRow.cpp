@@ -103,14 +103,16 @@ void EquipmentRow::unlockPiece(Equipment* piece) {
 }
 
 void EquipmentRow::fillPiece(Equipment* piece, PRODUCT_TYPE type, int16_t n) {
-    if (indexOf(piece) < 0) return;
+    const int k = indexOf(piece);
+    if (k < 0) return;
     piece->fill(type, n);
     saveStock(piece);
     refresh();
+    if (afterFill) afterFill(k);
 }
 
 void EquipmentRow::usePiece(Equipment* piece) {
-    if (indexOf(piece) < 0 || !piece->isFilled()) return;
+    if (indexOf(piece) < 0 || !piece->usable()) return;
     piece->use();
     saveStock(piece);
 }

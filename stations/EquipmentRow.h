@@ -56,14 +56,16 @@ public:
     // The station's side of its pieces' operations, written once. A piece not
     // in the row (null too) changes nothing and writes no key.
     void setRefresh(std::function<void()> refresh) { refreshLook = std::move(refresh); }
+    // Called with piece k after each fillPiece(), after the refresh.
+    void setAfterFill(std::function<void(int)> after) { afterFill = std::move(after); }
     // The station's own refresh, else show().
     void refresh() const;
     // unlock(), then a refresh.
     void unlockPiece(Equipment* piece);
     // The piece filled, its stock saved, then a refresh.
     void fillPiece(Equipment* piece, PRODUCT_TYPE type, int16_t n);
-    // The piece's grabbed portion used for good and its stock saved; an empty
-    // piece changes nothing either.
+    // The piece's grabbed portion used for good and its stock saved; a piece
+    // that is not usable (an empty one, Equipment::usable()) changes nothing.
     void usePiece(Equipment* piece);
     // Each bought piece filled with its sane saved stock, then a refresh.
     void restorePieces();
@@ -98,4 +100,5 @@ private:
     int count = 1;
     std::vector<Piece> pieces;
     std::function<void()> refreshLook;
+    std::function<void(int)> afterFill;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The six stations, once: how each is made, their carousel order (the order
-// in which orders draw from them too), and how each one's bought pieces are
-// copied into Product's container counters.
+// The six stations, once: how each is made and their carousel order (the
+// order in which orders draw from them too). Their pieces' families are
+// stations/ContainerFamily.h.
 
 #include <array>
 
@@ -13,9 +13,6 @@ struct StationEntry {
     Activity* (*getInstance)();
     // The singleton if it has been made, else null; never builds it.
     Activity* (*liveInstance)();
-    // Copies this station's bought pieces into Product's counters; a station
-    // not made counts as owning nothing.
-    void (*copyContainerCounts)();
 };
 
 // In carousel order.

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a folder above its own layer.
 # Layers, lowest first: engine < platform < framework < products < stations
-# < people < the game scene and the hints < app < the desktop host.
-# The scene's views and the hint engine use each other: they share a layer.
+# < people < the game scene < the hints < app.
 # Inside the engine, modules are layered the same way: base < store < the
 # node tree (scene) and audio < actions, input and physics < app (the
 # Director) < render and net < the test harness.
@@ -23,14 +22,14 @@ cd "$root"
       if (path ~ /^engine\/app\//) return 4
       if (path ~ /^engine\/(render|net)\//) return 5
       if (path ~ /^engine\//) return 6
-      if (path ~ /^platform\/host\//) return 18
       if (path ~ /^platform\//) return 11
       if (path ~ /^framework\//) return 12
       if (path ~ /^products\//) return 13
       if (path ~ /^stations\//) return 14
       if (path ~ /^people\//) return 15
-      if (path ~ /^(scene|tutorial)\//) return 16
-      if (path ~ /^app\//) return 17
+      if (path ~ /^scene\//) return 16
+      if (path ~ /^tutorial\//) return 17
+      if (path ~ /^app\//) return 18
       return -1
     }
     FNR == 1 { own = rank(FILENAME) }

@@ -10,6 +10,7 @@
 #include "scene/PopUpBox.h"
 #include "scene/Table.h"
 #include "scene/TruckWindow.h"
+#include "stations/ContainerFamily.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"
@@ -21,16 +22,9 @@ using engine::Vec2;
 
 namespace {
 
-// The first piece, in index order, that holds the wanted kind; an empty or
-// never-filled piece holds kind 0 and never matches.
-template <class Station, class Piece, class Name>
-Piece* findPiece(const Station* station, Piece* (Station::*piece)(Name) const, int pieces, PRODUCT_TYPE wanted) {
-    if (wanted == PRODUCT_NONE) return nullptr;
-    for (int k = 0; station && k < pieces; ++k) {
-        Piece* p = (station->*piece)(Name(k));
-        if (p && p->getFilledType() == wanted) return p;
-    }
-    return nullptr;
+// The first piece of the family, in index order, that holds the wanted kind.
+Equipment* findPiece(CONTAINER_FAMILY family, PRODUCT_TYPE wanted) {
+    return containerFamily(family).pieceHolding(wanted);
 }
 
 PRODUCT_TYPE firstType(const ProductList& parts) {
@@ -136,7 +130,7 @@ void TutorialManager::runLocked(PRODUCT_CATEGORY own) {
 }
 
 void TutorialManager::runIceCream() {
-    auto* station = static_cast<ActivityIceCream*>(currentActivity);
+    Activity* station = currentActivity;
     engine::log("ICE CREAM");
     if (!activeOrder()) {
         engine::log("TUTORIAL NO ORDERS");
@@ -147,12 +141,12 @@ void TutorialManager::runIceCream() {
     engine::log("TUTORIAL ORDER PLACED");
     if (orderCategory() != CATEGORY_ICECREAM) return animOrderChangeActivity();
     PRODUCT_TYPE wanted = OrderManager::getInstance()->getCurrentOrder()->getProductType();
-    if (Cage* cage = findPiece(station, &ActivityIceCream::getCage, Cage::kCount, wanted))
+    if (Equipment* cage = findPiece(FAMILY_CAGE, wanted))
         animAICOrderedDragIceCreamToCustomer(grabPoint(FAMILY_CAGE, cage));
 }
 
 void TutorialManager::runScoops() {
-    auto* station = static_cast<ActivityScoops*>(currentActivity);
+    Activity* station = currentActivity;
     engine::log("SCOOPS");
     if (!activeOrder()) {
         if (!station->getAvailableProducts().empty()) animOpenWindow();
@@ -160,14 +154,14 @@ void TutorialManager::runScoops() {
         return;
     }
     if (orderCategory() != CATEGORY_SCOOP) return animOrderChangeActivity();
-    ProductList missing = missingFor(station->getStandProduct());
+    ProductList missing = missingFor(station->standProduct());
     if (missing.empty()) return animASCOrderedDragScoopToCustomer();
-    if (ScoopTray* tray = findPiece(station, &ActivityScoops::getScoopTray, ScoopTray::kCount, firstType(missing)))
+    if (Equipment* tray = findPiece(FAMILY_SCOOPTRAY, firstType(missing)))
         animASCOrderedDragScoopScoopToWaffle(grabPoint(FAMILY_SCOOPTRAY, tray));
 }
 
 void TutorialManager::runCandy() {
-    auto* station = static_cast<ActivityCandy*>(currentActivity);
+    Activity* station = currentActivity;
     if (station->isLocked()) return runLocked(CATEGORY_CANDY);
     if (!activeOrder()) {
         if (!station->getAvailableProducts().empty()) animOpenWindow();
@@ -175,9 +169,9 @@ void TutorialManager::runCandy() {
         return;
     }
     if (orderCategory() != CATEGORY_CANDY) return animOrderChangeActivity();
-    ProductList missing = missingFor(station->getStandProduct());
+    ProductList missing = missingFor(station->standProduct());
     if (missing.empty()) return animACDYOrderedDragBagToCustomer();
-    if (CandyTray* tray = findPiece(station, &ActivityCandy::getCandyTray, CandyTray::kCount, firstType(missing)))
+    if (Equipment* tray = findPiece(FAMILY_CANDYTRAY, firstType(missing)))
         animACDYOrderedDragCandyToBag(grabPoint(FAMILY_CANDYTRAY, tray));
 }
 
@@ -212,8 +206,7 @@ void TutorialManager::runFroyo() {
         return animAFOrderedThrowToTrash();
     }
     engine::log("Yogurts equal");
-    if (FroyoTopTray* box = findPiece(station, &ActivityFroyo::getFroyoTopTray, ActivityFroyo::kTopTrays,
-                                      firstType(missing)))
+    if (Equipment* box = findPiece(FAMILY_FROYOTOPTRAY, firstType(missing)))
         animAFOrderedDragToppingToCup(grabPoint(FAMILY_FROYOTOPTRAY, box));
 }
 
@@ -263,12 +256,8 @@ void TutorialManager::runPopcorn() {
         engine::log("else -  popcorn isn't filled");
         if (!heap) return;
         engine::log("tmpPopcornPopcorn not null");
-        PRODUCT_TYPE wanted = heap->getProductType();
-        for (int k = 0; k < ActivityPopcorn::kMachines; ++k) {
-            PopcornMachine* machine = station->getPopcornMachine(k);
-            if (machine && machine->getFilledType() == wanted)
-                return animAPOrderedDragPopcornToCup(grabPoint(FAMILY_POPCORNMACHINE, machine));
-        }
+        if (Equipment* machine = findPiece(FAMILY_POPCORNMACHINE, heap->getProductType()))
+            animAPOrderedDragPopcornToCup(grabPoint(FAMILY_POPCORNMACHINE, machine));
         return;
     }
     if (!heap) return;
@@ -279,13 +268,12 @@ void TutorialManager::runPopcorn() {
         return animAPOrderedThrowToTrash();
     }
     engine::log("Popcorns equal");
-    if (PopcornBowl* bowl =
-            findPiece(station, &ActivityPopcorn::getPopcornBowl, ActivityPopcorn::kBowls, firstType(missing)))
+    if (Equipment* bowl = findPiece(FAMILY_POPCORNBOWL, firstType(missing)))
         animAPOrderedDragToppingToCup(grabPoint(FAMILY_POPCORNBOWL, bowl));
 }
 
 void TutorialManager::runCottonCandy() {
-    auto* station = static_cast<ActivityCottonCandy*>(currentActivity);
+    Activity* station = currentActivity;
     if (station->isLocked()) return runLocked(CATEGORY_COTTONCANDY);
     if (!activeOrder()) {
         if (!station->getAvailableProducts().empty()) animOpenWindow();
@@ -293,11 +281,10 @@ void TutorialManager::runCottonCandy() {
         return;
     }
     if (orderCategory() != CATEGORY_COTTONCANDY) return animOrderChangeActivity();
-    ProductList missing = missingFor(station->getStandProduct());
+    ProductList missing = missingFor(station->standProduct());
     if (missing.empty()) return animACCOrderedDragCottonCandyToCustomer();
     // Whatever colour the floss is: it has to leave the machine first.
-    if (station->getMachine() && station->getMachine()->isFarOnMachine()) return animACCOrderedDragFlossToStick();
-    if (CottonCandyTray* tray = findPiece(station, &ActivityCottonCandy::getCottonCandyTray,
-                                          ActivityCottonCandy::kTrays, firstType(missing)))
+    if (station->machineProductWaiting()) return animACCOrderedDragFlossToStick();
+    if (Equipment* tray = findPiece(FAMILY_COTTONCANDYTRAY, firstType(missing)))
         animACCOrderedDragSugarToMachine(grabPoint(FAMILY_COTTONCANDYTRAY, tray));
 }

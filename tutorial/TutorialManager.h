@@ -4,9 +4,9 @@
 // it with the right pointer hand as a tap or a drag. It never changes the
 // game; it only moves the right hand and changes its picture.
 //
-// The game scene creates it after the hands and the counter, calls stop() on
-// a touch began and whenever it takes the right hand itself, and reset() on a
-// touch moved. A run that finds nothing to show leaves it busy (silent) until
+// The game scene makes it through the maker the application names, after the
+// hands and the counter, calls stop() on a touch began and whenever it takes
+// the right hand itself, and reset() on a touch moved. A run that finds nothing to show leaves it busy (silent) until
 // the next stop() or reset().
 
 #include <memory>
@@ -17,13 +17,14 @@
 #include "products/Product.h"
 #include "products/froyo/ProductFroyo.h"
 #include "scene/Hand.h"
+#include "scene/PlayHints.h"
 #include "scene/SceneGamePlay.h"
 #include "stations/Activity.h"
 #include "framework/Singleton.h"
 
 class SceneGame;
 
-class TutorialManager : public engine::Layer, public Singleton<TutorialManager> {
+class TutorialManager : public PlayHints, public Singleton<TutorialManager> {
 public:
     ~TutorialManager() override;
     bool init() override;
@@ -33,9 +34,9 @@ public:
     // The decision: at most one hint animation.
     void run();
     // Counting again from 0.
-    void reset();
+    void reset() override;
     // Sends the hand home in 0.1 s with the open picture, then reset().
-    void stop();
+    void stop() override;
 
     bool isBusy() const { return busy; }
     float getIdleTimer() const { return idleTimer; }
@@ -44,7 +45,9 @@ public:
     Hand* getHand() const { return hand.get(); }
     Activity* getCurrentActivity() const { return currentActivity; }
 
-    // The hints. The ones with a point get where the finger takes from the
+    // The hints, named anim<station><what>; the station letters are AIC ice
+    // cream, ASC scoops, ACDY candy, AF frozen yoghurt, AP popcorn and ACC
+    // cotton candy. The ones with a point get where the finger takes from the
     // piece that the decision found (or, for the yoghurt pour, the handle).
     void animOpenWindow();
     void animOrderChangeActivity();

@@ -149,3 +149,7 @@ void ButtonBase::tap() {
     textLabel->runAction(dip(nullptr, nullptr));
     VQSoundManager::getInstance()->playSoundFX(SOUNDFX_BUTTONCLICK);
 }
+
+bool ButtonBase::pressedBy(const engine::Vec2& finger) const {
+    return faceSlice && faceSlice->getBoundingBox().containsPoint(faceSlice->convertToNodeSpaceAR(finger)) && canTap();
+}

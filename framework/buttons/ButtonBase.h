@@ -40,6 +40,9 @@ public:
 
     // The hit part: the owner tests touches against its bounding box.
     engine::NineSliceSprite* getFaceSlice() const { return faceSlice; }
+    // The finger on the face (relative to the face's anchor, edges count)
+    // while the button takes taps.
+    bool pressedBy(const engine::Vec2& finger) const;
     engine::NineSliceSprite* getShadowSlice() const { return shadowSlice; }
     engine::Sprite* getIcon() const { return icon; }
     engine::Label* getTextLabel() const { return textLabel; }

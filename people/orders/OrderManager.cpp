@@ -13,6 +13,7 @@
 #include "products/icecream/ProductIceCream.h"
 #include "products/popcorn/ProductPopcorn.h"
 #include "products/scoops/ProductScoop.h"
+#include "stations/ContainerFamily.h"
 #include "stations/StationList.h"
 #include "stations/candy/ActivityCandy.h"
 #include "stations/cottoncandy/ActivityCottonCandy.h"
@@ -26,9 +27,6 @@ namespace {
 
 // Rolls 0..49 of 0..99 win the tip.
 constexpr int kTipRollsBelow = 50;
-// A frozen yoghurt is two portions of yoghurt, from the machine's two trays.
-constexpr size_t kFroyoPortions = 2;
-constexpr int kFroyoMachineTrays = 2;
 // Rolls 0..1 of 0..99 give popcorn without sauce.
 constexpr int kNoSauceRollsBelow = 2;
 
@@ -132,17 +130,6 @@ std::vector<Activity*> allStations() {
     return stations;
 }
 
-// Portions held in a station's unlocked, filled pieces, counted up to enough.
-template <class Holder, class Name, class Piece>
-int portionsHeld(const Holder* holder, Piece* (Holder::*piece)(Name) const, int pieces, int enough) {
-    int held = 0;
-    for (int k = 0; holder && k < pieces && held < enough; ++k) {
-        const Piece* p = (holder->*piece)(Name(k));
-        if (p && !p->isLocked() && p->isFilled()) held += p->getFilledAmount();
-    }
-    return held;
-}
-
 // Appends to missing each ordered part that has no part of its type left in
 // present; a part of present matches one ordered part only.
 template <class Part>
@@ -232,7 +219,9 @@ bool OrderManager::makeAnOrder() {
         Activity* station = *drawn;
         ProductList stock;
         if (!station->isLocked()) stock = station->getAvailableProducts();
-        if (station->getActivityType() == ACTIVITY_FROYO && stock.size() < kFroyoPortions) stock.clear();
+        // A frozen yoghurt is two portions of yoghurt, from the machine's two trays.
+        const size_t froyoPortions = size_t(containerFamily(FAMILY_FROYOMACHINETRAY).orderNeeds);
+        if (station->getActivityType() == ACTIVITY_FROYO && stock.size() < froyoPortions) stock.clear();
         if (stock.empty()) {
             candidates.erase(drawn);
             continue;
@@ -273,31 +262,26 @@ Product* OrderManager::buildOrderFor(Activity* station, ProductList& stock) {
 // Counts portions instead of making a product per portion: it runs every
 // frame while the player is broke, and the answer is the same.
 bool OrderManager::nothingToOrder() {
-    ActivityFroyo* froyo = ActivityFroyo::getInstance();
-    return portionsHeld(ActivityIceCream::getInstance(), &ActivityIceCream::getCage, Cage::kCount, 1) < 1 &&
-           portionsHeld(ActivityScoops::getInstance(), &ActivityScoops::getScoopTray, ScoopTray::kCount, 1) < 1 &&
-           portionsHeld(ActivityCandy::getInstance(), &ActivityCandy::getCandyTray, CandyTray::kCount, 1) < 1 &&
-           portionsHeld(froyo ? froyo->getMachine() : nullptr, &FroyoMachine::getTray, kFroyoMachineTrays,
-                        int(kFroyoPortions)) <
-               int(kFroyoPortions) &&
-           portionsHeld(ActivityPopcorn::getInstance(), &ActivityPopcorn::getPopcornMachine,
-                        ActivityPopcorn::kMachines, 1) < 1 &&
-           portionsHeld(ActivityCottonCandy::getInstance(), &ActivityCottonCandy::getCottonCandyTray,
-                        ActivityCottonCandy::kTrays, 1) < 1;
+    for (int f = 0; f < FAMILY_COUNT; ++f) {
+        const ContainerFamily& family = containerFamily(CONTAINER_FAMILY(f));
+        if (family.orderNeeds > 0 && family.portionsHeld(family.orderNeeds) >= family.orderNeeds) return false;
+    }
+    return true;
 }
 
-bool OrderManager::analyzeOrder(Product* served) {
-    if (!orderPlaced) return false;
+OrderVerdict OrderManager::analyzeOrder(Product* served) {
+    if (!orderPlaced) return {};
     float score = currentOrder->compareWith(served);
     engine::log("Product compare result = %f", double(score));
     if (score != 1.f) {
         engine::log("WRONG PRODUCT");
-        return false;
+        return {};
     }
     ORDER_STATUS status = Order::getOrderStatus();
     analyzeTip(status);
     orderPrice = currentOrder->getTotalPrice(status);
-    return true;
+    const int tip = getTipMultiplayer();
+    return {true, orderPrice, tip, tip * orderPrice};
 }
 
 void OrderManager::analyzeTip(ORDER_STATUS status) {

@@ -11,6 +11,17 @@
 
 class Activity;
 
+// What serving a product earns: whether it is the order, the order's price
+// at the status it was served in, the tip multiplier and the coins paid
+// (price times tip).
+struct OrderVerdict {
+    bool match = false;
+    int price = 0;
+    int tip = 1;
+    int coins = 0;
+    explicit operator bool() const { return match; }
+};
+
 class OrderManager : public Singleton<OrderManager> {
 public:
     // Places an order from a random open station with stock; true when an
@@ -18,8 +29,10 @@ public:
     bool makeAnOrder();
     // True when no station offers anything (frozen yoghurt needs two portions).
     bool nothingToOrder();
-    // An exact match prices the order by its status and rolls the tip.
-    bool analyzeOrder(Product* served);
+    // An exact match prices the order by its status and rolls the tip; the
+    // verdict holds until removeOrder().
+    OrderVerdict analyzeOrder(Product* served);
+    // Views of the last verdict: 0 and 1 while none matched.
     int getOrderPrice() const { return orderPrice; }
     int getTipMultiplayer() const;
     void analyzeTip(ORDER_STATUS status);

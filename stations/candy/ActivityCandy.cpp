@@ -1,5 +1,6 @@
 #include "stations/candy/ActivityCandy.h"
 
+#include "products/candy/ProductCandyBag.h"
 #include "products/candy/ProductCandyCandy.h"
 
 namespace {
@@ -66,4 +67,22 @@ ProductList ActivityCandy::getAvailableProducts() {
 
 CandyTray* ActivityCandy::getCandyTray(CANDYTRAY_NAME name) const {
     return name >= 0 && name < CandyTray::kCount ? candyTrays[name] : nullptr;
+}
+
+// --- the stand as a finger meets it ---
+
+Activity::StandArea ActivityCandy::standGrabArea() const {
+    const ProductCandy* bag = getStandProduct();
+    if (!bag || !bag->getBag()) return {};
+    return {bag->getBag(), bag->getBag()->getBagSprite()};
+}
+
+std::optional<engine::Rect> ActivityCandy::standTarget(PRODUCT_CATEGORY part) const {
+    const ProductCandy* bag = getStandProduct();
+    if (part != CATEGORY_CANDY_CANDY || !bag) return std::nullopt;
+    return centredRect(bag);
+}
+
+bool ActivityCandy::takeOntoStand(Product* part) {
+    return addPart(part, CATEGORY_CANDY_CANDY, getStandProduct(), &ProductCandy::addCandy);
 }

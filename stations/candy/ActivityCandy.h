@@ -25,11 +25,17 @@ public:
     void fillCandyTray(CandyTray* tray, PRODUCT_TYPE type, int16_t n) { row.fillPiece(tray, type, n); }
     void useCandy(CandyTray* tray) { row.usePiece(tray); }
     void restoreSavedData() { row.restorePieces(); }
+    // The pieces' row: the family table unlocks, fills and uses through it.
+    EquipmentRow* getRow() { return &row; }
 
     // The stand bag; served or thrown away, a fresh empty bag takes its place.
     ProductCandy* getProduct() override { return stand.grab(); }
     void giveProductBack() override { stand.giveBack(); }
     void useProduct() override { putNewBag(); }
+    StandArea standGrabArea() const override;
+    Product* standProduct() const override { return stand.product(); }
+    std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
+    bool takeOntoStand(Product* part) override;
 
     // Trays bought, 1..15.
     int32_t getCurrentTrays() const { return row.getCount(); }

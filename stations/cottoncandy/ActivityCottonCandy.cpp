@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "products/cottoncandy/ProductCottonCandyCandy.h"
+
 #include "stations/StationDrawing.h"
 
 namespace {
@@ -74,4 +76,55 @@ void ActivityCottonCandy::useProduct() { putStick(kFreshStickAbove); }
 
 CottonCandyTray* ActivityCottonCandy::getCottonCandyTray(COTTONCANDYTRAY_NAME name) const {
     return name >= 0 && name < kTrays ? cottonCandyTrays[size_t(name)] : nullptr;
+}
+
+// --- the stand as a finger meets it: the stick answers on its holder and
+// on its own picture; sugar goes into the machine ---
+
+Activity::StandArea ActivityCottonCandy::standGrabArea() const { return {this, holder}; }
+
+bool ActivityCottonCandy::standHit(const engine::Vec2& finger) const {
+    const ProductCottonCandy* stick = getStandProduct();
+    return stick && stick->isVisible() &&
+           (fingerOn(this, holder, finger) || fingerOn(stick, stick->getStick(), finger));
+}
+
+std::optional<engine::Rect> ActivityCottonCandy::standTarget(PRODUCT_CATEGORY part) const {
+    if (part == CATEGORY_COTTONCANDY_SUGAR) {
+        if (!machine || machine->isFarOnMachine()) return std::nullopt;
+        const engine::Size s = machine->getContentSize();
+        // The centre quarter of the machine.
+        return rectFrom(machine, s.width / 8.f, s.height / 8.f, s.width / 4.f, s.height / 4.f);
+    }
+    const ProductCottonCandy* stick = getStandProduct();
+    if (part != CATEGORY_COTTONCANDY_CANDY || !stick) return std::nullopt;
+    return centredRect(stick);
+}
+
+bool ActivityCottonCandy::takeOntoStand(Product* part) {
+    if (!part) return false;
+    ProductCottonCandy* stick = getStandProduct();
+    switch (part->getProductCategory()) {
+        case CATEGORY_COTTONCANDY_SUGAR:
+            if (!machine) return false;
+            machine->fillMachine(part->getProductType());
+            return true;
+        case CATEGORY_COTTONCANDY_CANDY:
+            return addPart(part, CATEGORY_COTTONCANDY_CANDY, stick, &ProductCottonCandy::addCottonCandy);
+        default: return false;
+    }
+}
+
+bool ActivityCottonCandy::machineProductHit(const engine::Vec2& finger) const {
+    return machine && machine->isFarOnMachine() && machine->getFar() && machine->flossUnder(finger);
+}
+
+Product* ActivityCottonCandy::getMachineProduct() { return machine ? machine->getProduct() : nullptr; }
+
+void ActivityCottonCandy::giveMachineProductBack() {
+    if (machine) machine->giveProductBack();
+}
+
+void ActivityCottonCandy::useMachineProduct() {
+    if (machine) machine->useProduct();
 }

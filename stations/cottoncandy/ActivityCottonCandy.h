@@ -28,6 +28,8 @@ public:
     int32_t getCurrentTrays() const { return row.getCount(); }
     void updateTrays() { row.show(); }
     void restoreSavedData() { row.restorePieces(); }
+    // The pieces' row: the family table unlocks, fills and uses through it.
+    EquipmentRow* getRow() { return &row; }
     // Null outside 0..5.
     CottonCandyTray* getCottonCandyTray(COTTONCANDYTRAY_NAME name) const;
     void fillCottonCandyTray(CottonCandyTray* tray, PRODUCT_TYPE type, int16_t n) { row.fillPiece(tray, type, n); }
@@ -39,6 +41,17 @@ public:
     ProductCottonCandy* getProduct() override { return stand.grab(); }
     void giveProductBack() override { stand.giveBack(); }
     void useProduct() override;
+    StandArea standGrabArea() const override;
+    Product* standProduct() const override { return stand.product(); }
+    bool standHit(const engine::Vec2& finger) const override;
+    std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
+    bool takeOntoStand(Product* part) override;
+    // The floss on the machine.
+    bool machineProductHit(const engine::Vec2& finger) const override;
+    bool machineProductWaiting() const override { return machine && machine->isFarOnMachine(); }
+    Product* getMachineProduct() override;
+    void giveMachineProductBack() override;
+    void useMachineProduct() override;
     engine::Sprite* getHolder() const { return holder; }
     ProductCottonCandy* getStandProduct() const { return stand.product(); }
     int32_t getUnlockPrice() const { return unlockPrice; }

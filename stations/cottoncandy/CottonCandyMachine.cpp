@@ -6,6 +6,7 @@
 #include "engine/actions/Scale.h"
 #include "engine/base/Random.h"
 #include "framework/Singleton.h"
+#include "stations/Activity.h"
 #include "stations/StationDrawing.h"
 
 namespace {
@@ -87,4 +88,11 @@ void CottonCandyMachine::giveProductBack() { far->setVisible(true); }
 void CottonCandyMachine::useProduct() {
     far->setVisible(false);
     farOnMachine = false;
+}
+
+bool CottonCandyMachine::flossUnder(const engine::Vec2& finger) const {
+    if (!far || !spinner) return false;
+    if (Activity::fingerOn(far, far->getPicture(), finger)) return true;
+    const engine::Vec2 p = spinner->convertToNodeSpace(finger), f = far->getPosition();
+    return p.x * p.x + p.y * p.y <= f.x * f.x + f.y * f.y;
 }

@@ -23,6 +23,10 @@ public:
     void giveProductBack();
     void useProduct();
     ProductCottonCandyCandy* getFar() const { return far; }
+    // The floss circles with the spinner: it is taken on its picture or
+    // anywhere inside the circle it runs on, so the spinner's middle always
+    // takes it. False without floss.
+    bool flossUnder(const engine::Vec2& finger) const;
     engine::Layer* getSpinner() const { return spinner; }
 
 private:

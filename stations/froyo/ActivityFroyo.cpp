@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "products/froyo/ProductFroyoTopping.h"
+
 #include "stations/StationDrawing.h"
 
 namespace {
@@ -80,4 +82,41 @@ bool ActivityFroyo::needToMoveFroyoToNapkin() const {
 
 FroyoTopTray* ActivityFroyo::getFroyoTopTray(FROYOTOPTRAY_NAME name) const {
     return name >= 0 && name < kTopTrays ? froyoTopTrays[size_t(name)] : nullptr;
+}
+
+// --- the stand as a finger meets it: the cup at the machine is not on it ---
+
+Activity::StandArea ActivityFroyo::standGrabArea() const {
+    const ProductFroyo* cup = getStandProduct();
+    if (!cup) return {};
+    return {cup, cup->getCupSprite()};
+}
+
+bool ActivityFroyo::standHit(const engine::Vec2& finger) const {
+    return Activity::standHit(finger) && !isCupAtMachine();
+}
+
+std::optional<engine::Rect> ActivityFroyo::standTarget(PRODUCT_CATEGORY part) const {
+    const ProductFroyo* cup = getStandProduct();
+    if (part != CATEGORY_FROYO_TOPPING || !cup || isCupAtMachine()) return std::nullopt;
+    return centredRect(cup);
+}
+
+bool ActivityFroyo::takeOntoStand(Product* part) {
+    return addPart(part, CATEGORY_FROYO_TOPPING, getStandProduct(), &ProductFroyo::addTopping);
+}
+
+Equipment* ActivityFroyo::pullHandleAt(const engine::Vec2& finger) {
+    ProductFroyo* cup = getStandProduct();
+    if (!machine || !cup) return nullptr;
+    FroyoMachineHandle* handles[2] = {machine->getHandle(FROYOMACHINETRAY_LEFT), machine->getHandle(FROYOMACHINETRAY_RIGHT)};
+    if (!handles[0] || !handles[1] || !handles[0]->canTap() || !handles[1]->canTap()) return nullptr;
+    if (!isCupAtMachine() || cup->fillingRightNow()) return nullptr;
+    for (int side = 0; side < 2; ++side) {
+        FroyoMachineTray* tray = machine->getTray(FROYOMACHINETRAY_NAME(side));
+        if (!tray || tray->getFilledAmount() < 1 || !fingerOn(machine, handles[side], finger)) continue;
+        handles[side]->tap();
+        return tray;
+    }
+    return nullptr;
 }

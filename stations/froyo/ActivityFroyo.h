@@ -30,6 +30,14 @@ public:
     ProductFroyo* getProduct() override { return stand.grab(); }
     void giveProductBack() override { stand.giveBack(); }
     void useProduct() override;
+    StandArea standGrabArea() const override;
+    Product* standProduct() const override { return stand.product(); }
+    bool standHit(const engine::Vec2& finger) const override;
+    std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
+    bool takeOntoStand(Product* part) override;
+    // Both handles take taps, the cup waits at the machine and is not being
+    // filled, and the tapped handle's tray holds yoghurt.
+    Equipment* pullHandleAt(const engine::Vec2& finger) override;
     bool needToMoveFroyoToNapkin() const;
     ProductFroyo* getStandProduct() const { return stand.product(); }
 
@@ -41,6 +49,8 @@ public:
     void fillFroyoTopTray(FroyoTopTray* box, PRODUCT_TYPE type, int16_t n) { row.fillPiece(box, type, n); }
     void unlockFroyoTopTray(FroyoTopTray* box) { row.unlockPiece(box); }
     void restoreSavedData() { row.restorePieces(); }
+    // The pieces' row: the family table unlocks, fills and uses through it.
+    EquipmentRow* getRow() { return &row; }
     void updateTrays() { row.show(); }
     engine::Sprite* getSpoutSprite() const { return spoutSprite; }
     bool isCupAtMachine() const { return cupAtMachine; }

@@ -54,6 +54,8 @@ bool FroyoMachine::init() {
         addChild(lcds[size_t(side)], kLCDZ);
     }
     row.loadCount();
+    // A fresh fill shows its flavour on the display at once.
+    row.setAfterFill([this](int side) { lcds[size_t(side)]->showFillingType(true); });
     if (!addTrays()) return false;
     restoreSavedData();
     updateTrays();
@@ -119,12 +121,8 @@ void FroyoMachine::updateTrays() { row.show(); }
 
 void FroyoMachine::unlockFroyoMachineTray(FroyoMachineTray* tray) { row.unlockPiece(tray); }
 
-// A fresh fill shows its flavour on the display at once.
 void FroyoMachine::fillFroyoMachineTray(FroyoMachineTray* tray, PRODUCT_TYPE type, int16_t amount) {
-    int side = row.indexOf(tray);
-    if (side < 0) return;
     row.fillPiece(tray, type, amount);
-    lcds[size_t(side)]->showFillingType(true);
 }
 
 void FroyoMachine::useFroyo(FroyoMachineTray* tray) { row.usePiece(tray); }

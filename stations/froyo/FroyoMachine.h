@@ -27,6 +27,8 @@ public:
     void useFroyo(FroyoMachineTray* tray);
     int32_t getCurrentTrays() const { return row.getCount(); }
     void restoreSavedData();
+    // The trays' row: the family table unlocks, fills and uses through it.
+    EquipmentRow* getRow() { return &row; }
     // One single-flavour swirl per portion in the unlocked, filled trays, left first.
     ProductList getAvailableProducts();
 

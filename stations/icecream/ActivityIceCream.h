@@ -26,6 +26,8 @@ public:
     void fillCage(Cage* cage, PRODUCT_TYPE type, int16_t n) { row.fillPiece(cage, type, n); }
     void useIceCream(Cage* cage) { row.usePiece(cage); }
     void restoreSavedData() { row.restorePieces(); }
+    // The pieces' row: the family table unlocks, fills and uses through it.
+    EquipmentRow* getRow() { return &row; }
 
     // Cages bought, 1..10.
     int32_t getCurrentContainers() const { return row.getCount(); }

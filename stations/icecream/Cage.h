@@ -20,6 +20,8 @@ public:
     static Cage* createWithCageName(CAGE_NAME name);
     bool initWithCageName(CAGE_NAME name);
     CAGE_NAME getCageName() const { return cageName; }
+    // A finger takes a cage by its flipped badge.
+    engine::Sprite* getTouchArea() const override { return getBadgeFlipped(); }
     engine::Sprite* getCageSprite() const { return getTraySprite(); }
     engine::Layer* getIceCreamLayer() const { return getFilling(); }
 

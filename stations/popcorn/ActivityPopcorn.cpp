@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "products/popcorn/ProductPopcornTopping.h"
+
 namespace {
 
 const char* const kLockKey = "ActivityPopcorn_IsLocked";
@@ -104,4 +106,34 @@ PopcornMachine* ActivityPopcorn::getPopcornMachine(POPCORNMACHINE_NAME name) con
 
 PopcornBowl* ActivityPopcorn::getPopcornBowl(POPCORNBOWL_NAME name) const {
     return name >= 0 && name < kBowls ? popcornBowls[size_t(name)] : nullptr;
+}
+
+// --- the stand as a finger meets it: an empty cup is not taken ---
+
+Activity::StandArea ActivityPopcorn::standGrabArea() const {
+    const ProductPopcorn* cup = getStandProduct();
+    if (!cup) return {};
+    return {cup, cup->getCupSprite()};
+}
+
+bool ActivityPopcorn::standHit(const engine::Vec2& finger) const {
+    return Activity::standHit(finger) && getStandProduct()->isFilled();
+}
+
+// A heap goes into an empty cup, a sauce onto a filled one.
+std::optional<engine::Rect> ActivityPopcorn::standTarget(PRODUCT_CATEGORY part) const {
+    const ProductPopcorn* cup = getStandProduct();
+    if (part != CATEGORY_POPCORN_POPCORN && part != CATEGORY_POPCORN_TOPPING) return std::nullopt;
+    if (!cup || cup->isFilled() == (part == CATEGORY_POPCORN_POPCORN)) return std::nullopt;
+    return centredRect(cup);
+}
+
+bool ActivityPopcorn::takeOntoStand(Product* part) {
+    ProductPopcorn* cup = getStandProduct();
+    if (!part || !cup) return false;
+    switch (part->getProductCategory()) {
+        case CATEGORY_POPCORN_POPCORN: cup->fillPopcorn(part->getProductType()); return true;
+        case CATEGORY_POPCORN_TOPPING: return addPart(part, CATEGORY_POPCORN_TOPPING, cup, &ProductPopcorn::addTopping);
+        default: return false;
+    }
 }

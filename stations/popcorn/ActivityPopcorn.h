@@ -41,12 +41,20 @@ public:
     void unlockPopcornBowl(PopcornBowl* bowl) { bowlRow.unlockPiece(bowl); }
     void fillPopcornBowl(PopcornBowl* bowl, PRODUCT_TYPE type, int16_t n) { bowlRow.fillPiece(bowl, type, n); }
     void usePopcornTopFromBowl(PopcornBowl* bowl) { bowlRow.usePiece(bowl); }
+    // The rows: the family table unlocks, fills and uses through them.
+    EquipmentRow* getMachineRow() { return &machineRow; }
+    EquipmentRow* getBowlRow() { return &bowlRow; }
     void restoreSavedData();
 
     // The stand cup, for the drag.
     ProductPopcorn* getProduct() override { return stand.grab(); }
     void giveProductBack() override { stand.giveBack(); }
     void useProduct() override;
+    StandArea standGrabArea() const override;
+    Product* standProduct() const override { return stand.product(); }
+    bool standHit(const engine::Vec2& finger) const override;
+    std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
+    bool takeOntoStand(Product* part) override;
     ProductPopcorn* getStandProduct() const { return stand.product(); }
     engine::Vec2 getStandSpot() const;
     int32_t getUnlockPrice() const { return unlockPrice; }

@@ -36,6 +36,9 @@ public:
     void giveBack() override;
     // The grab took the portion already: the grab is over, no more.
     void use() override { grabbedType = PRODUCT_NONE; }
+    // Its grab emptied it already: the use still ends the grab and saves.
+    bool usable() const override { return true; }
+    engine::Sprite* getTouchArea() const override { return upSprite; }
     void fillWithPopcorn(PRODUCT_TYPE type, int16_t n) { fill(type, n); }
     // One portion leaves with five of the oldest kernels; an empty machine
     // changes nothing.

@@ -60,3 +60,19 @@ ProductList ActivityScoops::getAvailableProducts() {
 ScoopTray* ActivityScoops::getScoopTray(SCOOPTRAY_NAME name) const {
     return name >= 0 && name < ScoopTray::kCount ? scoopTrays[name] : nullptr;
 }
+
+// --- the stand as a finger meets it ---
+
+Activity::StandArea ActivityScoops::standGrabArea() const { return {this, holder}; }
+
+// A ball lands on the cone from the waffle's top up.
+std::optional<engine::Rect> ActivityScoops::standTarget(PRODUCT_CATEGORY part) const {
+    const ProductScoop* cone = getStandProduct();
+    if (part != CATEGORY_SCOOP_SCOOP || !cone) return std::nullopt;
+    const engine::Size s = cone->getContentSize();
+    return rectFrom(cone, s.width / 2.f, cone->getWaffleHeight(), s.width, s.height);
+}
+
+bool ActivityScoops::takeOntoStand(Product* part) {
+    return addPart(part, CATEGORY_SCOOP_SCOOP, getStandProduct(), &ProductScoop::addScoop);
+}

@@ -29,6 +29,8 @@ public:
     void useScoop(ScoopTray* tray) { row.usePiece(tray); }
     void updateTrays() { row.show(); }
     void restoreSavedData() { row.restorePieces(); }
+    // The pieces' row: the family table unlocks, fills and uses through it.
+    EquipmentRow* getRow() { return &row; }
 
     // The stand cone on its holder; served or thrown away, a fresh empty
     // cone takes its place.
@@ -37,6 +39,10 @@ public:
     ProductScoop* getProduct() override { return stand.grab(); }
     void giveProductBack() override { stand.giveBack(); }
     void useProduct() override { putNewCone(); }
+    StandArea standGrabArea() const override;
+    Product* standProduct() const override { return stand.product(); }
+    std::optional<engine::Rect> standTarget(PRODUCT_CATEGORY part) const override;
+    bool takeOntoStand(Product* part) override;
 
 private:
     bool putNewCone();

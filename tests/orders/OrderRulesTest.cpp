@@ -135,6 +135,36 @@ TEST_F(OrderRulesTest, TipOddsAndMultipliers) {
     }
 }
 
+// One verdict per serve: the scene pays its coins and shows its price and
+// tip; the getters read the same answer.
+TEST_F(OrderRulesTest, TheVerdictCarriesPriceTipAndCoins) {
+    struct Case {
+        int status, roll, tip;
+    };
+    for (Case c : {Case{5, 0, 3}, Case{4, 0, 2}, Case{5, 99, 1}, Case{2, 0, 1}}) {
+        Product* order = placeIceCreamOrder(ICECREAM_1);
+        ASSERT_NE(order, nullptr);
+        Order::_status = c.status;
+        ScriptedDraws draws;
+        draws.then(0, 99, c.roll);
+        const OrderVerdict v = manager()->analyzeOrder(ProductIceCream::createWithProductIceCreamType(ICECREAM_1));
+        const int price = order->getTotalPrice(ORDER_STATUS(c.status));
+        EXPECT_TRUE(v.match) << "status " << c.status;
+        EXPECT_EQ(v.price, price) << "status " << c.status;
+        EXPECT_EQ(v.tip, c.tip) << "status " << c.status << " roll " << c.roll;
+        EXPECT_EQ(v.coins, price * c.tip) << "status " << c.status;
+        EXPECT_EQ(manager()->getOrderPrice(), v.price);
+        EXPECT_EQ(manager()->getTipMultiplayer(), v.tip);
+        manager()->removeOrder();
+    }
+    ASSERT_NE(placeIceCreamOrder(ICECREAM_1), nullptr);
+    const OrderVerdict wrong = manager()->analyzeOrder(ProductIceCream::createWithProductIceCreamType(ICECREAM_2));
+    EXPECT_FALSE(wrong);
+    EXPECT_EQ(wrong.price, 0);
+    EXPECT_EQ(wrong.tip, 1);
+    EXPECT_EQ(wrong.coins, 0);
+}
+
 TEST_F(OrderRulesTest, RemovingTheOrderTakesItOffTheNote) {
     Product* order = placeIceCreamOrder(ICECREAM_2);
     ASSERT_NE(order, nullptr);

@@ -560,7 +560,7 @@ TEST_F(PlayPortions, SugarOnTheMachineGrowsAFlossThatGoesOntoTheStick) {
     ASSERT_TRUE(stick->getCottonCandys().empty());
     harness->press(centreOf(machine->getFar()->getPicture()));
     ASSERT_TRUE(game->isDraggingProduct());
-    EXPECT_EQ(game->getDraggedProduct()->getProductCategory(), PRODUCT_CATEGORY(14));
+    EXPECT_EQ(game->getDraggedProduct()->getProductCategory(), CATEGORY_COTTONCANDY_CANDY);
     harness->moveTo(stick->getPosition() - raise);
     harness->release(stick->getPosition() - raise);
     EXPECT_EQ(stick->getCottonCandys().size(), 1u);
