@@ -122,7 +122,9 @@ protected:
         if (!kill.empty()) env.push_back("PUDDLEMOOR_STORE_KILL=" + kill);
         const int code = waitFor(launch(dir, args, root / "log", env), 60);
         Store store;
-        if (fs::exists(dir / "settings.sqlite")) EXPECT_EQ(inspect(dir / "settings.sqlite", store), "ok") << kill;
+        if (fs::exists(dir / "settings.sqlite")) {
+            EXPECT_EQ(inspect(dir / "settings.sqlite", store), "ok") << kill;
+        }
         state.clear();
         for (const char* key : step.keys) state.push_back(store.count(key) ? store.at(key) : 0);
         return code;
