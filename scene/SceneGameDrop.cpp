@@ -15,11 +15,6 @@
 #include "scene/Hand.h"
 #include "scene/PopUpBox.h"
 #include "scene/SceneGame.h"
-#include "stations/candy/ActivityCandy.h"
-#include "stations/cottoncandy/ActivityCottonCandy.h"
-#include "stations/froyo/ActivityFroyo.h"
-#include "stations/popcorn/ActivityPopcorn.h"
-#include "stations/scoops/ActivityScoops.h"
 
 using namespace engine;
 

@@ -16,13 +16,6 @@
 #include "scene/PopUpBox.h"
 #include "scene/SceneGame.h"
 #include "scene/TruckWindow.h"
-#include "stations/candy/ActivityCandy.h"
-#include "stations/cottoncandy/ActivityCottonCandy.h"
-#include "stations/froyo/ActivityFroyo.h"
-#include "stations/froyo/FroyoMachine.h"
-#include "stations/froyo/FroyoMachineHandle.h"
-#include "stations/popcorn/ActivityPopcorn.h"
-#include "stations/scoops/ActivityScoops.h"
 
 using namespace engine;
 
