@@ -2,6 +2,7 @@
 // headless runs of an application with a screenshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -74,10 +75,22 @@ public:
 int run(Application& app, std::vector<std::string> args) {
     // Each run starts as a fresh process would.
     Director::getInstance().reset();
+    // Never the user's own save: it may be locked by a game they are playing,
+    // or by another test of this suite running at the same time.
+    std::string ownSave;
+    if (std::find(args.begin(), args.end(), "--data-dir") == args.end()) {
+        ownSave = tempDir();
+        args.insert(args.end(), {"--data-dir", ownSave});
+    }
     args.insert(args.begin(), {"puddlemoor", "--data-root", PUDDLEMOOR_BINARY_DIR});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
-    return runHost(int(argv.size()), argv.data(), app);
+    const int status = runHost(int(argv.size()), argv.data(), app);
+    if (!ownSave.empty()) {
+        Settings::close();
+        std::filesystem::remove_all(ownSave);
+    }
+    return status;
 }
 
 }  // namespace
