@@ -297,7 +297,6 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     _maskBatch.clear();
     _runStarts.clear();
     _flushPoints.clear();
-    _unflushedQuads = 0;
     _clips.clear();
     _masking = false;
     _mask = ActiveMask();
@@ -501,10 +500,7 @@ void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], 
         quad[i] = {corners[i].position.x, corners[i].position.y, corners[i].uv.x, corners[i].uv.y,
                    color.r, color.g, color.b, color.a};
     _batch.insert(_batch.end(), quad, quad + 4);
-    if (++_unflushedQuads == kFlushQuads) {
-        _flushPoints.push_back(unsigned(_batch.size() / 4));
-        _unflushedQuads = 0;
-    }
+    if (_batch.size() / 4 % kFlushQuads == 0) _flushPoints.push_back(unsigned(_batch.size() / 4));
     if (_masking || !_maskBatch.empty()) appendMaskVertices(corners);
 }
 
@@ -693,9 +689,11 @@ void GLRenderer::flush() {
     const unsigned quads = unsigned(_batch.size() / 4);
     if (_runStarts.empty()) _runStarts.push_back(0);
     _runStarts.push_back(quads);
-    // Up to each flush point, then the GL's threads start on it.
+    // Up to each flush point inside the batch, then the GL's threads start
+    // on it.
     unsigned from = 0;
     for (unsigned point : _flushPoints) {
+        if (point >= quads) break;
         drawQuads(from, point);
         glFlush();
         from = point;
