@@ -19,11 +19,7 @@
 namespace {
 
 TEST(HalfPicture, TheWindowSideDrawsTheSamePixelsFromHalfItsQuad) {
-    for (const char* scale : {"Scale1", "Scale2"}) {
-        SCOPED_TRACE(scale);
-        const float factor = scale[5] == '1' ? 1.f : 2.f;
-        engine::testing::Harness harness(engine::Size(426 * factor, 320 * factor), factor);
-        ASSERT_TRUE(testframes::loadGameSheet(scale)) << "the built sprite sheet is missing: build the assets target";
+    testframes::atEverySheetScale([](float factor) {
         auto context = engine::OffscreenContext::create(int(426 * factor), int(320 * factor));
         ASSERT_NE(context, nullptr);
         // Both sides of a window as TruckWindow places them, and a pair
@@ -49,8 +45,7 @@ TEST(HalfPicture, TheWindowSideDrawsTheSamePixelsFromHalfItsQuad) {
         EXPECT_TRUE(whole->getData() == half->getData());
         EXPECT_LT(halfFragments, wholeFragments * 0.52);
         EXPECT_GT(halfFragments, wholeFragments * 0.5);
-        engine::SpriteFrameCache::getInstance().removeAll();
-    }
+    });
 }
 
 }  // namespace
