@@ -21,6 +21,12 @@ public:
     static engine::Sprite* addSprite(engine::Node* parent, const std::string& frameName, int z);
     static engine::Sprite* addRepeat(engine::Node* parent, const std::string& fileName, float width, float height,
                                      int z);
+    // A sheet picture drawn as its left half on its whole canvas (a mirrored
+    // copy draws the right): the quad covers that half, its seam and a clear
+    // texel column past the centre line, so filtering reads the same texels, the
+    // same pixels come out and the clear half is not blended. A frame the
+    // packer trimmed across is left as it is.
+    static void showLeftHalfOnly(engine::Sprite* sprite);
     // A tint by colour id.
     static engine::Color3B color(int colorId);
 };

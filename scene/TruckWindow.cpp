@@ -20,6 +20,9 @@ bool TruckWindow::init() {
     glassUpper = ScenePictures::addSprite(this, "window_glass.png", 80);
     pane = engine::Layer::create();
     if (!windowSideLeft || !windowMid || !windowDown || !windowSideRight || !glassUpper || !pane) return false;
+    // Its right half is clear: the mirrored copy draws it.
+    ScenePictures::showLeftHalfOnly(windowSideLeft);
+    ScenePictures::showLeftHalfOnly(windowSideRight);
     windowSideRight->setFlippedX(true);
     const float glassHeight = glassUpper->getContentSize().height;
     glassUpper->setPosition(0.f, glassHeight / 2.f);

@@ -296,6 +296,7 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     _batch.clear();
     _maskBatch.clear();
     _runStarts.clear();
+    _flushPoints.clear();
     _clips.clear();
     _masking = false;
     _mask = ActiveMask();
@@ -499,6 +500,7 @@ void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], 
         quad[i] = {corners[i].position.x, corners[i].position.y, corners[i].uv.x, corners[i].uv.y,
                    color.r, color.g, color.b, color.a};
     _batch.insert(_batch.end(), quad, quad + 4);
+    if (_batch.size() / 4 % kFlushQuads == 0) _flushPoints.push_back(unsigned(_batch.size() / 4));
     if (_masking || !_maskBatch.empty()) appendMaskVertices(corners);
 }
 
@@ -540,6 +542,7 @@ void GLRenderer::warmUp(int step) {
     _batch.clear();
     _maskBatch.clear();
     _runStarts.clear();
+    _flushPoints.clear();
     for (const QuadVertex& c : corners) _batch.push_back({c.position.x, c.position.y, c.uv.x, c.uv.y, 0, 0, 0, 0});
     if (steps[step].masked) {
         for (int i = 0; i < 4; ++i) _maskBatch.push_back({0.005f, 0.005f, 0, 0, 1, 1, 0.5f, 255, {}});
@@ -683,26 +686,43 @@ void GLRenderer::flush() {
         for (GLuint a = 3; a <= 6; ++a) glDisableVertexAttribArray(a);
         glVertexAttrib1f(5, -2.f);
     }
-    const GLsizei quads = GLsizei(_batch.size() / 4);
-    if (_runStarts.size() <= 1) {
-        glDrawRangeElements(GL_TRIANGLES, 0, GLuint(quads * 4 - 1), quads * 6, GL_UNSIGNED_SHORT, nullptr);
-    } else {
-        // One call still: the runs are the draws of a multi-draw.
-        _drawCounts.clear();
-        _drawOffsets.clear();
-        _runStarts.push_back(unsigned(quads));
-        for (size_t r = 0; r + 1 < _runStarts.size(); ++r) {
-            _drawCounts.push_back(GLsizei(_runStarts[r + 1] - _runStarts[r]) * 6);
-            _drawOffsets.push_back(reinterpret_cast<const void*>(size_t(_runStarts[r]) * 6 * sizeof(GLushort)));
-        }
-        glMultiDrawElements(GL_TRIANGLES, _drawCounts.data(), GL_UNSIGNED_SHORT, _drawOffsets.data(),
-                            GLsizei(_drawCounts.size()));
+    const unsigned quads = unsigned(_batch.size() / 4);
+    if (_runStarts.empty()) _runStarts.push_back(0);
+    _runStarts.push_back(quads);
+    // Up to each flush point inside the batch, then the GL's threads start
+    // on it.
+    unsigned from = 0;
+    for (unsigned point : _flushPoints) {
+        if (point >= quads) break;
+        drawQuads(from, point);
+        glFlush();
+        from = point;
     }
+    if (from < quads) drawQuads(from, quads);
     ++_drawCalls;
     _batch.clear();
     _maskBatch.clear();
     _runStarts.clear();
+    _flushPoints.clear();
     _batchMaskTexture = 0;
+}
+
+void GLRenderer::drawQuads(unsigned from, unsigned to) {
+    // One call still: the runs are the draws of a multi-draw.
+    _drawCounts.clear();
+    _drawOffsets.clear();
+    for (size_t r = 0; r + 1 < _runStarts.size(); ++r) {
+        const unsigned first = std::max(_runStarts[r], from), end = std::min(_runStarts[r + 1], to);
+        if (first >= end) continue;
+        _drawCounts.push_back(GLsizei(end - first) * 6);
+        _drawOffsets.push_back(reinterpret_cast<const void*>(size_t(first) * 6 * sizeof(GLushort)));
+    }
+    if (_drawCounts.empty()) return;
+    if (_drawCounts.size() == 1)
+        glDrawRangeElements(GL_TRIANGLES, from * 4, to * 4 - 1, _drawCounts[0], GL_UNSIGNED_SHORT, _drawOffsets[0]);
+    else
+        glMultiDrawElements(GL_TRIANGLES, _drawCounts.data(), GL_UNSIGNED_SHORT, _drawOffsets.data(),
+                            GLsizei(_drawCounts.size()));
 }
 
 void GLRenderer::setAlphaThreshold(float threshold) { _threshold = threshold >= 1.f ? kNoThreshold : threshold; }

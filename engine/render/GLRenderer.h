@@ -43,7 +43,8 @@ public:
     // a second renderer would find no pixels to upload.
     void setReleasesPixelsAfterUpload(bool release) { _releasePixels = release; }
 
-    // Draw calls and quads since the last beginFrame.
+    // Draw calls (batches: one cut for the GL's flushes counts once) and
+    // quads since the last beginFrame.
     unsigned getDrawCalls() const { return _drawCalls; }
     unsigned getQuadCount() const { return _quadCount; }
     // Pixels the quads since the last beginFrame covered with blending on
@@ -128,6 +129,8 @@ private:
     void upload(const Image& image);
     void applyParameters(const Texture2D* texture, UploadedTexture& uploaded);
     void flush();
+    // Quads [from, to) of the batch, in its runs.
+    void drawQuads(unsigned from, unsigned to);
     void setAlphaThreshold(float threshold);
     // Sets the stencil test for the innermost clipper's phase.
     void applyClipState();
@@ -159,6 +162,13 @@ private:
     // edge, so each run is a draw of its own in one multi-draw call.
     std::vector<unsigned> _runStarts;
     bool _runCrossesEdge = false;
+    // Mesa's software GL starts rasterising at a flush only: a batch of more
+    // than so many quads is drawn in pieces of that many (ending at these
+    // quads into it) with a flush after each, so that its threads draw while
+    // the rest is submitted. Not by area, nor across batches: a frame of a
+    // few large quads only loses by being cut (measured).
+    static constexpr unsigned kFlushQuads = 500;
+    std::vector<unsigned> _flushPoints;
     std::vector<int> _drawCounts;
     std::vector<const void*> _drawOffsets;
     // The frame's clip area in design points, a little inside it.

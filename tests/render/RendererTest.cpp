@@ -115,6 +115,39 @@ TEST(RendererBatching, QuadsOverTheFrameEdgeKeepTheirPlaceInTheBatch) {
               "");
 }
 
+TEST(RendererBatching, ABatchFlushedInPiecesDrawsEveryQuadOnce) {
+    // A quad a pixel, 1,200 in one batch: it is drawn in pieces with the GL
+    // flushed between them, and the pieces' ends fall inside runs of quads
+    // over the frame's edge (each row's first and last reach past it) and
+    // between them. Every pixel gets its own half-clear quad's colour once.
+    constexpr int kWidth = 40, kHeight = 30;
+    Harness harness(Size(kWidth, kHeight));
+    Director::getInstance().getOpenGLView()->setDesignResolutionSize(kWidth, kHeight, GLView::Policy::FIXED_HEIGHT);
+    Texture2D* white = solidTexture(2, 2, Color4B::WHITE);
+    Layer* root = Layer::create();
+    std::vector<std::string> rows(kHeight, std::string(kWidth, '.'));
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            Sprite* sprite = Sprite::createWithTexture(white);
+            sprite->setAnchorPoint(Vec2::ZERO);
+            const float left = x == 0 ? -3.f : float(x), right = x == kWidth - 1 ? kWidth + 3.f : float(x + 1);
+            sprite->setPosition(left, float(y));
+            sprite->setScale((right - left) / 2, 0.5f);
+            const bool red = (x * 7 + y * 3) % 5 < 2;
+            sprite->setColor(red ? kRed3 : kBlue3);
+            sprite->setOpacity(128);
+            rows[size_t(kHeight - 1 - y)][size_t(x)] = red ? 'r' : 'b';
+            root->addChild(sprite);
+        }
+    OffscreenContext* context = offscreen(kWidth, kHeight);
+    ASSERT_NE(context, nullptr);
+    Image* picture = context->renderNode(root);
+    EXPECT_EQ(context->getRenderer().getQuadCount(), unsigned(kWidth * kHeight));
+    EXPECT_EQ(context->getRenderer().getDrawCalls(), 1u);
+    const Color4B halfRed(128, 0, 0, 255), halfBlue(0, 0, 128, 255);
+    EXPECT_EQ(comparePicture(picture, rows, {{'r', halfRed}, {'b', halfBlue}}, 8, 0), "");
+}
+
 TEST(RendererView, DesignPointsMapOntoTheFrameByThePolicy) {
     struct Case {
         const char* name;

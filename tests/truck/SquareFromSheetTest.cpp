@@ -19,11 +19,7 @@
 namespace {
 
 TEST(SquareFromSheet, BandsOfAnySizeAreTheirTintToTheEdgeInOneBatchWithTheSheet) {
-    for (const char* scale : {"Scale1", "Scale2"}) {
-        SCOPED_TRACE(scale);
-        const float factor = scale[5] == '1' ? 1.f : 2.f;
-        engine::testing::Harness harness(engine::Size(426 * factor, 320 * factor), factor);
-        ASSERT_TRUE(testframes::loadGameSheet(scale)) << "the built sprite sheet is missing: build the assets target";
+    testframes::atEverySheetScale([](float factor) {
         engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName("coin.png");
         ASSERT_NE(coin, nullptr);
         engine::Layer* root = engine::Layer::create();
@@ -66,8 +62,7 @@ TEST(SquareFromSheet, BandsOfAnySizeAreTheirTintToTheEdgeInOneBatchWithTheSheet)
                 }
         EXPECT_GT(inside, 0);
         EXPECT_EQ(wrong, 0);
-        engine::SpriteFrameCache::getInstance().removeAll();
-    }
+    });
 }
 
 }  // namespace
