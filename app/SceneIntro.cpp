@@ -28,9 +28,8 @@ bool SceneIntro::init() {
     if (!initWithColor(Color4B(255, 255, 255, 255))) return false;
     Director::getInstance().getEventDispatcher().removeAllEventListeners();
     visibleSize = Director::getInstance().getVisibleSize();
-    // The launch has loaded the sheet; a scene made on its own loads it here.
-    if (!SpriteFrameCache::getInstance().getSpriteFrameByName("si_logo_image.png"))
-        SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist");
+    // Read once: loaded already by the launch, here for a scene made on its own.
+    SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist");
 
     const Vec2 centre(visibleSize.width * 0.5f, visibleSize.height * 0.5f - 10);
     logoImage = Sprite::createWithSpriteFrameName("si_logo_image.png");

@@ -180,7 +180,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         logWarning("SpriteFrameCache: cannot find %s", plistName.c_str());
         return false;
     }
-    if (_failedSheets.count(path)) return false;
+    if (auto read = _readSheets.find(path); read != _readSheets.end()) return read->second;
     std::vector<ParsedFrame> parsed;
     Texture2D* texture = nullptr;
     {
@@ -190,7 +190,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         tinyxml2::XMLDocument doc;
         if (!parse(doc, files.getStringFromFile(path)) || !rootDict(doc)) {
             logWarning("SpriteFrameCache: malformed sheet %s", plistName.c_str());
-            _failedSheets.insert(path);
+            _readSheets[path] = false;
             return false;
         }
         const char* textureName = dictString(dictValue(rootDict(doc), "metadata"), "textureFileName");
@@ -200,15 +200,16 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         texture = picturePath.empty() ? nullptr : TextureCache::getInstance().addImageInBackground(picturePath);
         if (!texture) {
             logWarning("SpriteFrameCache: no texture for sheet %s", plistName.c_str());
-            _failedSheets.insert(path);
+            _readSheets[path] = false;
             return false;
         }
         if (!readFrames(doc, *texture, parsed)) {
-            _failedSheets.insert(path);
+            _readSheets[path] = false;
             return false;
         }
     }
     addFrames(*this, parsed, texture);
+    _readSheets[path] = true;
     return true;
 }
 
@@ -237,7 +238,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 
 void SpriteFrameCache::removeAll() {
     _frames.clear();
-    _failedSheets.clear();
+    _readSheets.clear();
 }
 
 }  // namespace engine

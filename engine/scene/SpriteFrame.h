@@ -2,7 +2,6 @@
 // Named rectangles of a sprite-sheet texture, and the cache that holds them.
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -41,7 +40,8 @@ public:
     static SpriteFrameCache& getInstance();
     // Loads a property-list sheet ("texture1.plist"); its texture is found
     // next to it. Missing or malformed: logs and loads nothing. A rotated
-    // frame is refused with a log line.
+    // frame is refused with a log line. A sheet file is read once: later
+    // calls answer as the first did, until removeAll.
     bool addSpriteFramesWithFile(const std::string& plistName);
     // Parses sheet text already read (for tests); the texture is given.
     bool addSpriteFramesWithString(const std::string& plistText, Texture2D* texture);
@@ -53,8 +53,8 @@ public:
 
 private:
     std::map<std::string, RefPtr<SpriteFrame>> _frames;
-    // Sheet files that failed to load: not read again.
-    std::set<std::string> _failedSheets;
+    // Sheet files read, and whether they loaded: none is read again.
+    std::map<std::string, bool> _readSheets;
 };
 
 }  // namespace engine

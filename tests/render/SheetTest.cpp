@@ -251,6 +251,12 @@ TEST(SheetLoading, FromFilesThroughTheSearchPaths) {
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->getContentSize(), Size(16, 16));
 
+    // Asked again (a scene made on its own asks for the sheet the launch
+    // loaded), it is not read again: the frames are the same ones.
+    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName("badge.png");
+    EXPECT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("texture1.plist"));
+    EXPECT_EQ(SpriteFrameCache::getInstance().getSpriteFrameByName("badge.png"), frame);
+
     Log::clearCaptured();
     EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("missing.plist"));
     EXPECT_TRUE(Log::captured("SpriteFrameCache: cannot find missing.plist"));
