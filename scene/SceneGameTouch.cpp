@@ -21,10 +21,6 @@ using namespace engine;
 
 namespace {
 
-bool hits(const Node* space, const Node* child, const Vec2& at) { return FingerPoints::on(space, child, at); }
-
-bool hitsAnchored(const Node* sprite, const Vec2& at) { return FingerPoints::onAnchored(sprite, sprite, at); }
-
 // The node and every parent below the station are visible.
 bool shownIn(const Node* station, const Node* node) {
     for (; node && node != station; node = node->getParent())
@@ -57,7 +53,9 @@ bool SceneGame::onTouchBegan(Touch* touch) {
     const TouchResult buttons = pressSceneButtons(at);
     if (buttons != TOUCH_PASS) return buttons == TOUCH_CLAIM;
     // The cheque lets the same touch go on to the equipment under it.
-    if (extraMoneyManager && hitsAnchored(extraMoneyManager->getChequePicture(), at)) extraMoneyManager->giveMoney();
+    if (const Node* cheque = extraMoneyManager ? extraMoneyManager->getChequePicture() : nullptr;
+        FingerPoints::onAnchored(cheque, cheque, at))
+        extraMoneyManager->giveMoney();
     return touchStation(at) != TOUCH_LET_GO;
 }
 
@@ -191,8 +189,8 @@ SceneGame::TouchResult SceneGame::touchFamily(CONTAINER_FAMILY f, Activity* stat
     const PORTION_SOURCE source = sourceOfFamily(f);
     for (int k = 0; k < family.count; ++k) {
         Equipment* piece = family.piece(k);
-        if (!shownIn(station, piece) || !hits(piece, family.touchArea(piece), at)) continue;
-        if (hits(piece, piece->getBadgeFlipped(), at)) {
+        if (!shownIn(station, piece) || !FingerPoints::on(piece, family.touchArea(piece), at)) continue;
+        if (FingerPoints::on(piece, piece->getBadgeFlipped(), at)) {
             if (piece->isLocked()) {
                 containerUnlock(f, piece, family.price(k));
                 return TOUCH_LET_GO;
@@ -231,7 +229,7 @@ SceneGame::TouchResult SceneGame::touchFloss(Activity* station, const Vec2& at) 
 }
 
 SceneGame::TouchResult SceneGame::touchStationBadge(Activity* station, const Vec2& at) {
-    if (!station->isLocked() || !hits(station, station->getBadgeFlipped(), at)) return TOUCH_PASS;
+    if (!station->isLocked() || !FingerPoints::on(station, station->getBadgeFlipped(), at)) return TOUCH_PASS;
     activityUnlock(station);
     station->badgeTap();
     return TOUCH_LET_GO;
