@@ -9,14 +9,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build/coverage}"
 jobs="${JOBS:-8}"
 
-"$root/tools/setup.sh"
-# Only this tool reads gcov's files; CI does not install it.
-if ! command -v gcovr >/dev/null; then
-  if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-  echo "Installing: gcovr"
-  "${sudo[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q gcovr
-fi
+# Only this tool reads gcov's files: gcovr is not in packages.txt, and CI
+# does not install it.
+"$root/tools/setup.sh" gcovr
 
 flags="-O0 -g --coverage"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Coverage \

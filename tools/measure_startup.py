@@ -49,6 +49,7 @@ PLAY_FRAMES = 600
 FIRST_FRAME_WINDOW = "Host: first frame on screen"
 FIRST_FRAME_HEADLESS = "Host: first frame done"
 FIRST_FRAME_PEER = "first frame after"
+PEERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "peers")
 
 
 def start_xvfb():
@@ -97,9 +98,9 @@ def time_to_line(command, marker, env, keep_running=0.0):
     return elapsed, usage.ru_maxrss
 
 
-def build_peer(peer_dir, name, work):
+def build_peer(name, work):
     """Compiles tools/peers/NAME.c into the work folder; its path."""
-    source = os.path.join(peer_dir, name + ".c")
+    source = os.path.join(PEERS, name + ".c")
     if not os.path.exists(source):
         sys.exit(f"measure_startup: no {source}")
     peer = os.path.join(work, name)
@@ -132,7 +133,7 @@ def bench_row(bench, name, env):
 
 
 def compare_sprites(args, builds, work):
-    peer = build_peer(args.peer_dir, "sdl_sprites", work)
+    peer = build_peer("sdl_sprites", work)
     xvfb, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
     offscreen_env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
@@ -170,8 +171,6 @@ def main():
     parser.add_argument("--runs", type=int, default=7, help="rounds of first-frame runs (default 7)")
     parser.add_argument("--memory-runs", type=int, default=3, help="rounds of memory runs (default 3)")
     parser.add_argument("--sprites", action="store_true", help="only the 2,000-sprite comparison")
-    parser.add_argument("--peer-dir", default=os.path.join(root, "tools", "peers"),
-                        help="folder with the SDL2 peer programs (default tools/peers)")
     args = parser.parse_args()
 
     builds = args.build or [os.path.join(root, "build", "release")]
@@ -183,16 +182,16 @@ def main():
     if args.sprites:
         compare_sprites(args, builds, work)
         return
-    floor_peer = build_peer(args.peer_dir, "window_floor", work)
-    quad_peer = [build_peer(args.peer_dir, "quad_floor", work), *sheet_size(builds[0])]
+    floor_peer = build_peer("window_floor", work)
+    quad_peer = [build_peer("quad_floor", work), *sheet_size(builds[0])]
     xvfb, display = start_xvfb()
     # The first-frame lines are debug lines: printed when verbose.
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", PUDDLEMOOR_VERBOSE="1")
     headless_env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     headless_env["PUDDLEMOOR_VERBOSE"] = "1"
-    floor = {"ms": [], "kb": [], "cold": []}
-    quad = {"ms": [], "cold": []}
-    results = [{"window": [], "cold": [], "headless": [], "window_kb": [], "headless_kb": []} for _ in games]
+    floor = {"warm": [], "kb": [], "cold": []}
+    quad = {"warm": [], "cold": []}
+    results = [{"warm": [], "cold": [], "headless": [], "window_kb": [], "headless_kb": []} for _ in games]
     try:
         def data_dir(name):
             path = os.path.join(work, name)
@@ -207,6 +206,16 @@ def main():
             os.makedirs(path, exist_ok=True)
             return dict(env, MESA_SHADER_CACHE_DIR=path)
 
+        def first_frame(name, command, marker, into):
+            """Times a window program with its shader cache warm, then empty,
+            into into["warm"] and into["cold"] (ms), every game run on an
+            empty store; the warm run's peak memory in kB."""
+            seconds, kb = time_to_line(command(), marker, cache_env(name, cold=False))
+            into["warm"].append(seconds * 1000.0)
+            seconds, _ = time_to_line(command(), marker, cache_env(name + "-cold", cold=True))
+            into["cold"].append(seconds * 1000.0)
+            return kb
+
         programs = [("floor", [floor_peer], FIRST_FRAME_PEER), ("quad", quad_peer, FIRST_FRAME_PEER)]
         programs += [(f"game{i}", [game, "--data-dir", data_dir("warmup"), "--seed", "1"], FIRST_FRAME_WINDOW)
                      for i, game in enumerate(games)]
@@ -214,22 +223,11 @@ def main():
             time_to_line(command, marker, cache_env(name, cold=True))
 
         for _ in range(args.runs):
-            seconds, kb = time_to_line([floor_peer], FIRST_FRAME_PEER, cache_env("floor", cold=False))
-            floor["ms"].append(seconds * 1000.0)
-            floor["kb"].append(kb)
-            seconds, _ = time_to_line([floor_peer], FIRST_FRAME_PEER, cache_env("floor-cold", cold=True))
-            floor["cold"].append(seconds * 1000.0)
-            seconds, _ = time_to_line(quad_peer, FIRST_FRAME_PEER, cache_env("quad", cold=False))
-            quad["ms"].append(seconds * 1000.0)
-            seconds, _ = time_to_line(quad_peer, FIRST_FRAME_PEER, cache_env("quad-cold", cold=True))
-            quad["cold"].append(seconds * 1000.0)
+            floor["kb"].append(first_frame("floor", lambda: [floor_peer], FIRST_FRAME_PEER, floor))
+            first_frame("quad", lambda: quad_peer, FIRST_FRAME_PEER, quad)
             for i, (game, result) in enumerate(zip(games, results)):
-                seconds, _ = time_to_line([game, "--data-dir", data_dir("window"), "--seed", "1"],
-                                          FIRST_FRAME_WINDOW, cache_env(f"game{i}", cold=False))
-                result["window"].append(seconds * 1000.0)
-                seconds, _ = time_to_line([game, "--data-dir", data_dir("window"), "--seed", "1"],
-                                          FIRST_FRAME_WINDOW, cache_env(f"game{i}-cold", cold=True))
-                result["cold"].append(seconds * 1000.0)
+                first_frame(f"game{i}", lambda: [game, "--data-dir", data_dir("window"), "--seed", "1"],
+                            FIRST_FRAME_WINDOW, result)
                 seconds, _ = time_to_line([game, "--headless", "--frames", "1", "--data-dir", data_dir("headless"),
                                            "--seed", "1"], FIRST_FRAME_HEADLESS, headless_env)
                 result["headless"].append(seconds * 1000.0)
@@ -250,16 +248,16 @@ def main():
     median = statistics.median
     print(f"medians of {args.runs} rounds (first frame) and {args.memory_runs} rounds (peak memory), "
           f"load {load()}")
-    print(f"  SDL2 floor (GL window, one cleared frame): {median(floor['ms']):7.1f} ms warm, "
+    print(f"  SDL2 floor (GL window, one cleared frame): {median(floor['warm']):7.1f} ms warm, "
           f"{median(floor['cold']):7.1f} ms cold, peak {median(floor['kb']) / 1024.0:.1f} MB")
     print(f"  SDL2 quad floor (+ a {quad_peer[1]} x {quad_peer[2]} texture, one shaded quad): "
-          f"{median(quad['ms']):7.1f} ms warm, {median(quad['cold']):7.1f} ms cold")
+          f"{median(quad['warm']):7.1f} ms warm, {median(quad['cold']):7.1f} ms cold")
     for game, result in zip(games, results):
-        window = median(result["window"])
+        window = median(result["warm"])
         cold = median(result["cold"])
         print(f"  {game}")
-        print(f"    exec to first frame, window:   {window:7.1f} ms  (floor + {window - median(floor['ms']):.1f}, "
-              f"quad floor + {window - median(quad['ms']):.1f} ms)")
+        print(f"    exec to first frame, window:   {window:7.1f} ms  (floor + {window - median(floor['warm']):.1f}, "
+              f"quad floor + {window - median(quad['warm']):.1f} ms)")
         print(f"    the same, empty shader cache:  {cold:7.1f} ms  (floor + {cold - median(floor['cold']):.1f}, "
               f"quad floor + {cold - median(quad['cold']):.1f} ms)")
         print(f"    exec to first frame, headless: {median(result['headless']):7.1f} ms")

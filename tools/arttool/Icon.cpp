@@ -5,14 +5,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 
 #include "Frames.h"
+#include "Sheet.h"
 #include "Style.h"
 
 namespace art {
-
-const int kIconSizes[6] = {16, 32, 48, 64, 128, 256};
 
 namespace {
 
@@ -76,27 +74,7 @@ void drawPixelIcon(Painter& p) {
     }
 }
 
-const std::function<void(Painter&)>& drawingFor(int size) {
-    static const std::function<void(Painter&)> pixel = drawPixelIcon, full = drawIcon;
-    return size <= 16 ? pixel : full;
-}
-
-void paint(cairo_surface_t* surface, double scale, const std::function<void(Painter&)>& draw) {
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
-    {
-        Painter painter(cr, kCanvas, kCanvas);
-        draw(painter);
-    }
-    cairo_destroy(cr);
-}
-
-bool makeParent(const std::filesystem::path& file) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) std::fprintf(stderr, "arttool: cannot create %s\n", file.parent_path().c_str());
-    return !ec;
-}
+const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 }  // namespace
 
@@ -104,20 +82,20 @@ bool writeIcons(const std::string& dir) {
     bool ok = true;
     for (int size : kIconSizes) {
         const std::string name = std::to_string(size) + "x" + std::to_string(size);
-        const std::filesystem::path file = std::filesystem::path(dir) / name / "apps" / "puddlemoor.png";
-        if (!makeParent(file)) return false;
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-        paint(surface, size / kCanvas, drawingFor(size));
-        const bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+        const std::filesystem::path folder = std::filesystem::path(dir) / name / "apps";
+        if (!makeDir(folder.string())) return false;
+        // The 16-pixel icon keeps to its pixel grid; larger ones scale the drawing.
+        cairo_surface_t* surface =
+            renderPicture(kCanvas, kCanvas, size / kCanvas, size <= 16 ? drawPixelIcon : drawIcon);
+        ok = savePng(surface, (folder / "puddlemoor.png").string()) && ok;
         cairo_surface_destroy(surface);
-        if (!written) std::fprintf(stderr, "arttool: cannot write %s\n", file.c_str());
-        ok = ok && written;
     }
     // The same drawing as paths, for any size a desktop asks for.
-    const std::filesystem::path svg = std::filesystem::path(dir) / "scalable" / "apps" / "puddlemoor.svg";
-    if (!makeParent(svg)) return false;
+    const std::filesystem::path folder = std::filesystem::path(dir) / "scalable" / "apps";
+    if (!makeDir(folder.string())) return false;
+    const std::filesystem::path svg = folder / "puddlemoor.svg";
     cairo_surface_t* surface = cairo_svg_surface_create(svg.c_str(), kCanvas, kCanvas);
-    paint(surface, 1, drawIcon);
+    paintPicture(surface, kCanvas, kCanvas, 1, drawIcon);
     cairo_surface_finish(surface);
     const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);

@@ -11,11 +11,9 @@ class Painter;
 // The icon on a 256 x 256 point canvas (also the window's icon).
 void drawIcon(Painter& p);
 
-// The sizes written under <dir>/<N>x<N>/apps/puddlemoor.png.
-extern const int kIconSizes[6];
-
-// Writes <dir>/<N>x<N>/apps/puddlemoor.png for every size and
-// <dir>/scalable/apps/puddlemoor.svg. False with a line on a write error.
+// Writes <dir>/<N>x<N>/apps/puddlemoor.png for N = 16, 32, 48, 64, 128 and
+// 256, and <dir>/scalable/apps/puddlemoor.svg. False with a line on a write
+// error.
 bool writeIcons(const std::string& dir);
 
 }  // namespace art

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -227,12 +228,6 @@ bool writePlist(const std::vector<Placed>& placed, int texW, int texH, const std
     return doc.SaveFile(path.c_str()) == tinyxml2::XML_SUCCESS;
 }
 
-bool savePng(cairo_surface_t* surface, const std::string& path) {
-    if (cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS) return true;
-    std::fprintf(stderr, "arttool: cannot write %s\n", path.c_str());
-    return false;
-}
-
 // The sheet's pixels exactly as the game would premultiply the PNG's, packed
 // beside it so that the game need not decode it.
 bool writePacked(const std::string& pngPath) {
@@ -254,10 +249,8 @@ bool writePacked(const std::string& pngPath) {
 
 }  // namespace
 
-cairo_surface_t* renderPicture(double width, double height, int scale,
-                               const std::function<void(Painter&)>& draw) {
-    int pw = int(std::lround(width * scale)), ph = int(std::lround(height * scale));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(pw, 1), std::max(ph, 1));
+void paintPicture(cairo_surface_t* surface, double width, double height, double scale,
+                  const std::function<void(Painter&)>& draw) {
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
     {
@@ -265,7 +258,27 @@ cairo_surface_t* renderPicture(double width, double height, int scale,
         if (draw) draw(painter);
     }
     cairo_destroy(cr);
+}
+
+cairo_surface_t* renderPicture(double width, double height, double scale,
+                               const std::function<void(Painter&)>& draw) {
+    int pw = int(std::lround(width * scale)), ph = int(std::lround(height * scale));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(pw, 1), std::max(ph, 1));
+    paintPicture(surface, width, height, scale, draw);
     return surface;
+}
+
+bool savePng(cairo_surface_t* surface, const std::string& path) {
+    if (cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS) return true;
+    std::fprintf(stderr, "arttool: cannot write %s\n", path.c_str());
+    return false;
+}
+
+bool makeDir(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) std::fprintf(stderr, "arttool: cannot create %s\n", dir.c_str());
+    return !ec;
 }
 
 bool writeSheet(const std::vector<FrameSpec>& frames, int scale, const std::string& dir) {

@@ -10,9 +10,16 @@
 
 namespace art {
 
+// Draws a picture of width x height points onto a surface at a scale
+// (pixels per point).
+void paintPicture(cairo_surface_t* surface, double width, double height, double scale,
+                  const std::function<void(Painter&)>& draw);
 // Draws one picture at a scale (pixels per point); the caller destroys it.
-cairo_surface_t* renderPicture(double width, double height, int scale,
+cairo_surface_t* renderPicture(double width, double height, double scale,
                                const std::function<void(Painter&)>& draw);
+// False with a line on stderr when the file or folder cannot be written.
+bool savePng(cairo_surface_t* surface, const std::string& path);
+bool makeDir(const std::string& dir);
 
 // Writes <dir>/texture1.png, its packed pixels <dir>/texture1.rgba.lz4 and
 // <dir>/texture1.plist. False on a write error.

@@ -32,13 +32,6 @@ int usage() {
     return 2;
 }
 
-bool makeDir(const std::string& dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) std::fprintf(stderr, "arttool: cannot create %s\n", dir.c_str());
-    return !ec;
-}
-
 int run(int argc, char** argv) {
     int i = 1;
     std::string latin, cyrillic;
@@ -63,7 +56,7 @@ int run(int argc, char** argv) {
         int scale = std::atoi(argv[i]);
         std::string dir = argv[i + 1];
         if (scale != 1 && scale != 2 && scale != 4) return usage();
-        if (!makeDir(dir)) return 1;
+        if (!art::makeDir(dir)) return 1;
         bool ok = art::writeSheet(art::allFrames(), scale, dir);
         ok = art::writeFiles(art::allFiles(), scale, dir) && ok;
         ok = art::writeFonts(scale, dir) && ok;
@@ -71,21 +64,20 @@ int run(int argc, char** argv) {
     }
     if (command == "sounds" && i < argc) {
         std::string dir = argv[i];
-        if (!makeDir(dir)) return 1;
+        if (!art::makeDir(dir)) return 1;
         return art::writeSounds(dir) ? 0 : 1;
     }
     if (command == "contact" && i < argc) {
         std::filesystem::path file(argv[i]);
-        if (file.has_parent_path() && !makeDir(file.parent_path().string())) return 1;
+        if (file.has_parent_path() && !art::makeDir(file.parent_path().string())) return 1;
         return art::writeContactSheet(art::allFrames(), file.string()) ? 0 : 1;
     }
     if (command == "icon" && i < argc) {
         std::filesystem::path file(argv[i]);
-        if (file.has_parent_path() && !makeDir(file.parent_path().string())) return 1;
+        if (file.has_parent_path() && !art::makeDir(file.parent_path().string())) return 1;
         cairo_surface_t* icon = art::renderPicture(256, 256, 1, art::drawIcon);
-        bool ok = cairo_surface_write_to_png(icon, file.c_str()) == CAIRO_STATUS_SUCCESS;
+        const bool ok = art::savePng(icon, file.string());
         cairo_surface_destroy(icon);
-        if (!ok) std::fprintf(stderr, "arttool: cannot write %s\n", file.c_str());
         return ok ? 0 : 1;
     }
     if (command == "icons" && i < argc) return art::writeIcons(argv[i]) ? 0 : 1;

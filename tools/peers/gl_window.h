@@ -1,6 +1,6 @@
-/* What both start-up floors do: open an 852 x 640 OpenGL window with the
-   stencil and depth the game asks for, and print the time to the first
-   frame once it is swapped and finished. */
+/* What both start-up floors do: open a 1136 x 640 OpenGL window (the
+   game's default frame) with the stencil and depth the game asks for, and
+   print the time to the first frame once it is swapped and finished. */
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_opengl.h>
 #include <stdio.h>
@@ -14,7 +14,7 @@ static SDL_Window *open_gl_window(const char *name, SDL_GLContext *context) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_Window *window =
-        SDL_CreateWindow(name, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 852, 640, SDL_WINDOW_OPENGL);
+        SDL_CreateWindow(name, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1136, 640, SDL_WINDOW_OPENGL);
     *context = window ? SDL_GL_CreateContext(window) : NULL;
     if (!*context) {
         fprintf(stderr, "%s: %s\n", name, SDL_GetError());
