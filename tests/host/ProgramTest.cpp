@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ReadFile.h"
 
 namespace fs = std::filesystem;
 
@@ -31,12 +32,7 @@ struct Result {
     }
 };
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testfiles::readFile;
 
 class ProgramTest : public ::testing::Test {
 protected:

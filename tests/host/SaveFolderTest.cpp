@@ -27,6 +27,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/SaveFolder.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ReadFile.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -66,12 +67,7 @@ TEST(SaveFolder, LaunchesAtOnceAllFindTheFolderTheyRacedToMake) {
 
 const std::string kProgram = std::string(PUDDLEMOOR_BINARY_DIR) + "/puddlemoor";
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testfiles::readFile;
 
 // Copies of the game, each with an environment built for it alone (no
 // display, its own home) and a time limit.

@@ -89,113 +89,106 @@ private:
     pid_t _pid = -1;
 };
 
-// The window program on the server, its log and its store in dir; the
-// window's id, "" when it does not show.
-std::string startGame(const XServer& x, const std::string& dir, pid_t& game) {
-    game = child::start({kChild}, {"DISPLAY=" + x.display, "PUDDLEMOOR_WINDOW_LOG=" + dir + "/log.txt",
-                                   "PUDDLEMOOR_WINDOW_DATA=" + dir + "/data"});
-    if (game <= 0) return "";
-    // The game launches while its window opens: wait for the window to show.
-    return capture("DISPLAY=" + x.display + " timeout 20 xdotool search --sync --onlyvisible --name '" +
-                   kWindowName + "' 2>/dev/null | head -1");
-}
+// The window program on an X server of its own, its log and its store in a
+// fresh folder that goes at the end.
+struct WindowedGame {
+    explicit WindowedGame(const std::string& name)
+        : dir((std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))).string()),
+          log(dir + "/log.txt") {
+        std::filesystem::create_directories(dir);
+    }
+    ~WindowedGame() { std::filesystem::remove_all(dir); }
+
+    // The server, the game and its window up, the game's first line written.
+    void open() {
+        ASSERT_TRUE(x.start());
+        game = child::start({kChild}, {"DISPLAY=" + x.display, "PUDDLEMOOR_WINDOW_LOG=" + log,
+                                       "PUDDLEMOOR_WINDOW_DATA=" + dir + "/data"});
+        ASSERT_GT(game, 0);
+        // The game launches while its window opens: wait for the window to show.
+        window = capture(xdo() + "search --sync --onlyvisible --name '" + kWindowName + "' 2>/dev/null | head -1");
+        ASSERT_FALSE(window.empty());
+        EXPECT_EQ(capture(xdo() + "getwindowname " + window), kWindowName);
+        ASSERT_TRUE(waitForLines(log, 1));
+    }
+    std::string xdo() const { return "DISPLAY=" + x.display + " timeout 20 xdotool "; }
+    void run(const std::string& xdotool) const { std::system((xdo() + xdotool).c_str()); }
+    // The centre of an 852 x 640 window is the centre of the design screen.
+    void clickCentre() const { run("mousemove --window " + window + " 426 320 click 1"); }
+
+    const std::string dir, log;
+    XServer x;
+    pid_t game = -1;
+    std::string window;
+};
+
+class HostWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "Xvfb and xdotool are not installed";
+    }
+};
 
 }  // namespace
 
-TEST(HostWindow, ClicksResizingHidingAndClosingAsAPlayerDoesThem) {
-    if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "Xvfb and xdotool are not installed";
-    XServer x;
-    ASSERT_TRUE(x.start());
-    std::string dir = (std::filesystem::temp_directory_path() / ("window-test-" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(dir);
-    std::string log = dir + "/log.txt";
-    pid_t game = -1;
-    const std::string window = startGame(x, dir, game);
-    ASSERT_GT(game, 0);
-    ASSERT_FALSE(window.empty());
-    const std::string xdo = "DISPLAY=" + x.display + " timeout 20 xdotool ";
-    EXPECT_EQ(capture(xdo + "getwindowname " + window), kWindowName);
-    ASSERT_TRUE(waitForLines(log, 1));
+TEST_F(HostWindow, ClicksResizingHidingAndClosingAsAPlayerDoesThem) {
+    WindowedGame g("window-test");
+    ASSERT_NO_FATAL_FAILURE(g.open());
 
-    // The centre of an 852 x 640 window is the centre of the design screen.
-    std::system((xdo + "mousemove --window " + window + " 426 320 click 1").c_str());
-    EXPECT_TRUE(waitForLines(log, 3));
+    g.clickCentre();
+    EXPECT_TRUE(waitForLines(g.log, 3));
     // Twice as wide: the frame keeps its size in the middle, bars at the sides.
-    std::system((xdo + "windowsize --sync " + window + " 1704 640").c_str());
+    g.run("windowsize --sync " + g.window + " 1704 640");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    std::system((xdo + "mousemove --window " + window + " 626 160 click 1").c_str());
-    EXPECT_TRUE(waitForLines(log, 5));
-    std::system((xdo + "windowunmap --sync " + window).c_str());
-    EXPECT_TRUE(waitForLines(log, 6));
-    std::system((xdo + "windowmap --sync " + window).c_str());
-    EXPECT_TRUE(waitForLines(log, 7));
+    g.run("mousemove --window " + g.window + " 626 160 click 1");
+    EXPECT_TRUE(waitForLines(g.log, 5));
+    g.run("windowunmap --sync " + g.window);
+    EXPECT_TRUE(waitForLines(g.log, 6));
+    g.run("windowmap --sync " + g.window);
+    EXPECT_TRUE(waitForLines(g.log, 7));
 
-    kill(game, SIGTERM);
-    EXPECT_EQ(child::wait(game, 20), 0);
-    EXPECT_EQ(lines(log), (std::vector<std::string>{"frame 852 640", "began 213 160", "ended 213 160",
-                                                    "began 100 240", "ended 100 240", "background", "foreground",
-                                                    "exit 0"}));
-    std::filesystem::remove_all(dir);
+    kill(g.game, SIGTERM);
+    EXPECT_EQ(child::wait(g.game, 20), 0);
+    EXPECT_EQ(lines(g.log), (std::vector<std::string>{"frame 852 640", "began 213 160", "ended 213 160",
+                                                      "began 100 240", "ended 100 240", "background", "foreground",
+                                                      "exit 0"}));
 }
 
-TEST(HostWindow, CtrlQAndAWindowDestroyedFromOutsideEndTheGameCleanly) {
-    if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "Xvfb and xdotool are not installed";
+TEST_F(HostWindow, CtrlQAndAWindowDestroyedFromOutsideEndTheGameCleanly) {
     for (const std::string how : {"ctrl+q", "windowclose", "windowkill"}) {
         SCOPED_TRACE(how);
-        XServer x;
-        ASSERT_TRUE(x.start());
-        std::string dir =
-            (std::filesystem::temp_directory_path() / ("window-end-" + std::to_string(getpid()))).string();
-        std::filesystem::create_directories(dir);
-        std::string log = dir + "/log.txt";
-        pid_t game = -1;
-        const std::string window = startGame(x, dir, game);
-        ASSERT_GT(game, 0);
-        ASSERT_FALSE(window.empty());
-        const std::string xdo = "DISPLAY=" + x.display + " timeout 20 xdotool ";
-        ASSERT_TRUE(waitForLines(log, 1));
+        WindowedGame g("window-end");
+        ASSERT_NO_FATAL_FAILURE(g.open());
         // A click answered: the game is in its loop (the window shows
         // before its GL context is made).
-        std::system((xdo + "mousemove --window " + window + " 426 320 click 1").c_str());
-        ASSERT_TRUE(waitForLines(log, 3));
+        g.clickCentre();
+        ASSERT_TRUE(waitForLines(g.log, 3));
         if (how == "ctrl+q")
-            std::system((xdo + "windowfocus --sync " + window + " key ctrl+q").c_str());
+            g.run("windowfocus --sync " + g.window + " key ctrl+q");
         else
-            std::system((xdo + how + " " + window).c_str());
-        int code = child::wait(game, 20);
+            g.run(how + " " + g.window);
+        int code = child::wait(g.game, 20);
         // A killed connection ends the process at once, before the app can
         // write its last line.
         EXPECT_EQ(code, 0);
-        std::filesystem::remove_all(dir);
     }
 }
 
 // Another client sends drag-and-drop messages naming a window that no
 // longer exists; answering them fails with X errors about that window,
 // which are not about ours: the game plays on and still takes clicks.
-TEST(HostWindow, AStaleDragAndDropMessageLeavesTheGamePlaying) {
-    if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "Xvfb and xdotool are not installed";
-    XServer x;
-    ASSERT_TRUE(x.start());
-    std::string dir = (std::filesystem::temp_directory_path() / ("window-dnd-" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(dir);
-    const std::string log = dir + "/log.txt";
-    pid_t game = -1;
-    const std::string window = startGame(x, dir, game);
-    ASSERT_GT(game, 0);
-    ASSERT_FALSE(window.empty());
-    ASSERT_TRUE(waitForLines(log, 1));
+TEST_F(HostWindow, AStaleDragAndDropMessageLeavesTheGamePlaying) {
+    WindowedGame g("window-dnd");
+    ASSERT_NO_FATAL_FAILURE(g.open());
 
-    Display* other = XOpenDisplay(x.display.c_str());
+    Display* other = XOpenDisplay(g.x.display.c_str());
     ASSERT_NE(other, nullptr);
     // A window id that was real: stale once destroyed.
     const ::Window stale = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
     XDestroyWindow(other, stale);
     XSync(other, False);
-    const ::Window target = std::stoul(window);
+    const ::Window target = std::stoul(g.window);
     auto send = [&](const char* type, long l1, long l2, long l4) {
         XEvent e{};
         e.xclient.type = ClientMessage;
@@ -218,12 +211,10 @@ TEST(HostWindow, AStaleDragAndDropMessageLeavesTheGamePlaying) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
 
     int status = 0;
-    EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "the game ended";
-    const std::string xdo = "DISPLAY=" + x.display + " timeout 20 xdotool ";
-    std::system((xdo + "mousemove --window " + window + " 426 320 click 1").c_str());
-    EXPECT_TRUE(waitForLines(log, 3));
-    std::system((xdo + "windowfocus --sync " + window + " key ctrl+q").c_str());
-    EXPECT_EQ(child::wait(game, 20), 0);
-    EXPECT_EQ(lines(log), (std::vector<std::string>{"frame 852 640", "began 213 160", "ended 213 160", "exit 0"}));
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(waitpid(g.game, &status, WNOHANG), 0) << "the game ended";
+    g.clickCentre();
+    EXPECT_TRUE(waitForLines(g.log, 3));
+    g.run("windowfocus --sync " + g.window + " key ctrl+q");
+    EXPECT_EQ(child::wait(g.game, 20), 0);
+    EXPECT_EQ(lines(g.log), (std::vector<std::string>{"frame 852 640", "began 213 160", "ended 213 160", "exit 0"}));
 }

@@ -217,10 +217,7 @@ TEST(ClippingPictures, TheBatchedMaskDrawsWhatTheStencilDraws) {
     keepForInspection(stencilled.get(), "clip_masks_stencil");
     keepForInspection(batched.get(), "clip_masks_batched");
     ASSERT_TRUE(stencilled && batched);
-    int differing = 0;
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x) differing += pixelAt(stencilled.get(), x, y) == pixelAt(batched.get(), x, y) ? 0 : 1;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(stencilled.get(), batched.get()), 0);
     EXPECT_LT(batchedCalls, stencilCalls);
 }
 

@@ -89,6 +89,14 @@ Color4B pixelAt(const engine::Image* image, int x, int y) {
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 
+int differingPixels(const engine::Image* a, const engine::Image* b) {
+    if (!a || !b || a->getWidth() != b->getWidth() || a->getHeight() != b->getHeight()) return -1;
+    int differing = 0;
+    for (int y = 0; y < a->getHeight(); ++y)
+        for (int x = 0; x < a->getWidth(); ++x) differing += pixelAt(a, x, y) == pixelAt(b, x, y) ? 0 : 1;
+    return differing;
+}
+
 std::string comparePicture(const engine::Image* image, const std::vector<std::string>& expected,
                            const std::vector<PaletteEntry>& palette, int channelTolerance, int allowedMisses) {
     if (!image) return "no picture";

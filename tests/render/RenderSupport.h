@@ -66,6 +66,9 @@ std::string comparePicture(const engine::Image* image, const std::vector<std::st
                            const std::vector<PaletteEntry>& palette, int channelTolerance = 8,
                            int allowedMisses = 2);
 engine::Color4B pixelAt(const engine::Image* image, int x, int y);
+// Pixels that differ between two pictures of one size; -1 when either is
+// missing or their sizes differ.
+int differingPixels(const engine::Image* a, const engine::Image* b);
 
 // Records every quad handed to the renderer.
 class RecordingRenderer : public engine::Renderer {

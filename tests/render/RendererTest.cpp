@@ -256,18 +256,6 @@ TEST(RendererTextures, PixelsFreedAfterUploadKeepDrawing) {
 
 namespace {
 
-// Pixels of two pictures that differ at all.
-int differingPixels(const Image* a, const Image* b) {
-    if (!a || !b || a->getWidth() != b->getWidth() || a->getHeight() != b->getHeight()) return -1;
-    int differing = 0;
-    for (int y = 0; y < a->getHeight(); ++y)
-        for (int x = 0; x < a->getWidth(); ++x) {
-            const Color4B p = pixelAt(a, x, y), q = pixelAt(b, x, y);
-            differing += p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
-        }
-    return differing;
-}
-
 // A sprite that blends (a clear texel), kept out of sight under the rest:
 // put first, the quads after it cannot skip blending or become the clear.
 Sprite* blendedFirst() {

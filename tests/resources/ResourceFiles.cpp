@@ -11,13 +11,6 @@ namespace resources {
 
 std::string resourceDir() { return std::string(PUDDLEMOOR_BINARY_DIR) + "/Resources"; }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 bool fileExists(const std::string& path) { return std::ifstream(path).good(); }
 
 std::vector<std::string> expand(const std::string& pattern) {

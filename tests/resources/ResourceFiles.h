@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ReadFile.h"
+
 namespace resources {
 
 std::string resourceDir();  // <build>/Resources
-std::string readFile(const std::string& path);
+using testfiles::readFile;
 bool fileExists(const std::string& path);
 
 // "{0..3}" ranges and "{a,b}" choices, expanded in order.

@@ -309,7 +309,7 @@ struct SaleRow {
     int price, level;
     POP_UP_BOX_KIND kind;
     const char* lockKey;
-    // The pop-up's copy of the sample product is the one the Part names.
+    // The sample product the offer shows: each station's own, fixed.
     void (*expectSample)(Product* copy);
 };
 
@@ -384,7 +384,7 @@ TEST_F(PlayTables, EachStationIsSoldAtItsLevelAndPriceWithItsSample) {
         yes();
         EXPECT_FALSE(station->isLocked());
         EXPECT_EQ(coinsNow(), 0u);
-        EXPECT_TRUE(store().getBoolForKey(row.lockKey, true) == false);
+        EXPECT_FALSE(store().getBoolForKey(row.lockKey, true));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/net/Links.h"
 #include "platform/links/DesktopLinks.h"
+#include "tests/support/ReadFile.h"
 
 using namespace engine;
 using platform::DesktopLinks;
@@ -22,12 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testfiles::readFile;
 
 // Polls for up to five seconds.
 bool eventually(const std::function<bool()>& condition) {

@@ -22,6 +22,7 @@
 #include "stations/cottoncandy/ActivityCottonCandy.h"
 #include "stations/froyo/ActivityFroyo.h"
 #include "stations/popcorn/ActivityPopcorn.h"
+#include "tests/start/StartFixture.h"
 
 using namespace engine;
 
@@ -83,15 +84,11 @@ std::vector<int> unlockedProducts() {
     return types;
 }
 
+// Since the last look: the recorder is emptied.
 int coinSoundsPlayed() {
     AudioRecorder* recorder = AudioEngine::getInstance().getRecorder();
     if (!recorder) return 0;
-    const std::string coins = "coins.mp3";
-    int n = 0;
-    for (const AudioRecorder::Call& call : recorder->calls())
-        if (call.what == "playEffect" && call.path.size() >= coins.size() &&
-            call.path.compare(call.path.size() - coins.size(), coins.size(), coins) == 0)
-            ++n;
+    const int n = starttest::effectsPlayed("coins.mp3");
     recorder->clear();
     return n;
 }

@@ -32,13 +32,6 @@ pid_t launch(const fs::path& dir, const std::vector<std::string>& extra, const f
 
 int waitFor(pid_t pid, int seconds) { return child::wait(pid, seconds); }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string inspect(const fs::path& file, Store& store) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {

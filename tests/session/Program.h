@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ReadFile.h"
+
 namespace session {
 
 extern const std::string kProgram;
@@ -26,7 +28,7 @@ pid_t launch(const std::filesystem::path& dir, const std::vector<std::string>& e
 // Its exit code, or 128 + the signal that ended it; one still running after
 // `seconds` is killed (-1).
 int waitFor(pid_t pid, int seconds = 240);
-std::string readFile(const std::filesystem::path& path);
+using testfiles::readFile;
 // "ok" when SQLite's integrity check finds the file sound; its rows go to store.
 std::string inspect(const std::filesystem::path& file, Store& store);
 // A new store file holding these keys, in the game's own table; false when

@@ -15,17 +15,13 @@
 #include "scene/PopUpBox.h"
 #include "stations/icecream/ActivityIceCream.h"
 #include "tests/session/PlaySession.h"
+#include "tests/start/StartFixture.h"
 
 using namespace session;
 using engine::Vec2;
+using starttest::worldCentre;
 
 namespace {
-
-Vec2 centreOf(const engine::Node* n) {
-    const engine::Rect box = n->getBoundingBox();
-    const Vec2 mid(box.origin.x + box.size.width / 2.f, box.origin.y + box.size.height / 2.f);
-    return n->getParent() ? n->getParent()->convertToWorldSpace(mid) : mid;
-}
 
 void tap(PlaySession& play, const Vec2& at) {
     play.press(at);
@@ -45,20 +41,20 @@ TEST(SecondPayment, YesTwiceOnARefillPaysOnceWithEveryRuleWatching) {
     VQCoinManager::getInstance()->addCoins(1000);
     play.frames(30);
 
-    tap(play, centreOf(ActivityIceCream::getInstance()->getCage(CAGE_0)->getBadgeFlipped()));
+    tap(play, worldCentre(ActivityIceCream::getInstance()->getCage(CAGE_0)->getBadgeFlipped()));
     // Opening the catalogue announces an interstitial that takes no touch for a while.
     play.frames(240);
     Catalogue* book = Catalogue::existingInstance();
     ASSERT_TRUE(book && book->isOpened());
     CatalogueItem* first = book->getItem(0);
     ASSERT_EQ(first->getButton()->getButtonType(), CATALOGUEBUTTON_PLUS_GREEN);
-    tap(play, centreOf(first->getButton()->getButtonShadow()));
+    tap(play, worldCentre(first->getButton()->getButtonShadow()));
     play.frames(60);
     PopUpBox* dialog = PopUpBox::existingInstance();
     ASSERT_TRUE(dialog && dialog->isOpened());
     ASSERT_EQ(dialog->getKind(), POPUP_PRODUCT_FILL);
 
-    const Vec2 yes = centreOf(dialog->getButtonYes()->getFaceSlice());
+    const Vec2 yes = worldCentre(dialog->getButtonYes()->getFaceSlice());
     tap(play, yes);
     play.frames(10);
     tap(play, yes);
