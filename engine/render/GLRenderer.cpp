@@ -296,7 +296,6 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     _batch.clear();
     _maskBatch.clear();
     _runStarts.clear();
-    _flushPoints.clear();
     _clips.clear();
     _masking = false;
     _mask = ActiveMask();
@@ -500,7 +499,6 @@ void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], 
         quad[i] = {corners[i].position.x, corners[i].position.y, corners[i].uv.x, corners[i].uv.y,
                    color.r, color.g, color.b, color.a};
     _batch.insert(_batch.end(), quad, quad + 4);
-    if (_batch.size() / 4 % kFlushQuads == 0) _flushPoints.push_back(unsigned(_batch.size() / 4));
     if (_masking || !_maskBatch.empty()) appendMaskVertices(corners);
 }
 
@@ -542,7 +540,6 @@ void GLRenderer::warmUp(int step) {
     _batch.clear();
     _maskBatch.clear();
     _runStarts.clear();
-    _flushPoints.clear();
     for (const QuadVertex& c : corners) _batch.push_back({c.position.x, c.position.y, c.uv.x, c.uv.y, 0, 0, 0, 0});
     if (steps[step].masked) {
         for (int i = 0; i < 4; ++i) _maskBatch.push_back({0.005f, 0.005f, 0, 0, 1, 1, 0.5f, 255, {}});
@@ -689,21 +686,18 @@ void GLRenderer::flush() {
     const unsigned quads = unsigned(_batch.size() / 4);
     if (_runStarts.empty()) _runStarts.push_back(0);
     _runStarts.push_back(quads);
-    // Up to each flush point inside the batch, then the GL's threads start
-    // on it.
+    // A piece of kFlushQuads at a time while more follow, then the GL's
+    // threads start on it.
     unsigned from = 0;
-    for (unsigned point : _flushPoints) {
-        if (point >= quads) break;
-        drawQuads(from, point);
+    for (; from + kFlushQuads < quads; from += kFlushQuads) {
+        drawQuads(from, from + kFlushQuads);
         glFlush();
-        from = point;
     }
-    if (from < quads) drawQuads(from, quads);
+    drawQuads(from, quads);
     ++_drawCalls;
     _batch.clear();
     _maskBatch.clear();
     _runStarts.clear();
-    _flushPoints.clear();
     _batchMaskTexture = 0;
 }
 

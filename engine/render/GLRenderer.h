@@ -163,12 +163,11 @@ private:
     std::vector<unsigned> _runStarts;
     bool _runCrossesEdge = false;
     // Mesa's software GL starts rasterising at a flush only: a batch of more
-    // than so many quads is drawn in pieces of that many (ending at these
-    // quads into it) with a flush after each, so that its threads draw while
-    // the rest is submitted. Not by area, nor across batches: a frame of a
-    // few large quads only loses by being cut (measured).
+    // than so many quads is drawn in pieces of that many with a flush after
+    // each, so that its threads draw while the rest is submitted. Not by
+    // area, nor across batches: a frame of a few large quads only loses by
+    // being cut (measured).
     static constexpr unsigned kFlushQuads = 500;
-    std::vector<unsigned> _flushPoints;
     std::vector<int> _drawCounts;
     std::vector<const void*> _drawOffsets;
     // The frame's clip area in design points, a little inside it.
