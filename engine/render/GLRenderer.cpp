@@ -359,8 +359,10 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
         _insideBottom = (-1.f - offsetY) / scaleY + margin;
         _insideTop = (1.f - offsetY) / scaleY - margin;
     } else {
+        // Nothing shows: no quad crosses an edge, none covers a pixel.
         _insideLeft = _insideBottom = -INFINITY;
         _insideRight = _insideTop = INFINITY;
+        _pixelsPerPoint = 0;
     }
     _threshold = kNoThreshold;
     _fullThreshold = kNoThreshold;
@@ -492,8 +494,8 @@ void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], 
         _batchBlends = blends;
     }
     if (_masking) _batchMaskTexture = _mask.texture;
-    noteEdgeRun(bounds);
-    if (_countsBlending && blends) countFragments(corners, bounds);
+    const bool crossesEdge = noteEdgeRun(bounds);
+    if (_countsBlending && blends) countFragments(corners, bounds, crossesEdge);
     Vertex quad[4];
     for (int i = 0; i < 4; ++i)
         quad[i] = {corners[i].position.x, corners[i].position.y, corners[i].uv.x, corners[i].uv.y,
@@ -562,20 +564,25 @@ void GLRenderer::setBlending(bool on) {
     _blending = on;
 }
 
-void GLRenderer::countFragments(const QuadVertex corners[4], const Bounds& bounds) {
+void GLRenderer::countFragments(const QuadVertex corners[4], const Bounds& bounds, bool crossesEdge) {
     // A quad is a parallelogram; past the frame's edge it counts the part of
     // its bounds inside (exact when it is upright).
     const Vec2 e1 = corners[1].position - corners[0].position, e2 = corners[2].position - corners[0].position;
     const float area = std::fabs(e1.x * e2.y - e1.y * e2.x);
+    if (area <= 0.f) return;
+    // Inside the edge's margin the whole quad lies in the frame.
+    if (!crossesEdge) {
+        _fragmentsBlended += double(area) * _pixelsPerPoint;
+        return;
+    }
     const float width = bounds.right - bounds.left, height = bounds.top - bounds.bottom;
-    if (area <= 0.f || width <= 0.f || height <= 0.f) return;
     const float insideWidth = std::min(bounds.right, _frameBounds.right) - std::max(bounds.left, _frameBounds.left);
     const float insideHeight = std::min(bounds.top, _frameBounds.top) - std::max(bounds.bottom, _frameBounds.bottom);
     if (insideWidth <= 0.f || insideHeight <= 0.f) return;
     _fragmentsBlended += double(area) * double(insideWidth * insideHeight / (width * height)) * _pixelsPerPoint;
 }
 
-void GLRenderer::noteEdgeRun(const Bounds& b) {
+bool GLRenderer::noteEdgeRun(const Bounds& b) {
     const bool crosses =
         (b.left < _insideLeft) | (b.right > _insideRight) | (b.bottom < _insideBottom) | (b.top > _insideTop);
     if (_batch.empty()) {
@@ -584,6 +591,7 @@ void GLRenderer::noteEdgeRun(const Bounds& b) {
         _runStarts.push_back(unsigned(_batch.size() / 4));
     }
     _runCrossesEdge = crosses;
+    return crosses;
 }
 
 void GLRenderer::appendMaskVertices(const QuadVertex corners[4]) {

@@ -115,8 +115,9 @@ private:
     struct Bounds {
         float left, bottom, right, top;
     };
-    void noteEdgeRun(const Bounds& bounds);
-    void countFragments(const QuadVertex corners[4], const Bounds& bounds);
+    // Whether the quad crosses the frame's edge.
+    bool noteEdgeRun(const Bounds& bounds);
+    void countFragments(const QuadVertex corners[4], const Bounds& bounds, bool crossesEdge);
     void addQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color, bool opaque);
     // A frame's first quad that is one opaque colour over the whole frame
     // becomes the clear colour; true when it did.
