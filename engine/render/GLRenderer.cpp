@@ -354,14 +354,11 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     if (scaleX > 0 && scaleY > 0) {
         _frameBounds = {(-1.f - offsetX) / scaleX, (-1.f - offsetY) / scaleY, (1.f - offsetX) / scaleX,
                         (1.f - offsetY) / scaleY};
-        _insideLeft = (-1.f - offsetX) / scaleX + margin;
-        _insideRight = (1.f - offsetX) / scaleX - margin;
-        _insideBottom = (-1.f - offsetY) / scaleY + margin;
-        _insideTop = (1.f - offsetY) / scaleY - margin;
+        _inside = {_frameBounds.left + margin, _frameBounds.bottom + margin, _frameBounds.right - margin,
+                   _frameBounds.top - margin};
     } else {
         // Nothing shows: no quad crosses an edge, none covers a pixel.
-        _insideLeft = _insideBottom = -INFINITY;
-        _insideRight = _insideTop = INFINITY;
+        _inside = {-INFINITY, -INFINITY, INFINITY, INFINITY};
         _pixelsPerPoint = 0;
     }
     _threshold = kNoThreshold;
@@ -584,7 +581,7 @@ void GLRenderer::countFragments(const QuadVertex corners[4], const Bounds& bound
 
 bool GLRenderer::noteEdgeRun(const Bounds& b) {
     const bool crosses =
-        (b.left < _insideLeft) | (b.right > _insideRight) | (b.bottom < _insideBottom) | (b.top > _insideTop);
+        (b.left < _inside.left) | (b.right > _inside.right) | (b.bottom < _inside.bottom) | (b.top > _inside.top);
     if (_batch.empty()) {
         _runStarts.assign(1, 0);
     } else if (crosses != _runCrossesEdge) {

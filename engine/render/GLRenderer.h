@@ -171,10 +171,10 @@ private:
     static constexpr unsigned kFlushQuads = 500;
     std::vector<int> _drawCounts;
     std::vector<const void*> _drawOffsets;
-    // The frame's clip area in design points, a little inside it.
-    float _insideLeft = 0, _insideBottom = 0, _insideRight = 0, _insideTop = 0;
-    // The same without the margin, and design points to pixels.
+    // The frame's clip area in design points, and a little inside it.
     Bounds _frameBounds{0, 0, 0, 0};
+    Bounds _inside{0, 0, 0, 0};
+    // Design points to pixels.
     float _pixelsPerPoint = 0;
     double _fragmentsBlended = 0;
     std::vector<MaskVertex> _maskBatch;
