@@ -296,7 +296,6 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     _batch.clear();
     _maskBatch.clear();
     _runStarts.clear();
-    _flushPoints.clear();
     _clips.clear();
     _masking = false;
     _mask = ActiveMask();
@@ -355,13 +354,12 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     if (scaleX > 0 && scaleY > 0) {
         _frameBounds = {(-1.f - offsetX) / scaleX, (-1.f - offsetY) / scaleY, (1.f - offsetX) / scaleX,
                         (1.f - offsetY) / scaleY};
-        _insideLeft = (-1.f - offsetX) / scaleX + margin;
-        _insideRight = (1.f - offsetX) / scaleX - margin;
-        _insideBottom = (-1.f - offsetY) / scaleY + margin;
-        _insideTop = (1.f - offsetY) / scaleY - margin;
+        _inside = {_frameBounds.left + margin, _frameBounds.bottom + margin, _frameBounds.right - margin,
+                   _frameBounds.top - margin};
     } else {
-        _insideLeft = _insideBottom = -INFINITY;
-        _insideRight = _insideTop = INFINITY;
+        // Nothing shows: no quad crosses an edge, none covers a pixel.
+        _inside = {-INFINITY, -INFINITY, INFINITY, INFINITY};
+        _pixelsPerPoint = 0;
     }
     _threshold = kNoThreshold;
     _fullThreshold = kNoThreshold;
@@ -493,14 +491,13 @@ void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], 
         _batchBlends = blends;
     }
     if (_masking) _batchMaskTexture = _mask.texture;
-    noteEdgeRun(bounds);
-    if (_countsBlending && blends) countFragments(corners, bounds);
+    const bool crossesEdge = noteEdgeRun(bounds);
+    if (_countsBlending && blends) countFragments(corners, bounds, crossesEdge);
     Vertex quad[4];
     for (int i = 0; i < 4; ++i)
         quad[i] = {corners[i].position.x, corners[i].position.y, corners[i].uv.x, corners[i].uv.y,
                    color.r, color.g, color.b, color.a};
     _batch.insert(_batch.end(), quad, quad + 4);
-    if (_batch.size() / 4 % kFlushQuads == 0) _flushPoints.push_back(unsigned(_batch.size() / 4));
     if (_masking || !_maskBatch.empty()) appendMaskVertices(corners);
 }
 
@@ -542,7 +539,6 @@ void GLRenderer::warmUp(int step) {
     _batch.clear();
     _maskBatch.clear();
     _runStarts.clear();
-    _flushPoints.clear();
     for (const QuadVertex& c : corners) _batch.push_back({c.position.x, c.position.y, c.uv.x, c.uv.y, 0, 0, 0, 0});
     if (steps[step].masked) {
         for (int i = 0; i < 4; ++i) _maskBatch.push_back({0.005f, 0.005f, 0, 0, 1, 1, 0.5f, 255, {}});
@@ -565,28 +561,34 @@ void GLRenderer::setBlending(bool on) {
     _blending = on;
 }
 
-void GLRenderer::countFragments(const QuadVertex corners[4], const Bounds& bounds) {
+void GLRenderer::countFragments(const QuadVertex corners[4], const Bounds& bounds, bool crossesEdge) {
     // A quad is a parallelogram; past the frame's edge it counts the part of
     // its bounds inside (exact when it is upright).
     const Vec2 e1 = corners[1].position - corners[0].position, e2 = corners[2].position - corners[0].position;
     const float area = std::fabs(e1.x * e2.y - e1.y * e2.x);
+    if (area <= 0.f) return;
+    // Inside the edge's margin the whole quad lies in the frame.
+    if (!crossesEdge) {
+        _fragmentsBlended += double(area) * _pixelsPerPoint;
+        return;
+    }
     const float width = bounds.right - bounds.left, height = bounds.top - bounds.bottom;
-    if (area <= 0.f || width <= 0.f || height <= 0.f) return;
     const float insideWidth = std::min(bounds.right, _frameBounds.right) - std::max(bounds.left, _frameBounds.left);
     const float insideHeight = std::min(bounds.top, _frameBounds.top) - std::max(bounds.bottom, _frameBounds.bottom);
     if (insideWidth <= 0.f || insideHeight <= 0.f) return;
     _fragmentsBlended += double(area) * double(insideWidth * insideHeight / (width * height)) * _pixelsPerPoint;
 }
 
-void GLRenderer::noteEdgeRun(const Bounds& b) {
+bool GLRenderer::noteEdgeRun(const Bounds& b) {
     const bool crosses =
-        (b.left < _insideLeft) | (b.right > _insideRight) | (b.bottom < _insideBottom) | (b.top > _insideTop);
+        (b.left < _inside.left) | (b.right > _inside.right) | (b.bottom < _inside.bottom) | (b.top > _inside.top);
     if (_batch.empty()) {
         _runStarts.assign(1, 0);
     } else if (crosses != _runCrossesEdge) {
         _runStarts.push_back(unsigned(_batch.size() / 4));
     }
     _runCrossesEdge = crosses;
+    return crosses;
 }
 
 void GLRenderer::appendMaskVertices(const QuadVertex corners[4]) {
@@ -689,21 +691,18 @@ void GLRenderer::flush() {
     const unsigned quads = unsigned(_batch.size() / 4);
     if (_runStarts.empty()) _runStarts.push_back(0);
     _runStarts.push_back(quads);
-    // Up to each flush point inside the batch, then the GL's threads start
-    // on it.
+    // A piece of kFlushQuads at a time while more follow, then the GL's
+    // threads start on it.
     unsigned from = 0;
-    for (unsigned point : _flushPoints) {
-        if (point >= quads) break;
-        drawQuads(from, point);
+    for (; from + kFlushQuads < quads; from += kFlushQuads) {
+        drawQuads(from, from + kFlushQuads);
         glFlush();
-        from = point;
     }
-    if (from < quads) drawQuads(from, quads);
+    drawQuads(from, quads);
     ++_drawCalls;
     _batch.clear();
     _maskBatch.clear();
     _runStarts.clear();
-    _flushPoints.clear();
     _batchMaskTexture = 0;
 }
 

@@ -115,8 +115,9 @@ private:
     struct Bounds {
         float left, bottom, right, top;
     };
-    void noteEdgeRun(const Bounds& bounds);
-    void countFragments(const QuadVertex corners[4], const Bounds& bounds);
+    // Whether the quad crosses the frame's edge.
+    bool noteEdgeRun(const Bounds& bounds);
+    void countFragments(const QuadVertex corners[4], const Bounds& bounds, bool crossesEdge);
     void addQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color, bool opaque);
     // A frame's first quad that is one opaque colour over the whole frame
     // becomes the clear colour; true when it did.
@@ -163,18 +164,17 @@ private:
     std::vector<unsigned> _runStarts;
     bool _runCrossesEdge = false;
     // Mesa's software GL starts rasterising at a flush only: a batch of more
-    // than so many quads is drawn in pieces of that many (ending at these
-    // quads into it) with a flush after each, so that its threads draw while
-    // the rest is submitted. Not by area, nor across batches: a frame of a
-    // few large quads only loses by being cut (measured).
+    // than so many quads is drawn in pieces of that many with a flush after
+    // each, so that its threads draw while the rest is submitted. Not by
+    // area, nor across batches: a frame of a few large quads only loses by
+    // being cut (measured).
     static constexpr unsigned kFlushQuads = 500;
-    std::vector<unsigned> _flushPoints;
     std::vector<int> _drawCounts;
     std::vector<const void*> _drawOffsets;
-    // The frame's clip area in design points, a little inside it.
-    float _insideLeft = 0, _insideBottom = 0, _insideRight = 0, _insideTop = 0;
-    // The same without the margin, and design points to pixels.
+    // The frame's clip area in design points, and a little inside it.
     Bounds _frameBounds{0, 0, 0, 0};
+    Bounds _inside{0, 0, 0, 0};
+    // Design points to pixels.
     float _pixelsPerPoint = 0;
     double _fragmentsBlended = 0;
     std::vector<MaskVertex> _maskBatch;

@@ -145,7 +145,8 @@ bool BitmapFont::parse(const std::string& text, std::vector<std::string>& pageFi
             _kerning[{uint32_t(n[0]), uint32_t(n[1])}] = v[2] / factor;
         }
     }
-    if (!common || pages < 1 || pages > 16) return false;
+    // The common line has checked the page count.
+    if (!common) return false;
     for (const auto& [code, glyph] : _glyphs)
         if (glyph.page < 0 || glyph.page >= pages) return false;
     return true;

@@ -134,6 +134,29 @@ void addFrames(SpriteFrameCache& cache, const std::vector<ParsedFrame>& parsed, 
     }
 }
 
+// A sheet file's texture and frames; null (with a log line) when it cannot
+// be loaded. The document (megabytes for the game's sheet) is gone before
+// the frames are made, so they take its memory instead of pinning it under
+// them.
+Texture2D* readSheet(const std::string& path, const std::string& plistName, std::vector<ParsedFrame>& parsed) {
+    FileSystem& files = FileSystem::getInstance();
+    tinyxml2::XMLDocument doc;
+    if (!parse(doc, files.getStringFromFile(path)) || !rootDict(doc)) {
+        logWarning("SpriteFrameCache: malformed sheet %s", plistName.c_str());
+        return nullptr;
+    }
+    const char* textureName = dictString(dictValue(rootDict(doc), "metadata"), "textureFileName");
+    std::string pictureName =
+        textureName && *textureName ? textureName : plistName.substr(0, plistName.rfind('.')) + ".png";
+    std::string picturePath = files.fullPathFromRelativeFile(pictureName, path);
+    Texture2D* texture = picturePath.empty() ? nullptr : TextureCache::getInstance().addImageInBackground(picturePath);
+    if (!texture) {
+        logWarning("SpriteFrameCache: no texture for sheet %s", plistName.c_str());
+        return nullptr;
+    }
+    return readFrames(doc, *texture, parsed) ? texture : nullptr;
+}
+
 }  // namespace
 
 // --- SpriteFrame -----------------------------------------------------------
@@ -182,34 +205,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     }
     if (auto read = _readSheets.find(path); read != _readSheets.end()) return read->second;
     std::vector<ParsedFrame> parsed;
-    Texture2D* texture = nullptr;
-    {
-        // Parsed once; the document (megabytes for the game's sheet) is gone
-        // before the frames are made, so they take its memory instead of
-        // pinning it under them.
-        tinyxml2::XMLDocument doc;
-        if (!parse(doc, files.getStringFromFile(path)) || !rootDict(doc)) {
-            logWarning("SpriteFrameCache: malformed sheet %s", plistName.c_str());
-            _readSheets[path] = false;
-            return false;
-        }
-        const char* textureName = dictString(dictValue(rootDict(doc), "metadata"), "textureFileName");
-        std::string pictureName = textureName && *textureName ? textureName
-                                                              : plistName.substr(0, plistName.rfind('.')) + ".png";
-        std::string picturePath = files.fullPathFromRelativeFile(pictureName, path);
-        texture = picturePath.empty() ? nullptr : TextureCache::getInstance().addImageInBackground(picturePath);
-        if (!texture) {
-            logWarning("SpriteFrameCache: no texture for sheet %s", plistName.c_str());
-            _readSheets[path] = false;
-            return false;
-        }
-        if (!readFrames(doc, *texture, parsed)) {
-            _readSheets[path] = false;
-            return false;
-        }
-    }
+    Texture2D* texture = readSheet(path, plistName, parsed);
+    _readSheets[path] = texture != nullptr;
+    if (!texture) return false;
     addFrames(*this, parsed, texture);
-    _readSheets[path] = true;
     return true;
 }
 

@@ -41,25 +41,26 @@ uintmax_t sizeCapFor(const std::string& path) {
     return kOtherSizeCap;
 }
 
-// The whole file into a buffer sized once from the file's length (the
-// game's sheet is a megabyte: no growing copies); a file that grows or
-// does not tell its size is read to its end all the same, up to its cap.
-bool withinSizeCap(const std::string& path, std::uintmax_t& size, std::error_code& error) {
+// The file's size, and false with a log line when it is past the cap; a
+// size it does not tell (error) passes.
+bool withinSizeCap(const std::string& path, uintmax_t cap, uintmax_t& size, std::error_code& error) {
     size = std::filesystem::file_size(path, error);
-    const uintmax_t cap = sizeCapFor(path);
     if (error || size <= cap) return true;
     logWarning("FileSystem: %s is %ju bytes, more than any such file of the game (%ju); not read", path.c_str(), size,
                cap);
     return false;
 }
 
+// The whole file into a buffer sized once from the file's length (the
+// game's sheet is a megabyte: no growing copies); a file that grows or
+// does not tell its size is read to its end all the same, up to its cap.
 template <typename Buffer>
 Buffer readWhole(const std::string& path) {
     Buffer data;
     const uintmax_t cap = sizeCapFor(path);
     std::error_code error;
-    std::uintmax_t size = 0;
-    if (!withinSizeCap(path, size, error)) return data;
+    uintmax_t size = 0;
+    if (!withinSizeCap(path, cap, size, error)) return data;
     std::ifstream in(path, std::ios::binary);
     if (!in) return data;
     if (!error && size > 0) {
@@ -162,8 +163,8 @@ std::string FileSystem::fullPathFromRelativeFile(const std::string& name, const 
 
 bool FileSystem::isWithinSizeCap(const std::string& fullPath) const {
     std::error_code error;
-    std::uintmax_t size = 0;
-    return withinSizeCap(fullPath, size, error);
+    uintmax_t size = 0;
+    return withinSizeCap(fullPath, sizeCapFor(fullPath), size, error);
 }
 
 std::string FileSystem::getStringFromFile(const std::string& name) const {

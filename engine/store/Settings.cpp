@@ -80,20 +80,17 @@ void Settings::close() { instance().closeStore(); }
 void Settings::openStore(const std::string& path, bool readOnly) {
     SettingsValues values;
     const SettingsFile::State state = readOnly ? _file.read(path, values) : _file.open(path, values, kOpenWaitMs);
-    if (readOnly) {
-        // Whoever chose a read-only file has said that nothing will be saved.
-        if (state != SettingsFile::State::Healthy)
-            log("Settings: %s could not be read (%s)", path.c_str(), _file.problem().c_str());
-        std::lock_guard<std::mutex> lock(_mutex);
-        _path = path;
-        _open = true;
-        _values = std::move(values);
-        return;
-    }
     std::lock_guard<std::mutex> lock(_mutex);
     _path = path;
     _open = true;
     _values = std::move(values);
+    if (readOnly) {
+        // Whoever chose a read-only file has said that nothing will be saved
+        // (_saving stays false, as the close left it).
+        if (state != SettingsFile::State::Healthy)
+            log("Settings: %s could not be read (%s)", path.c_str(), _file.problem().c_str());
+        return;
+    }
     _pending.clear();
     _damaged = _failing = false;
     _saving = state != SettingsFile::State::Unreadable;
@@ -104,9 +101,7 @@ void Settings::openStore(const std::string& path, bool readOnly) {
                    _file.problem().c_str());
         startWriter();
     } else if (state == SettingsFile::State::Unreadable) {
-        // Writing defaults over it would lose whatever it holds.
-        logWarning("Settings: progress is not being saved: %s could not be read (%s); the file is left as it is",
-                   path.c_str(), _file.problem().c_str());
+        leaveUnreadable();
     } else if (state == SettingsFile::State::Damaged) {
         settle(replaceDamaged(_values), _values, true);
     }
@@ -144,16 +139,22 @@ void Settings::closeStore() {
     _open = _saving = _damaged = _failing = _unread = _checkpointDue = false;
 }
 
+// Called with the mutex held, after an open found the file unreadable:
+// writing defaults over it would lose whatever it holds.
+void Settings::leaveUnreadable() {
+    logWarning("Settings: progress is not being saved: %s could not be read (%s); the file is left as it is",
+               _path.c_str(), _file.problem().c_str());
+    _saving = false;
+    _pending.clear();
+}
+
 // Called with the mutex held, after an open of a file locked at launch;
 // false while it is locked still.
 bool Settings::takeUp(SettingsFile::State state, SettingsValues& held) {
     if (state == SettingsFile::State::Locked) return false;
     _unread = false;
     if (state == SettingsFile::State::Unreadable) {
-        logWarning("Settings: progress is not being saved: %s could not be read (%s); the file is left as it is",
-                   _path.c_str(), _file.problem().c_str());
-        _saving = false;
-        _pending.clear();
+        leaveUnreadable();
         return true;
     }
     // Everything held so far was set in this session, and is pending.

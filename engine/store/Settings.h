@@ -79,6 +79,7 @@ private:
     void save(const SettingsValues& changes);
     void settle(int code, const SettingsValues& attempted, bool replaced);
     bool takeUp(SettingsFile::State state, SettingsValues& held);
+    void leaveUnreadable();
     void noteLog();
     int32_t read(const std::string& key, int32_t defaultValue);
     int replaceDamaged(const SettingsValues& values);
