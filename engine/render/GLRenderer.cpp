@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
@@ -183,6 +184,7 @@ GLRenderer::~GLRenderer() {
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_maskBuffer);
     glDeleteBuffers(1, &_indexBuffer);
+    if (_nearestSampler) glDeleteSamplers(1, &_nearestSampler);
     glDeleteProgram(_full.id);
     glDeleteProgram(_plain.id);
 }
@@ -244,6 +246,15 @@ bool GLRenderer::init() {
                  GL_STATIC_DRAW);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_maskBuffer);
+    int major = 0, minor = 0;
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version && std::sscanf(version, "%d.%d", &major, &minor) == 2 && (major > 3 || (major == 3 && minor >= 3))) {
+        glGenSamplers(1, &_nearestSampler);
+        glSamplerParameteri(_nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(_nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
 
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &_whiteTexture);
@@ -294,6 +305,7 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     _fragmentsBlended = 0;
     ++_framesBegun;
     _batch.clear();
+    _unfiltered.clear();
     _maskBatch.clear();
     _runStarts.clear();
     _clips.clear();
@@ -351,6 +363,10 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     // lies only decides how it is drawn, not what: half a point of margin.
     const float margin = 0.5f;
     _pixelsPerPoint = sx * sy;
+    _pixelScaleX = sx;
+    _pixelScaleY = sy;
+    _pixelOffsetX = ox;
+    _pixelOffsetY = oy;
     if (scaleX > 0 && scaleY > 0) {
         _frameBounds = {(-1.f - offsetX) / scaleX, (-1.f - offsetY) / scaleY, (1.f - offsetX) / scaleX,
                         (1.f - offsetY) / scaleY};
@@ -459,12 +475,12 @@ void GLRenderer::drawQuad(const Texture2D* texture, const QuadVertex corners[4],
     addQuad(texture, corners, color, false);
 }
 
-void GLRenderer::drawOpaqueQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) {
+void GLRenderer::drawSolidQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) {
     addQuad(texture, corners, color, true);
 }
 
 void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color,
-                         bool opaque) {
+                         bool solid) {
     if (!_ready) return;
     ++_quadCount;
     Bounds bounds{corners[0].position.x, corners[0].position.y, corners[0].position.x, corners[0].position.y};
@@ -481,7 +497,7 @@ void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], 
     // Blending an opaque quad gives the same pixels (masks and stencils only
     // keep or drop whole fragments); below the first blended quad it is
     // left out.
-    opaque = color.a == 255 && (opaque || _lastOpaque);
+    const bool opaque = color.a == 255 && (solid || _lastOpaque);
     const bool blends = !(opaque && _opaqueBottom);
     _opaqueBottom = _opaqueBottom && !blends;
     const bool maskChanges = _masking && _batchMaskTexture && _mask.texture != _batchMaskTexture;
@@ -498,7 +514,48 @@ void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], 
         quad[i] = {corners[i].position.x, corners[i].position.y, corners[i].uv.x, corners[i].uv.y,
                    color.r, color.g, color.b, color.a};
     _batch.insert(_batch.end(), quad, quad + 4);
+    _unfiltered.push_back(unfilteredPixels(texture, corners, bounds, solid));
     if (_masking || !_maskBatch.empty()) appendMaskVertices(corners);
+}
+
+namespace {
+
+// Along one axis of an upright quad, pixels x0..x1 showing texels u0..u1:
+// one texel a pixel with the pixels' centres on the texels' centres, where
+// linear filtering reads one texel, as nearest does.
+bool onTexelCentres(float x0, float x1, float u0, float u1) {
+    constexpr float kSlack = 1e-3f;
+    const float dx = x1 - x0, du = u1 - u0;
+    if (dx == 0.f || std::fabs(std::fabs(dx) - std::fabs(du)) > kSlack) return false;
+    const float shift = (dx > 0) == (du > 0) ? u0 - x0 : u0 + x0;
+    return std::fabs(shift - std::round(shift)) <= kSlack;
+}
+
+}  // namespace
+
+float GLRenderer::unfilteredPixels(const Texture2D* texture, const QuadVertex corners[4], const Bounds& b,
+                                   bool solid) const {
+    // Only the plain program's batches, on a texture that filters and
+    // clamps: the one sampler, the two shader variants warmed up.
+    if (!_nearestSampler || !_useUnfiltered || !texture || _masking || _threshold != kNoThreshold ||
+        texture->getFilter() != Texture2D::Filter::Linear || texture->getWrap() != Texture2D::Wrap::Clamp)
+        return 0.f;
+    if (!solid) {
+        const QuadVertex &p = corners[0], &q = corners[1], &r = corners[2], &s = corners[3];
+        const bool upright = p.position.y == q.position.y && p.position.x == r.position.x &&
+                             s.position.x == q.position.x && s.position.y == r.position.y && p.uv.y == q.uv.y &&
+                             p.uv.x == r.uv.x && s.uv.x == q.uv.x && s.uv.y == r.uv.y;
+        const float w = float(texture->getPixelsWide()), h = float(texture->getPixelsHigh());
+        if (!upright ||
+            !onTexelCentres(p.position.x * _pixelScaleX + _pixelOffsetX, q.position.x * _pixelScaleX + _pixelOffsetX,
+                            p.uv.x * w, q.uv.x * w) ||
+            !onTexelCentres(p.position.y * _pixelScaleY + _pixelOffsetY, r.position.y * _pixelScaleY + _pixelOffsetY,
+                            p.uv.y * h, r.uv.y * h))
+            return 0.f;
+    }
+    const float width = std::min(b.right, _frameBounds.right) - std::max(b.left, _frameBounds.left);
+    const float height = std::min(b.top, _frameBounds.top) - std::max(b.bottom, _frameBounds.bottom);
+    return width > 0 && height > 0 ? width * height * _pixelsPerPoint : 0.f;
 }
 
 bool GLRenderer::clearedTo(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color,
@@ -525,14 +582,18 @@ bool GLRenderer::clearedTo(const Texture2D* texture, const QuadVertex corners[4]
 
 void GLRenderer::warmUp(int step) {
     // The texture drawn last (the sheet, mostly) or the white one: solid
-    // quads and opaque bottoms unblended, solid quads blended, masks.
+    // quads and opaque bottoms unblended, solid quads blended, masks, and
+    // the picture unfiltered, blended and not.
     const unsigned picture = _batchTexture ? _batchTexture : _whiteTexture;
     const struct {
         unsigned texture;
-        bool blends, masked;
-    } steps[kWarmUps] = {{picture, false, false}, {_whiteTexture, true, false}, {_whiteTexture, false, false},
-                         {picture, true, true}};
-    if (step < 0 || step >= kWarmUps || (steps[step].masked && !_masks)) return;
+        bool blends, masked, unfiltered;
+    } steps[kWarmUps] = {{picture, false, false, false},      {_whiteTexture, true, false, false},
+                         {_whiteTexture, false, false, false}, {picture, true, true, false},
+                         {picture, true, false, true},         {picture, false, false, true}};
+    if (step < 0 || step >= kWarmUps || (steps[step].masked && !_masks) ||
+        (steps[step].unfiltered && !_nearestSampler))
+        return;
     const float x = (_frameBounds.left + _frameBounds.right) / 2, y = (_frameBounds.bottom + _frameBounds.top) / 2;
     const QuadVertex corners[4] = {{Vec2(x, y), Vec2(0, 0)}, {Vec2(x + 1, y), Vec2(0.01f, 0)},
                                    {Vec2(x, y + 1), Vec2(0, 0.01f)}, {Vec2(x + 1, y + 1), Vec2(0.01f, 0.01f)}};
@@ -540,6 +601,7 @@ void GLRenderer::warmUp(int step) {
     _maskBatch.clear();
     _runStarts.clear();
     for (const QuadVertex& c : corners) _batch.push_back({c.position.x, c.position.y, c.uv.x, c.uv.y, 0, 0, 0, 0});
+    _unfiltered.assign(1, steps[step].unfiltered ? INFINITY : 0.f);
     if (steps[step].masked) {
         for (int i = 0; i < 4; ++i) _maskBatch.push_back({0.005f, 0.005f, 0, 0, 1, 1, 0.5f, 255, {}});
         _batchMaskTexture = steps[step].texture;
@@ -691,19 +753,47 @@ void GLRenderer::flush() {
     const unsigned quads = unsigned(_batch.size() / 4);
     if (_runStarts.empty()) _runStarts.push_back(0);
     _runStarts.push_back(quads);
-    // A piece of kFlushQuads at a time while more follow, then the GL's
-    // threads start on it.
+    // Stretches of unfiltered quads worth a draw of their own between the
+    // batch's filtered draws (the plain program's only: the variants warmed).
     unsigned from = 0;
-    for (; from + kFlushQuads < quads; from += kFlushQuads) {
-        drawQuads(from, from + kFlushQuads);
-        glFlush();
+    for (unsigned q = program == &_plain ? 0 : quads; q < quads;) {
+        float pixels = 0;
+        unsigned end = q;
+        while (end < quads && _unfiltered[end] > 0) pixels += _unfiltered[end++];
+        if (end == q || pixels < kUnfilteredStretchPixels) {
+            q = std::max(end, q + 1);
+            continue;
+        }
+        if (from < q) {
+            drawPieces(from, q, quads);
+            ++_drawCalls;
+        }
+        glBindSampler(0, _nearestSampler);
+        drawPieces(q, end, quads);
+        glBindSampler(0, 0);
+        ++_drawCalls;
+        from = q = end;
     }
-    drawQuads(from, quads);
-    ++_drawCalls;
+    if (from < quads) {
+        drawPieces(from, quads, quads);
+        ++_drawCalls;
+    }
     _batch.clear();
+    _unfiltered.clear();
     _maskBatch.clear();
     _runStarts.clear();
     _batchMaskTexture = 0;
+}
+
+void GLRenderer::drawPieces(unsigned from, unsigned to, unsigned quads) {
+    // A piece of kFlushQuads at a time while more follow, then the GL's
+    // threads start on it.
+    while (from < to) {
+        const unsigned next = std::min(to, (from / kFlushQuads + 1) * kFlushQuads);
+        drawQuads(from, next);
+        if (next % kFlushQuads == 0 && next < quads) glFlush();
+        from = next;
+    }
 }
 
 void GLRenderer::drawQuads(unsigned from, unsigned to) {

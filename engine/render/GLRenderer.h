@@ -43,8 +43,9 @@ public:
     // a second renderer would find no pixels to upload.
     void setReleasesPixelsAfterUpload(bool release) { _releasePixels = release; }
 
-    // Draw calls (batches: one cut for the GL's flushes counts once) and
-    // quads since the last beginFrame.
+    // Draw calls (batches, and their stretches drawn without filtering: one
+    // cut for the GL's flushes counts once) and quads since the last
+    // beginFrame.
     unsigned getDrawCalls() const { return _drawCalls; }
     unsigned getQuadCount() const { return _quadCount; }
     // Pixels the quads since the last beginFrame covered with blending on
@@ -58,7 +59,7 @@ public:
     void drawQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) override;
     // Opaque quads at the bottom of the frame (before its first blended
     // one) are drawn without blending: the same pixels, less work.
-    void drawOpaqueQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) override;
+    void drawSolidQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) override;
     void beginStencil(bool inverted, float alphaThreshold) override;
     void beginClippedContent() override;
     void endClip() override;
@@ -69,6 +70,8 @@ public:
     bool supportsMasks() const { return _masks; }
     // Off: every clipper uses the stencil buffer (to compare the two).
     void setUsesMasks(bool use) { _useMasks = use; }
+    // Off: every quad is drawn filtered (to compare the two).
+    void setUsesUnfilteredDraws(bool use) { _useUnfiltered = use; }
 
     // Stencil bits available for nested clippers.
     static constexpr int kMaxClipDepth = 8;
@@ -118,7 +121,11 @@ private:
     // Whether the quad crosses the frame's edge.
     bool noteEdgeRun(const Bounds& bounds);
     void countFragments(const QuadVertex corners[4], const Bounds& bounds, bool crossesEdge);
-    void addQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color, bool opaque);
+    void addQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color, bool solid);
+    // The pixels a quad covers in the frame when filtering cannot change
+    // them (one colour, or one texel a pixel on the texels' centres), else 0.
+    float unfilteredPixels(const Texture2D* texture, const QuadVertex corners[4], const Bounds& bounds,
+                           bool solid) const;
     // A frame's first quad that is one opaque colour over the whole frame
     // becomes the clear colour; true when it did.
     bool clearedTo(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color,
@@ -130,7 +137,8 @@ private:
     void upload(const Image& image);
     void applyParameters(const Texture2D* texture, UploadedTexture& uploaded);
     void flush();
-    // Quads [from, to) of the batch, in its runs.
+    // Quads [from, to) of the batch, in its runs and flushed pieces.
+    void drawPieces(unsigned from, unsigned to, unsigned quads);
     void drawQuads(unsigned from, unsigned to);
     void setAlphaThreshold(float threshold);
     // Sets the stencil test for the innermost clipper's phase.
@@ -142,6 +150,7 @@ private:
     bool _ready = false;
     bool _masks = false;
     bool _useMasks = true;
+    bool _useUnfiltered = true;
     bool _masking = false;
     ActiveMask _mask;
     unsigned _batchMaskTexture = 0;
@@ -169,13 +178,23 @@ private:
     // area, nor across batches: a frame of a few large quads only loses by
     // being cut (measured).
     static constexpr unsigned kFlushQuads = 500;
+    // Per quad of the batch, unfilteredPixels(). Linear filtering is a third
+    // of the software GL's work on the play screen: a stretch of quads that
+    // draw the same without it, over at least so many pixels, is a draw of
+    // its own with a nearest sampler (a draw costs about what filtering
+    // that many pixels does; measured). Sampler objects need GL 3.3.
+    std::vector<float> _unfiltered;
+    static constexpr float kUnfilteredStretchPixels = 100000.f;
+    unsigned _nearestSampler = 0;
     std::vector<int> _drawCounts;
     std::vector<const void*> _drawOffsets;
     // The frame's clip area in design points, and a little inside it.
     Bounds _frameBounds{0, 0, 0, 0};
     Bounds _inside{0, 0, 0, 0};
-    // Design points to pixels.
+    // Design points to pixels: area, and x * scale + offset from the
+    // viewport's corner.
     float _pixelsPerPoint = 0;
+    float _pixelScaleX = 0, _pixelScaleY = 0, _pixelOffsetX = 0, _pixelOffsetY = 0;
     double _fragmentsBlended = 0;
     std::vector<MaskVertex> _maskBatch;
     unsigned _maskBuffer = 0;
@@ -192,7 +211,7 @@ private:
     // more each until all are (kWarmUps).
     unsigned _framesBegun = 0;
     int _warmed = 0;
-    static constexpr int kWarmUps = 4;
+    static constexpr int kWarmUps = 6;
     std::unordered_map<const Texture2D*, UploadedTexture> _textures;
     // The texture looked up last (quads in a row mostly share one).
     const Texture2D* _lastTexture = nullptr;

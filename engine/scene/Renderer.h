@@ -37,9 +37,10 @@ public:
     // Four corners: bottom-left, bottom-right, top-left, top-right.
     // texture null draws a solid quad.
     virtual void drawQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) = 0;
-    // A quad its caller knows covers with opaque texels (a one-colour
-    // frame): at full opacity the renderer may draw it without blending.
-    virtual void drawOpaqueQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) {
+    // A quad its caller knows covers with texels of one opaque colour (the
+    // inside of a one-colour frame): at full opacity the renderer may draw
+    // it without blending, and it reads the same texel wherever it samples.
+    virtual void drawSolidQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) {
         drawQuad(texture, corners, color);
     }
     // Clipping: the stencil subtree is drawn between beginStencil and
@@ -57,10 +58,10 @@ public:
 };
 
 // Hands a node-space rectangle showing `area` of the texture to the renderer
-// (opaque: the area's texels are all opaque). Inline: every sprite's draw
+// (solid: the area's texels are all one opaque colour). Inline: every sprite's draw
 // calls it.
 inline void drawTexturedRect(Renderer& renderer, const Texture2D* texture, const AffineTransform& toWorld,
-                             const Rect& quad, const TexCoords& area, const Color4B& color, bool opaque = false) {
+                             const Rect& quad, const TexCoords& area, const Color4B& color, bool solid = false) {
     const float x0 = quad.getMinX(), x1 = quad.getMaxX(), y0 = quad.getMinY(), y1 = quad.getMaxY();
     const QuadVertex corners[4] = {
         {toWorld.apply(Vec2(x0, y0)), Vec2(area.left, area.bottom)},
@@ -68,8 +69,8 @@ inline void drawTexturedRect(Renderer& renderer, const Texture2D* texture, const
         {toWorld.apply(Vec2(x0, y1)), Vec2(area.left, area.top)},
         {toWorld.apply(Vec2(x1, y1)), Vec2(area.right, area.top)},
     };
-    if (opaque)
-        renderer.drawOpaqueQuad(texture, corners, color);
+    if (solid)
+        renderer.drawSolidQuad(texture, corners, color);
     else
         renderer.drawQuad(texture, corners, color);
 }

@@ -383,3 +383,97 @@ TEST(RendererBlending, FragmentsCountOnlyInsideTheFrameAndNotForAStencil) {
     context->renderNode(clipper);
     EXPECT_NEAR(renderer.getFragmentsBlended(), 64, 0.01);
 }
+
+namespace {
+
+// A one-colour quad turned on the frame, handed over as solid (as the
+// strips cut from a one-colour frame are).
+class SolidQuad : public Node {
+public:
+    static SolidQuad* create(Texture2D* texture, float size) {
+        auto* quad = new SolidQuad();
+        quad->_texture.reset(texture);
+        quad->setContentSize(Size(size, size));
+        quad->autorelease();
+        return quad;
+    }
+    void draw(Renderer& renderer, const AffineTransform& toWorld) override {
+        // Inside the texture's one colour, away from its clear border.
+        drawTexturedRect(renderer, _texture.get(), toWorld, Rect(Vec2::ZERO, getContentSize()), {0.25f, 0.25f, 0.75f, 0.75f},
+                         Color4B::WHITE, true);
+    }
+
+private:
+    RefPtr<Texture2D> _texture;
+};
+
+}  // namespace
+
+TEST(RendererFiltering, QuadsOnTheTexelCentresOrOfOneColourDrawUnfilteredWithTheSamePicture) {
+    // A picture with no two neighbours alike, so that any filtering shows:
+    // drawn big between two small turned quads of the same texture, which
+    // always filter. A stretch that draws the same unfiltered, and is large
+    // enough, is a draw of its own.
+    constexpr int kWidth = 400, kHeight = 300;
+    Harness harness(Size(kWidth, kHeight));
+    Director::getInstance().getOpenGLView()->setDesignResolutionSize(kWidth, kHeight, GLView::Policy::FIXED_HEIGHT);
+    OffscreenContext* context = offscreen(kWidth, kHeight);
+    ASSERT_NE(context, nullptr);
+    GLRenderer& renderer = context->getRenderer();
+    Texture2D* picture = makeTexture(kWidth, kHeight, [](int x, int y) {
+        return Color4B(uint8_t(x * 37 + y * 11), uint8_t(x * 13 + y * 59), uint8_t((x ^ y) * 7), 255);
+    });
+    Texture2D* white = makeTexture(8, 8, [](int x, int y) {
+        const bool inside = x >= 1 && x < 7 && y >= 1 && y < 7;
+        return inside ? Color4B(200, 120, 40, 255) : Color4B(0, 0, 0, 0);
+    });
+    const struct Case {
+        const char* name;
+        Vec2 at;
+        Size part;
+        float scale, rotation;
+        bool flipped, solid;
+        unsigned draws;
+    } cases[] = {
+        {"on the texel centres", Vec2(200, 150), Size(400, 300), 1, 0, false, false, 3},
+        {"flipped, on the centres", Vec2(200, 150), Size(400, 300), 1, 0, true, false, 3},
+        {"past the frame's corner", Vec2(230, 170), Size(400, 300), 1, 0, false, false, 3},
+        {"half a pixel off", Vec2(200.5f, 150), Size(400, 300), 1, 0, false, false, 1},
+        {"a little larger", Vec2(200, 150), Size(400, 300), 1.01f, 0, false, false, 1},
+        {"on the centres, too small to pay for a draw", Vec2(200, 150), Size(200, 150), 1, 0, false, false, 1},
+        {"turned a quarter", Vec2(200, 150), Size(400, 300), 1, 90, false, false, 1},
+        {"one colour, turned", Vec2(200, 150), Size(400, 300), 1, 30, false, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto scene = [&] {
+            Layer* root = Layer::create();
+            // The small quads share the big one's texture: one batch.
+            Texture2D* texture = c.solid ? white : picture;
+            const auto small = [&](float x) {
+                Sprite* sprite = Sprite::createWithTexture(texture, Rect(0, 0, 4, 4));
+                sprite->setPosition(x, 20);
+                sprite->setRotation(15);
+                return sprite;
+            };
+            root->addChild(small(30));
+            Node* big = c.solid ? static_cast<Node*>(SolidQuad::create(white, 380))
+                                : Sprite::createWithTexture(picture, Rect(Vec2::ZERO, c.part));
+            big->setAnchorPoint(Vec2(0.5f, 0.5f));
+            big->setPosition(c.at);
+            big->setScale(c.scale);
+            big->setRotation(c.rotation);
+            if (c.flipped) static_cast<Sprite*>(big)->setFlippedX(true);
+            root->addChild(big);
+            root->addChild(small(370));
+            return root;
+        };
+        renderer.setUsesUnfilteredDraws(false);
+        RefPtr<Image> filtered(context->renderNode(scene()));
+        EXPECT_EQ(renderer.getDrawCalls(), 1u);
+        renderer.setUsesUnfilteredDraws(true);
+        RefPtr<Image> drawn(context->renderNode(scene()));
+        EXPECT_EQ(renderer.getDrawCalls(), c.draws);
+        EXPECT_EQ(differingPixels(filtered.get(), drawn.get()), 0);
+    }
+}
