@@ -483,6 +483,9 @@ void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], 
                          bool solid) {
     if (!_ready) return;
     ++_quadCount;
+    // A clear tint leaves every pixel as it was (but not in a stencil,
+    // whose fragments mark whatever their colour): nor does it break a batch.
+    if (color.a == 0 && _countsBlending) return;
     Bounds bounds{corners[0].position.x, corners[0].position.y, corners[0].position.x, corners[0].position.y};
     for (int i = 1; i < 4; ++i) {
         bounds.left = std::min(bounds.left, corners[i].position.x);

@@ -477,3 +477,58 @@ TEST(RendererFiltering, QuadsOnTheTexelCentresOrOfOneColourDrawUnfilteredWithThe
         EXPECT_EQ(differingPixels(filtered.get(), drawn.get()), 0);
     }
 }
+
+TEST(RendererBlending, AClearQuadDrawsNothingAndKeepsTheBatchButStillMarksAStencil) {
+    Harness harness(Size(32, 16));
+    Director::getInstance().getOpenGLView()->setDesignResolutionSize(32, 16, GLView::Policy::FIXED_HEIGHT);
+    OffscreenContext* context = offscreen(32, 16);
+    ASSERT_NE(context, nullptr);
+    GLRenderer& renderer = context->getRenderer();
+    Texture2D* red = solidTexture(4, 4, kRed);
+    Texture2D* blue = solidTexture(4, 4, kBlue);
+    const auto scene = [&](uint8_t clearOpacity) {
+        Layer* root = Layer::create();
+        Sprite* below = Sprite::createWithTexture(red);
+        below->setPosition(6, 8);
+        root->addChild(below);
+        // Of another texture, over the red one.
+        Sprite* hidden = Sprite::createWithTexture(blue);
+        hidden->setPosition(6, 8);
+        hidden->setOpacity(clearOpacity);
+        root->addChild(hidden);
+        Sprite* above = Sprite::createWithTexture(red);
+        above->setPosition(20, 8);
+        root->addChild(above);
+        return root;
+    };
+    RefPtr<Image> clear(context->renderNode(scene(0)));
+    EXPECT_EQ(renderer.getDrawCalls(), 1u);
+    EXPECT_EQ(pixelAt(clear.get(), 6, 8), kRed);
+    RefPtr<Image> faint(context->renderNode(scene(1)));
+    EXPECT_EQ(renderer.getDrawCalls(), 3u);
+    EXPECT_LE(differingPixels(clear.get(), faint.get()), 16);
+
+    // A clear stencil still clips: the content shows inside it only.
+    Sprite* stencil = Sprite::createWithTexture(blue);
+    stencil->setPosition(8, 8);
+    stencil->setOpacity(0);
+    ClippingNode* clipper = ClippingNode::create(stencil);
+    Sprite* content = Sprite::createWithTexture(red);
+    content->setPosition(8, 8);
+    content->setScale(4);
+    clipper->addChild(content);
+    renderer.setUsesMasks(false);
+    RefPtr<Image> clipped(context->renderNode(clipper));
+    renderer.setUsesMasks(true);
+    EXPECT_EQ(comparePicture(clipped.get(),
+                             {"................................", "................................",
+                              "................................", "................................",
+                              "................................", "................................",
+                              "......rrrr......................", "......rrrr......................",
+                              "......rrrr......................", "......rrrr......................",
+                              "................................", "................................",
+                              "................................", "................................",
+                              "................................", "................................"},
+                             {{'r', kRed}, {'.', Color4B::BLACK}}),
+              "");
+}
