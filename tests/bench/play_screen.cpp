@@ -1,11 +1,13 @@
 // The play screen where the player spends the game, drawn offscreen at
 // 852 x 640 from the game's built sheet: the truck open, a customer at the
 // window and the order on the cork board (the picture test's screen), and
-// the same with the catalogue open. Frame time (logic, submit and the GL's
-// finish), the renderer's draw calls and the fragments it blends a frame,
-// in screens of the frame's pixels. With PUDDLEMOOR_BENCH_PICTURES=DIR it
-// also writes the last frame of each as DIR/play_screen_N.png, to compare
-// two builds' pictures.
+// the same with the catalogue open; and both in a window (with a display).
+// Frame time (logic, submit and the GL's finish), the renderer's draw calls
+// and the fragments it blends a frame, in screens of the frame's pixels.
+// With PUDDLEMOOR_BENCH_PICTURES=DIR it also writes the last frame of each
+// as DIR/play_screen_N.png (play_screen_window_N.png), to compare two
+// builds' pictures.
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -51,8 +53,36 @@ bool openTruckWithOrder(engine::testing::Harness& harness) {
     return OrderManager::getInstance()->isOrderPlaced();
 }
 
-void BM_PlayScreen(benchmark::State& state) {
+// The play screen's frames timed on `renderer`, whose GL context is current;
+// with PUDDLEMOOR_BENCH_PICTURES the last one saved as `picture`.
+void timePlayScreen(benchmark::State& state, engine::testing::Harness& harness, engine::GLRenderer& renderer,
+                    const std::string& picture) {
     const bool catalogue = state.range(0) != 0;
+    if (!openTruckWithOrder(harness)) {
+        state.SkipWithError("no order on the play screen");
+        return;
+    }
+    if (catalogue) {
+        Catalogue::getInstance()->show(CATEGORY_ICECREAM);
+        harness.advance(0.4f);
+    }
+    benchsheet::timeFrames(state, renderer);
+    if (const char* dir = std::getenv("PUDDLEMOOR_BENCH_PICTURES")) {
+        engine::RefPtr<engine::Image> image(renderer.readPixels(0, 0, 852, 640));
+        if (image) image->saveToPNG(std::string(dir) + "/" + picture + "_" + std::to_string(state.range(0)) + ".png");
+    }
+    state.counters["screens_blended"] = renderer.getFragmentsBlended() / (852.0 * 640.0);
+    OrderManager* orders = OrderManager::getInstance();
+    if (orders && orders->isOrderPlaced()) orders->removeOrder();
+}
+
+void dropTheGame() {
+    resetGameStatics();
+    dropGameManagers();
+    engine::SpriteFrameCache::getInstance().removeAll();
+}
+
+void BM_PlayScreen(benchmark::State& state) {
     {
         engine::testing::Harness harness(engine::Size(852, 640), 2.f);
         if (!useGameSheet()) {
@@ -64,30 +94,48 @@ void BM_PlayScreen(benchmark::State& state) {
             state.SkipWithError("no offscreen GL context");
             return;
         }
-        if (!openTruckWithOrder(harness)) {
-            state.SkipWithError("no order on the play screen");
-            return;
-        }
-        if (catalogue) {
-            Catalogue::getInstance()->show(CATEGORY_ICECREAM);
-            harness.advance(0.4f);
-        }
-        engine::GLRenderer& renderer = context->getRenderer();
-        benchsheet::timeFrames(state, renderer);
-        if (const char* dir = std::getenv("PUDDLEMOOR_BENCH_PICTURES")) {
-            engine::RefPtr<engine::Image> image(renderer.readPixels(0, 0, 852, 640));
-            if (image) image->saveToPNG(std::string(dir) + "/play_screen_" + std::to_string(state.range(0)) + ".png");
-        }
-        state.counters["screens_blended"] = renderer.getFragmentsBlended() / (852.0 * 640.0);
-        OrderManager* orders = OrderManager::getInstance();
-        if (orders && orders->isOrderPlaced()) orders->removeOrder();
+        timePlayScreen(state, harness, context->getRenderer(), "play_screen");
     }
-    resetGameStatics();
-    dropGameManagers();
-    engine::SpriteFrameCache::getInstance().removeAll();
+    dropTheGame();
+}
+
+// The same drawn into a window's back buffer, as the player's frames are
+// (finished, not swapped: the frame's own work). Skipped without a display.
+void BM_PlayScreenWindow(benchmark::State& state) {
+    // Once a process: SDL's X11 driver may not open again after a quit.
+    static const bool video = std::getenv("DISPLAY") && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!video) {
+        state.SkipWithError(std::getenv("DISPLAY") ? SDL_GetError() : "no display for a window");
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* window = SDL_CreateWindow("play screen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 852, 640,
+                                          SDL_WINDOW_OPENGL);
+    SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!gl) {
+        if (window) SDL_DestroyWindow(window);
+        state.SkipWithError("no GL window");
+        return;
+    }
+    {
+        engine::testing::Harness harness(engine::Size(852, 640), 2.f);
+        engine::GLRenderer renderer;
+        if (!useGameSheet())
+            state.SkipWithError("the game's sheet is not built");
+        else if (!renderer.init())
+            state.SkipWithError("no GL renderer");
+        else
+            timePlayScreen(state, harness, renderer, "play_screen_window");
+    }
+    dropTheGame();
+    SDL_GL_DeleteContext(gl);
+    SDL_DestroyWindow(window);
 }
 
 }  // namespace
 
 // 0: the play screen; 1: the catalogue open over it.
 BENCHMARK(BM_PlayScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlayScreenWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
