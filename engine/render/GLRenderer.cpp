@@ -321,10 +321,11 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, targetWidth, targetHeight);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xFF);
     glClearColor(0, 0, 0, 1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Colour only: nothing tests depth, and each clipper clears its own
+    // stencil bit before it draws its stencil (clearing the two buffers
+    // is a third of an empty frame's work for the software GL).
+    glClear(GL_COLOR_BUFFER_BIT);
 
     const GLint x = GLint(frameRect.getMinX()), y = GLint(frameRect.getMinY());
     const GLsizei w = GLsizei(frameRect.size.width), h = GLsizei(frameRect.size.height);

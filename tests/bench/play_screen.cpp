@@ -1,7 +1,8 @@
 // The play screen where the player spends the game, drawn offscreen at
 // 852 x 640 from the game's built sheet: the truck open, a customer at the
 // window and the order on the cork board (the picture test's screen), and
-// the same with the catalogue open; and both in a window (with a display).
+// the same with the catalogue open; both in a window (with a display); and
+// a frame with nothing drawn, the floor under them.
 // Frame time (logic, submit and the GL's finish), the renderer's draw calls
 // and the fragments it blends a frame, in screens of the frame's pixels.
 // With PUDDLEMOOR_BENCH_PICTURES=DIR it also writes the last frame of each
@@ -134,8 +135,25 @@ void BM_PlayScreenWindow(benchmark::State& state) {
     SDL_DestroyWindow(window);
 }
 
+// The floor under every frame: nothing drawn, only the clear and the GL's
+// threads starting and finishing.
+void BM_EmptyFrame(benchmark::State& state) {
+    engine::testing::Harness harness(engine::Size(852, 640), 2.f);
+    auto context = engine::OffscreenContext::create(852, 640);
+    if (!context) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    engine::GLRenderer& renderer = context->getRenderer();
+    for (auto _ : state) {
+        renderer.beginFrame();
+        renderer.finish();
+    }
+}
+
 }  // namespace
 
 // 0: the play screen; 1: the catalogue open over it.
 BENCHMARK(BM_PlayScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlayScreenWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -135,6 +135,33 @@ TEST(ClippingPictures, NestedClippersShowTheOverlap) {
     EXPECT_EQ(comparePicture(picture, std::vector<std::string>(8, "ggrr............"), kPalette), "");
 }
 
+TEST(ClippingPictures, AClipperReadsNoStencilLeftByTheFrameBefore) {
+    // Frames do not clear the stencil buffer: each clipper clears its own
+    // bit. Through the stencil buffer, nested inverted clippers leave bits
+    // set all over; the next frame's plain clipper shows only its own area.
+    Screen screen;
+    OffscreenContext* context = offscreen(16, 8);
+    ASSERT_NE(context, nullptr);
+    GLRenderer& renderer = context->getRenderer();
+    renderer.setUsesMasks(false);
+    const auto clipper = [](float x, bool inverted) {
+        ClippingNode* clip = ClippingNode::create(placed(Sprite::createWithTexture(solidTexture(8, 8, kClear)), x, 0));
+        clip->setInverted(inverted);
+        return clip;
+    };
+    ClippingNode* outer = clipper(8, true);
+    ClippingNode* inner = clipper(4, true);
+    inner->addChild(LayerColor::create(kGreen, 16, 8));
+    outer->addChild(inner);
+    RefPtr<Image> before(context->renderNode(outer));
+    ClippingNode* plain = clipper(2, false);
+    plain->addChild(LayerColor::create(kRed, 16, 8));
+    RefPtr<Image> after(context->renderNode(plain));
+    renderer.setUsesMasks(true);
+    EXPECT_EQ(comparePicture(before.get(), std::vector<std::string>(8, "gggg............"), kPalette), "");
+    EXPECT_EQ(comparePicture(after.get(), std::vector<std::string>(8, "..rrrrrrrr......"), kPalette), "");
+}
+
 // A clipper whose stencil is one quad is drawn inside the batch, the mask
 // riding in the vertices: every pixel as the stencil buffer draws it, in
 // fewer draw calls. Stencils turned, scaled, flipped, faded, at each kind of
