@@ -58,7 +58,8 @@ public:
 
     void drawQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) override;
     // Opaque quads at the bottom of the frame (before its first blended
-    // one) are drawn without blending: the same pixels, less work.
+    // one) are drawn without blending, and solid ones may be sampled
+    // without filtering: the same pixels, less work.
     void drawSolidQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color) override;
     void beginStencil(bool inverted, float alphaThreshold) override;
     void beginClippedContent() override;
