@@ -8,7 +8,6 @@
 // With PUDDLEMOOR_BENCH_PICTURES=DIR it also writes the last frame of each
 // as DIR/play_screen_N.png (play_screen_window_N.png), to compare two
 // builds' pictures.
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "app/GameStatics.h"
 #include "engine/app/Director.h"
 #include "tests/bench/BenchSheet.h"
+#include "tests/bench/BenchWindow.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/SpriteFrame.h"
@@ -103,23 +103,8 @@ void BM_PlayScreen(benchmark::State& state) {
 // The same drawn into a window's back buffer, as the player's frames are
 // (finished, not swapped: the frame's own work). Skipped without a display.
 void BM_PlayScreenWindow(benchmark::State& state) {
-    // Once a process: SDL's X11 driver may not open again after a quit.
-    static const bool video = std::getenv("DISPLAY") && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!video) {
-        state.SkipWithError(std::getenv("DISPLAY") ? SDL_GetError() : "no display for a window");
-        return;
-    }
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* window = SDL_CreateWindow("play screen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 852, 640,
-                                          SDL_WINDOW_OPENGL);
-    SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!gl) {
-        if (window) SDL_DestroyWindow(window);
-        state.SkipWithError("no GL window");
-        return;
-    }
+    benchwindow::Window window(state, "play screen", 852, 640);
+    if (!window) return;
     {
         engine::testing::Harness harness(engine::Size(852, 640), 2.f);
         engine::GLRenderer renderer;
@@ -131,8 +116,6 @@ void BM_PlayScreenWindow(benchmark::State& state) {
             timePlayScreen(state, harness, renderer, "play_screen_window");
     }
     dropTheGame();
-    SDL_GL_DeleteContext(gl);
-    SDL_DestroyWindow(window);
 }
 
 // The floor under every frame: nothing drawn, only the clear and the GL's

@@ -3,7 +3,6 @@
 // (tools/peers/sdl_sprites.c) built the same way, offscreen and in a window
 // as the peer's is, to compare the two (tools/measure_startup.py --sprites
 // runs both in one go).
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Scene.h"
 #include "tests/bench/BenchSheet.h"
+#include "tests/bench/BenchWindow.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/TextureCache.h"
@@ -142,25 +142,8 @@ void BM_PeerSpriteScene(benchmark::State& state) {
 // swapped (no vsync), so both pay the window's presentation. Skipped
 // without a display.
 void BM_PeerSpriteSceneWindow(benchmark::State& state) {
-    // Once a process: SDL's X11 driver may not open again after a quit, and
-    // the benchmark library calls this several times.
-    static const bool video = std::getenv("DISPLAY") && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!video) {
-        state.SkipWithError(std::getenv("DISPLAY") ? SDL_GetError() : "no display for a window");
-        return;
-    }
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* window = SDL_CreateWindow("sprites", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 852, 640,
-                                          SDL_WINDOW_OPENGL);
-    SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!gl) {
-        if (window) SDL_DestroyWindow(window);
-        state.SkipWithError("no GL window");
-        return;
-    }
-    SDL_GL_SetSwapInterval(0);
+    benchwindow::Window window(state, "sprites", 852, 640);
+    if (!window) return;
     {
         engine::testing::Harness harness(engine::Size(852, 640), 1.f);
         designAsPeer(harness);
@@ -175,7 +158,7 @@ void BM_PeerSpriteSceneWindow(benchmark::State& state) {
                 renderer.beginFrame();
                 director.drawFrame(1.f / 60.f);
                 renderer.endFrame();
-                SDL_GL_SwapWindow(window);
+                window.swap();
             }
             director.setRenderer(nullptr);
             state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -185,8 +168,6 @@ void BM_PeerSpriteSceneWindow(benchmark::State& state) {
             state.SkipWithError("no GL renderer");
         }
     }
-    SDL_GL_DeleteContext(gl);
-    SDL_DestroyWindow(window);
 }
 
 }  // namespace
