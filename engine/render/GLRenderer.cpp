@@ -169,6 +169,24 @@ bool isOpaque(const Image& image) {
     return true;
 }
 
+// Notes which blocks of `rows` rows of texels from row `top` hold a texel
+// that is not clear.
+void noteUnclearBlocks(std::vector<uint8_t>& clear, int blocksWide, int block, int width, int top, int rows,
+                       const uint8_t* rgba) {
+    const size_t blockBytes = size_t(block) * 4, rowBytes = size_t(width) * 4;
+    for (int r = 0; r < rows; ++r) {
+        uint8_t* blocks = clear.data() + size_t((top + r) / block) * size_t(blocksWide);
+        const uint8_t* row = rgba + size_t(r) * rowBytes;
+        for (size_t start = 0, b = 0; start < rowBytes; start += blockBytes, ++b) {
+            if (!blocks[b]) continue;
+            const size_t end = std::min(rowBytes, start + blockBytes);
+            uint8_t any = 0;
+            for (size_t i = start; i < end; ++i) any |= row[i];
+            if (any) blocks[b] = 0;
+        }
+    }
+}
+
 }  // namespace
 
 GLRenderer::GLRenderer() = default;
@@ -406,15 +424,24 @@ void GLRenderer::applyParameters(const Texture2D* texture, UploadedTexture& uplo
     uploaded.parameterVersion = texture->getParameterVersion();
 }
 
-void GLRenderer::upload(const Image& image) {
+void GLRenderer::upload(const Image& image, UploadedTexture& uploaded) {
+    const int width = image.getWidth(), height = image.getHeight();
+    uploaded.blocksWide = (width + kClearBlock - 1) / kClearBlock;
+    uploaded.blocksHigh = (height + kClearBlock - 1) / kClearBlock;
+    uploaded.clearBlocks.assign(size_t(uploaded.blocksWide) * size_t(uploaded.blocksHigh), 1);
+    const auto note = [&](int top, int rows, const uint8_t* rgba) {
+        noteUnclearBlocks(uploaded.clearBlocks, uploaded.blocksWide, kClearBlock, width, top, rows, rgba);
+    };
     // Packed pixels go up a band at a time: never all unpacked in memory.
     if (image.isPacked()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         if (image.readBands([&](int top, int rows, const uint8_t* rgba) {
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.getWidth(), rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+                note(top, rows, rgba);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
             }))
             return;
+        // Broken part way: the PNG's pixels go up instead.
+        uploaded.clearBlocks.assign(uploaded.clearBlocks.size(), 1);
     }
     const std::vector<uint8_t>& data = image.getData();
     if (data.empty()) {
@@ -427,6 +454,7 @@ void GLRenderer::upload(const Image& image) {
         return;
     }
     if (image.isPremultiplied()) {
+        note(0, height, data.data());
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      data.data());
         return;
@@ -436,6 +464,7 @@ void GLRenderer::upload(const Image& image) {
         const unsigned a = pixels[i + 3];
         for (size_t c = 0; c < 3; ++c) pixels[i + c] = uint8_t((pixels[i + c] * a + 127) / 255);
     }
+    note(0, height, pixels.data());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
 }
@@ -458,7 +487,7 @@ unsigned GLRenderer::textureFor(const Texture2D* texture) {
         // Pixels this renderer frees afterwards are its to change: no copy.
         if (_releasePixels) texture->premultiplyPixels();
         uploaded.opaque = isOpaque(*texture->getImage());
-        upload(*texture->getImage());
+        upload(*texture->getImage(), uploaded);
         if (_releasePixels) texture->releasePixels();
         it = _textures.emplace(texture, uploaded).first;
     }
@@ -497,7 +526,13 @@ void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], 
     if (_frameEmpty && clearedTo(texture, corners, color, bounds)) return;
     _frameEmpty = false;
     // Uploads bind other textures; flush binds the batch's own again.
-    unsigned id = textureFor(texture);
+    const unsigned id = textureFor(texture);
+    if (texture && !solid && drewAroundClearBlocks(texture, id, corners, color, pixelsInFrame(bounds))) return;
+    appendQuad(id, corners, color, solid, bounds, unfilteredPixels(texture, corners, bounds, solid));
+}
+
+void GLRenderer::appendQuad(unsigned id, const QuadVertex corners[4], const Color4B& color, bool solid,
+                            const Bounds& bounds, float unfiltered) {
     // Blending an opaque quad gives the same pixels (masks and stencils only
     // keep or drop whole fragments); below the first blended quad it is
     // left out.
@@ -518,7 +553,7 @@ void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], 
         quad[i] = {corners[i].position.x, corners[i].position.y, corners[i].uv.x, corners[i].uv.y,
                    color.r, color.g, color.b, color.a};
     _batch.insert(_batch.end(), quad, quad + 4);
-    _unfiltered.push_back(unfilteredPixels(texture, corners, bounds, solid));
+    _unfiltered.push_back(unfiltered);
     if (_masking || !_maskBatch.empty()) appendMaskVertices(corners);
 }
 
@@ -537,6 +572,25 @@ bool onTexelCentres(float x0, float x1, float u0, float u1) {
 
 }  // namespace
 
+bool GLRenderer::showsTexelsOnPixels(const Texture2D* texture, const QuadVertex corners[4]) const {
+    const QuadVertex &p = corners[0], &q = corners[1], &r = corners[2], &s = corners[3];
+    const bool upright = p.position.y == q.position.y && p.position.x == r.position.x &&
+                         s.position.x == q.position.x && s.position.y == r.position.y && p.uv.y == q.uv.y &&
+                         p.uv.x == r.uv.x && s.uv.x == q.uv.x && s.uv.y == r.uv.y;
+    const float w = float(texture->getPixelsWide()), h = float(texture->getPixelsHigh());
+    return upright &&
+           onTexelCentres(p.position.x * _pixelScaleX + _pixelOffsetX, q.position.x * _pixelScaleX + _pixelOffsetX,
+                          p.uv.x * w, q.uv.x * w) &&
+           onTexelCentres(p.position.y * _pixelScaleY + _pixelOffsetY, r.position.y * _pixelScaleY + _pixelOffsetY,
+                          p.uv.y * h, r.uv.y * h);
+}
+
+float GLRenderer::pixelsInFrame(const Bounds& b) const {
+    const float width = std::min(b.right, _frameBounds.right) - std::max(b.left, _frameBounds.left);
+    const float height = std::min(b.top, _frameBounds.top) - std::max(b.bottom, _frameBounds.bottom);
+    return width > 0 && height > 0 ? width * height * _pixelsPerPoint : 0.f;
+}
+
 float GLRenderer::unfilteredPixels(const Texture2D* texture, const QuadVertex corners[4], const Bounds& b,
                                    bool solid) const {
     // Only the plain program's batches, on a texture that filters and
@@ -544,22 +598,123 @@ float GLRenderer::unfilteredPixels(const Texture2D* texture, const QuadVertex co
     if (!_nearestSampler || !_useUnfiltered || !texture || _masking || _threshold != kNoThreshold ||
         texture->getFilter() != Texture2D::Filter::Linear || texture->getWrap() != Texture2D::Wrap::Clamp)
         return 0.f;
-    if (!solid) {
-        const QuadVertex &p = corners[0], &q = corners[1], &r = corners[2], &s = corners[3];
-        const bool upright = p.position.y == q.position.y && p.position.x == r.position.x &&
-                             s.position.x == q.position.x && s.position.y == r.position.y && p.uv.y == q.uv.y &&
-                             p.uv.x == r.uv.x && s.uv.x == q.uv.x && s.uv.y == r.uv.y;
-        const float w = float(texture->getPixelsWide()), h = float(texture->getPixelsHigh());
-        if (!upright ||
-            !onTexelCentres(p.position.x * _pixelScaleX + _pixelOffsetX, q.position.x * _pixelScaleX + _pixelOffsetX,
-                            p.uv.x * w, q.uv.x * w) ||
-            !onTexelCentres(p.position.y * _pixelScaleY + _pixelOffsetY, r.position.y * _pixelScaleY + _pixelOffsetY,
-                            p.uv.y * h, r.uv.y * h))
-            return 0.f;
+    if (!solid && !showsTexelsOnPixels(texture, corners)) return 0.f;
+    return pixelsInFrame(b);
+}
+
+namespace {
+
+// a to b by t, exact at both ends.
+float lerp(float a, float b, float t) { return t == 0.f ? a : t == 1.f ? b : a + (b - a) * t; }
+
+// The texel edge (a whole number) near x, or -1.
+int texelEdge(float x) {
+    const float edge = std::round(x);
+    return std::fabs(x - edge) <= 1e-3f ? int(edge) : -1;
+}
+
+}  // namespace
+
+const GLRenderer::ClearCut& GLRenderer::clearCut(UploadedTexture& uploaded, int left, int top, int right,
+                                                 int bottom) {
+    const uint64_t key = uint64_t(left) | uint64_t(top) << 16 | uint64_t(right) << 32 | uint64_t(bottom) << 48;
+    auto found = uploaded.cuts.find(key);
+    if (found != uploaded.cuts.end()) return found->second;
+    // A picture shown in ever new parts (a bar filling up, say) starts over.
+    if (uploaded.cuts.size() >= kMaxCachedCuts) uploaded.cuts.clear();
+    ClearCut& cut = uploaded.cuts[key];
+    // Rows of blocks with the same runs of unclear blocks make one piece a
+    // run; pieces over the limit, or that leave too little out, and the quad
+    // is drawn whole.
+    const int columns0 = left / kClearBlock, columns1 = (right + kClearBlock - 1) / kClearBlock;
+    const int rows0 = top / kClearBlock, rows1 = (bottom + kClearBlock - 1) / kClearBlock;
+    const auto clearAt = [&](int row, int column) {
+        return uploaded.clearBlocks[size_t(row) * size_t(uploaded.blocksWide) + size_t(column)] != 0;
+    };
+    const auto sameRuns = [&](int a, int b) {
+        for (int c = columns0; c < columns1; ++c)
+            if (clearAt(a, c) != clearAt(b, c)) return false;
+        return true;
+    };
+    long kept = 0;
+    for (int row = rows0; row < rows1;) {
+        int end = row + 1;
+        while (end < rows1 && sameRuns(row, end)) ++end;
+        for (int c = columns0; c < columns1;) {
+            if (clearAt(row, c)) {
+                ++c;
+                continue;
+            }
+            int runEnd = c + 1;
+            while (runEnd < columns1 && !clearAt(row, runEnd)) ++runEnd;
+            if (cut.count == kMaxClearPieces) {
+                cut.whole = true;
+                return cut;
+            }
+            ClearCut::Piece& piece = cut.pieces[cut.count++];
+            piece = {int16_t(std::max(left, c * kClearBlock)), int16_t(std::max(top, row * kClearBlock)),
+                     int16_t(std::min(right, runEnd * kClearBlock)), int16_t(std::min(bottom, end * kClearBlock))};
+            kept += long(piece.right - piece.left) * long(piece.bottom - piece.top);
+            c = runEnd;
+        }
+        row = end;
     }
-    const float width = std::min(b.right, _frameBounds.right) - std::max(b.left, _frameBounds.left);
-    const float height = std::min(b.top, _frameBounds.top) - std::max(b.bottom, _frameBounds.bottom);
-    return width > 0 && height > 0 ? width * height * _pixelsPerPoint : 0.f;
+    const long all = long(right - left) * long(bottom - top);
+    cut.whole = all - kept < all / 4;
+    return cut;
+}
+
+bool GLRenderer::drewAroundClearBlocks(const Texture2D* texture, unsigned id, const QuadVertex corners[4],
+                                       const Color4B& color, float pixels) {
+    // Blended, not in a stencil nor masked, and large enough to be worth it.
+    if (!_useClearCuts || _lastTexture != texture || _lastOpaque || !_countsBlending || _masking ||
+        pixels < kClearSplitPixels || _lastUploaded->clearBlocks.empty() || !showsTexelsOnPixels(texture, corners))
+        return false;
+    const QuadVertex &p = corners[0], &q = corners[1], &r = corners[2];
+    const int u0 = texelEdge(p.uv.x * float(texture->getPixelsWide())),
+              u1 = texelEdge(q.uv.x * float(texture->getPixelsWide())),
+              v0 = texelEdge(p.uv.y * float(texture->getPixelsHigh())),
+              v1 = texelEdge(r.uv.y * float(texture->getPixelsHigh()));
+    const int left = std::min(u0, u1), right = std::max(u0, u1), top = std::min(v0, v1), bottom = std::max(v0, v1);
+    if (left < 0 || top < 0 || right > _lastUploaded->blocksWide * kClearBlock ||
+        bottom > _lastUploaded->blocksHigh * kClearBlock || right > INT16_MAX || bottom > INT16_MAX)
+        return false;
+    const ClearCut& cut = clearCut(*_lastUploaded, left, top, right, bottom);
+    if (cut.whole) return false;
+    // Pieces wholly outside the frame draw nothing. The pieces do not
+    // overlap, so those on the batch's side of the frame's edge go first:
+    // fewer runs (see _runStarts).
+    QuadVertex pieces[kMaxClearPieces][4];
+    Bounds bounds[kMaxClearPieces];
+    bool crosses[kMaxClearPieces];
+    for (int i = 0; i < cut.count; ++i) {
+        const ClearCut::Piece& piece = cut.pieces[i];
+        // Along the quad's own edges, from its first corner.
+        float sx[2] = {float(piece.left - u0) / float(u1 - u0), float(piece.right - u0) / float(u1 - u0)};
+        float sy[2] = {float(piece.top - v0) / float(v1 - v0), float(piece.bottom - v0) / float(v1 - v0)};
+        if (sx[0] > sx[1]) std::swap(sx[0], sx[1]);
+        if (sy[0] > sy[1]) std::swap(sy[0], sy[1]);
+        bounds[i] = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+        for (int k = 0; k < 4; ++k) {
+            const float tx = sx[k & 1], ty = sy[k >> 1];
+            QuadVertex& v = pieces[i][k];
+            v.position = Vec2(lerp(p.position.x, q.position.x, tx), lerp(p.position.y, r.position.y, ty));
+            v.uv = Vec2(lerp(p.uv.x, q.uv.x, tx), lerp(p.uv.y, r.uv.y, ty));
+            bounds[i].left = std::min(bounds[i].left, v.position.x);
+            bounds[i].right = std::max(bounds[i].right, v.position.x);
+            bounds[i].bottom = std::min(bounds[i].bottom, v.position.y);
+            bounds[i].top = std::max(bounds[i].top, v.position.y);
+        }
+        crosses[i] = bounds[i].left < _inside.left || bounds[i].right > _inside.right ||
+                     bounds[i].bottom < _inside.bottom || bounds[i].top > _inside.top;
+    }
+    const bool first = !_batch.empty() && _runCrossesEdge;
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < cut.count; ++i)
+            if (crosses[i] == (side == 0 ? first : !first) && pixelsInFrame(bounds[i]) > 0)
+                appendQuad(id, pieces[i], color, false, bounds[i],
+                           unfilteredPixels(texture, pieces[i], bounds[i], false));
+    return true;
 }
 
 bool GLRenderer::clearedTo(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color,

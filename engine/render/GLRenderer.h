@@ -3,6 +3,8 @@
 // texture, the stencil buffer for clipping nodes. Needs a current GL context
 // (2.1 or later) for its whole life.
 
+#include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -73,6 +75,8 @@ public:
     void setUsesMasks(bool use) { _useMasks = use; }
     // Off: every quad is drawn filtered (to compare the two).
     void setUsesUnfilteredDraws(bool use) { _useUnfiltered = use; }
+    // Off: every quad is drawn whole, clear texels and all (to compare).
+    void setCutsAroundClearTexels(bool use) { _useClearCuts = use; }
 
     // Stencil bits available for nested clippers.
     static constexpr int kMaxClipDepth = 8;
@@ -99,11 +103,36 @@ private:
         float threshold = -2.f;
         uint8_t opacity = 255;
     };
+    // Blocks of clear texels are left out of quads of at least so many
+    // pixels, as at most so many pieces that leave out a quarter of the
+    // quad or more: a piece costs the drawing thread about what blending
+    // 2,000 pixels costs the software GL's threads. Cuts are kept per texel
+    // rectangle, so many at most a texture.
+    static constexpr int kClearBlock = 8;
+    static constexpr float kClearSplitPixels = 4096.f;
+    static constexpr int kMaxClearPieces = 8;
+    static constexpr size_t kMaxCachedCuts = 1024;
+    // How a texel rectangle of a texture is drawn around its clear blocks:
+    // whole, or as these pieces (none: nothing shows).
+    struct ClearCut {
+        struct Piece {
+            int16_t left, top, right, bottom;
+        };
+        bool whole = false;
+        int count = 0;
+        Piece pieces[kMaxClearPieces];
+    };
     struct UploadedTexture {
         unsigned id = 0;
         unsigned parameterVersion = ~0u;
         // Every texel opaque (looked at for small unpacked pictures only).
         bool opaque = false;
+        // Per kClearBlock-square block of texels, row by row from the first
+        // row uploaded: whether all its texels are clear (0, 0, 0, 0).
+        std::vector<uint8_t> clearBlocks;
+        int blocksWide = 0, blocksHigh = 0;
+        // By texel rectangle (16 bits a side, from the left).
+        std::unordered_map<uint64_t, ClearCut> cuts;
     };
     struct Clip {
         bool inverted = false;
@@ -123,6 +152,20 @@ private:
     bool noteEdgeRun(const Bounds& bounds);
     void countFragments(const QuadVertex corners[4], const Bounds& bounds, bool crossesEdge);
     void addQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color, bool solid);
+    void appendQuad(unsigned id, const QuadVertex corners[4], const Color4B& color, bool solid, const Bounds& bounds,
+                    float unfiltered);
+    // An upright quad shown one texel a pixel on the texels' centres, with
+    // whole blocks of clear texels inside: drawn as the few pieces around
+    // them (or not at all), true; clear texels blended change no pixel.
+    bool drewAroundClearBlocks(const Texture2D* texture, unsigned id, const QuadVertex corners[4],
+                               const Color4B& color, float pixels);
+    const ClearCut& clearCut(UploadedTexture& uploaded, int left, int top, int right, int bottom);
+    // Whether an upright quad shows its texture one texel a pixel with the
+    // pixels' centres on the texels' centres (linear filtering reads one
+    // texel, as nearest does).
+    bool showsTexelsOnPixels(const Texture2D* texture, const QuadVertex corners[4]) const;
+    // The pixels of the frame inside bounds.
+    float pixelsInFrame(const Bounds& bounds) const;
     // The pixels a quad covers in the frame when filtering cannot change
     // them (one colour, or one texel a pixel on the texels' centres), else 0.
     float unfilteredPixels(const Texture2D* texture, const QuadVertex corners[4], const Bounds& bounds,
@@ -135,7 +178,7 @@ private:
     // Draws one shader variant's warm-up quad (before a clear erases it).
     void warmUp(int step);
     unsigned textureFor(const Texture2D* texture);
-    void upload(const Image& image);
+    void upload(const Image& image, UploadedTexture& uploaded);
     void applyParameters(const Texture2D* texture, UploadedTexture& uploaded);
     void flush();
     // Quads [from, to) of the batch, in its runs and flushed pieces.
@@ -152,6 +195,7 @@ private:
     bool _masks = false;
     bool _useMasks = true;
     bool _useUnfiltered = true;
+    bool _useClearCuts = true;
     bool _masking = false;
     ActiveMask _mask;
     unsigned _batchMaskTexture = 0;

@@ -2,12 +2,16 @@
 // and frames drawn by the director.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/app/Director.h"
 #include "engine/base/Random.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/PackedImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
 #include "tests/render/RenderSupport.h"
@@ -475,6 +479,94 @@ TEST(RendererFiltering, QuadsOnTheTexelCentresOrOfOneColourDrawUnfilteredWithThe
         RefPtr<Image> drawn(context->renderNode(scene()));
         EXPECT_EQ(renderer.getDrawCalls(), c.draws);
         EXPECT_EQ(differingPixels(filtered.get(), drawn.get()), 0);
+    }
+}
+
+TEST(RendererClearTexels, AQuadIsDrawnAroundItsClearBlocksWithTheSamePicture) {
+    // A frame of texels no two alike around a clear middle, over a picture
+    // drawn first: drawn whole and then around its clear blocks, the same
+    // pixels. Only the cut quads blend fewer fragments.
+    constexpr int kWidth = 200, kHeight = 150, kFrameWidth = 120, kFrameHeight = 100;
+    Harness harness(Size(kWidth, kHeight));
+    Director::getInstance().getOpenGLView()->setDesignResolutionSize(kWidth, kHeight, GLView::Policy::FIXED_HEIGHT);
+    OffscreenContext* context = offscreen(kWidth, kHeight);
+    ASSERT_NE(context, nullptr);
+    GLRenderer& renderer = context->getRenderer();
+    Texture2D* below = makeTexture(kWidth, kHeight, [](int x, int y) {
+        return Color4B(uint8_t(x * 13 + y * 7), uint8_t(x * 5 + y * 31), uint8_t((x ^ y) * 3), 255);
+    });
+    // Borders that end inside blocks, and clear texels with a colour (clear
+    // once premultiplied).
+    const PixelFunction framePixel = [](int x, int y) {
+        const bool border = x < 9 || x >= kFrameWidth - 11 || y < 13 || y >= kFrameHeight - 10;
+        return border ? Color4B(uint8_t(x * 37 + y * 11), uint8_t(x * 13 + y * 59), uint8_t((x ^ y) * 7),
+                                uint8_t(100 + (x * y) % 156))
+                      : Color4B(90, 200, 10, 0);
+    };
+    Texture2D* frame = makeTexture(kFrameWidth, kFrameHeight, framePixel);
+    // The same read from a packed file, in bands.
+    TempDir dir;
+    const std::string png = dir.file("frame.png");
+    ASSERT_TRUE(writePng(png, kFrameWidth, kFrameHeight, framePixel));
+    RefPtr<Image> straight(Image::createWithFile(png));
+    ASSERT_TRUE(straight);
+    straight->premultiplyAlpha();
+    std::ifstream pngFile(png, std::ios::binary);
+    ASSERT_TRUE(PackedImage::write(PackedImage::pathFor(png), straight->getData().data(), kFrameWidth, kFrameHeight,
+                                   std::vector<unsigned char>(std::istreambuf_iterator<char>(pngFile), {})));
+    Image* packedImage = Image::createWithFileInBackground(png);
+    ASSERT_TRUE(packedImage && packedImage->isPacked());
+    Texture2D* packed = Texture2D::createWithImage(packedImage);
+    const struct Case {
+        const char* name;
+        Texture2D* texture;
+        Vec2 at;
+        Rect part;
+        float scale;
+        bool flipped;
+        uint8_t opacity;
+        bool cut;
+    } cases[] = {
+        {"on the texel centres", frame, Vec2(100, 75), Rect(0, 0, 120, 100), 1, false, 255, true},
+        {"packed", packed, Vec2(100, 75), Rect(0, 0, 120, 100), 1, false, 255, true},
+        {"flipped", frame, Vec2(100, 75), Rect(0, 0, 120, 100), 1, true, 255, true},
+        {"tinted and half clear", frame, Vec2(100, 75), Rect(0, 0, 120, 100), 1, false, 120, true},
+        {"past the frame's corner", frame, Vec2(170, 130), Rect(0, 0, 120, 100), 1, false, 255, true},
+        {"a part of the frame", frame, Vec2(100, 75), Rect(3, 5, 110, 90), 1, false, 255, true},
+        {"only clear texels", frame, Vec2(100, 75), Rect(16, 16, 88, 72), 1, false, 255, true},
+        {"half a pixel off", frame, Vec2(100.5f, 75), Rect(0, 0, 120, 100), 1, false, 255, false},
+        {"a little larger", frame, Vec2(100, 75), Rect(0, 0, 120, 100), 1.01f, false, 255, false},
+        {"too small to be worth it", frame, Vec2(100, 75), Rect(0, 0, 60, 60), 1, false, 255, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto scene = [&] {
+            Layer* root = Layer::create();
+            Sprite* back = Sprite::createWithTexture(below);
+            back->setPosition(kWidth / 2.f, kHeight / 2.f);
+            root->addChild(back);
+            Sprite* sprite = Sprite::createWithTexture(c.texture, c.part);
+            sprite->setPosition(c.at);
+            sprite->setScale(c.scale);
+            sprite->setFlippedX(c.flipped);
+            sprite->setOpacity(c.opacity);
+            sprite->setColor(Color3B(255, 220, 180));
+            root->addChild(sprite);
+            return root;
+        };
+        renderer.setCutsAroundClearTexels(false);
+        RefPtr<Image> whole(context->renderNode(scene()));
+        const double wholeFragments = renderer.getFragmentsBlended();
+        const unsigned wholeDraws = renderer.getDrawCalls();
+        renderer.setCutsAroundClearTexels(true);
+        RefPtr<Image> drawn(context->renderNode(scene()));
+        EXPECT_EQ(differingPixels(whole.get(), drawn.get()), 0);
+        EXPECT_LE(renderer.getDrawCalls(), wholeDraws);
+        EXPECT_EQ(renderer.getQuadCount(), 2u);
+        if (c.cut)
+            EXPECT_LT(renderer.getFragmentsBlended(), wholeFragments * 0.75);
+        else
+            EXPECT_DOUBLE_EQ(renderer.getFragmentsBlended(), wholeFragments);
     }
 }
 

@@ -22,6 +22,9 @@ TEST(HalfPicture, TheWindowSideDrawsTheSamePixelsFromHalfItsQuad) {
     testframes::atEverySheetScale([](float factor) {
         auto context = engine::OffscreenContext::create(int(426 * factor), int(320 * factor));
         ASSERT_NE(context, nullptr);
+        // The renderer's own cuts around clear texels would halve the whole
+        // canvas too: the half's fragments are compared with it uncut.
+        context->getRenderer().setCutsAroundClearTexels(false);
         // Both sides of a window as TruckWindow places them, and a pair
         // between pixels; each drawn whole, then by half.
         auto draw = [&](bool half, double* fragments) {
