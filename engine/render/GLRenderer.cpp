@@ -509,13 +509,7 @@ void GLRenderer::drawSolidQuad(const Texture2D* texture, const QuadVertex corner
     addQuad(texture, corners, color, true);
 }
 
-void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color,
-                         bool solid) {
-    if (!_ready) return;
-    ++_quadCount;
-    // A clear tint leaves every pixel as it was (but not in a stencil,
-    // whose fragments mark whatever their colour): nor does it break a batch.
-    if (color.a == 0 && _countsBlending) return;
+GLRenderer::Bounds GLRenderer::boundsOf(const QuadVertex corners[4]) {
     Bounds bounds{corners[0].position.x, corners[0].position.y, corners[0].position.x, corners[0].position.y};
     for (int i = 1; i < 4; ++i) {
         bounds.left = std::min(bounds.left, corners[i].position.x);
@@ -523,6 +517,17 @@ void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], 
         bounds.bottom = std::min(bounds.bottom, corners[i].position.y);
         bounds.top = std::max(bounds.top, corners[i].position.y);
     }
+    return bounds;
+}
+
+void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color,
+                         bool solid) {
+    if (!_ready) return;
+    ++_quadCount;
+    // A clear tint leaves every pixel as it was (but not in a stencil,
+    // whose fragments mark whatever their colour): nor does it break a batch.
+    if (color.a == 0 && _countsBlending) return;
+    const Bounds bounds = boundsOf(corners);
     if (_frameEmpty && clearedTo(texture, corners, color, bounds)) return;
     _frameEmpty = false;
     // Uploads bind other textures; flush binds the batch's own again.
@@ -694,17 +699,13 @@ bool GLRenderer::drewAroundClearBlocks(const Texture2D* texture, unsigned id, co
         float sy[2] = {float(piece.top - v0) / float(v1 - v0), float(piece.bottom - v0) / float(v1 - v0)};
         if (sx[0] > sx[1]) std::swap(sx[0], sx[1]);
         if (sy[0] > sy[1]) std::swap(sy[0], sy[1]);
-        bounds[i] = {INFINITY, INFINITY, -INFINITY, -INFINITY};
         for (int k = 0; k < 4; ++k) {
             const float tx = sx[k & 1], ty = sy[k >> 1];
             QuadVertex& v = pieces[i][k];
             v.position = Vec2(lerp(p.position.x, q.position.x, tx), lerp(p.position.y, r.position.y, ty));
             v.uv = Vec2(lerp(p.uv.x, q.uv.x, tx), lerp(p.uv.y, r.uv.y, ty));
-            bounds[i].left = std::min(bounds[i].left, v.position.x);
-            bounds[i].right = std::max(bounds[i].right, v.position.x);
-            bounds[i].bottom = std::min(bounds[i].bottom, v.position.y);
-            bounds[i].top = std::max(bounds[i].top, v.position.y);
         }
+        bounds[i] = boundsOf(pieces[i]);
         crosses[i] = bounds[i].left < _inside.left || bounds[i].right > _inside.right ||
                      bounds[i].bottom < _inside.bottom || bounds[i].top > _inside.top;
     }

@@ -148,6 +148,7 @@ private:
     struct Bounds {
         float left, bottom, right, top;
     };
+    static Bounds boundsOf(const QuadVertex corners[4]);
     // Whether the quad crosses the frame's edge.
     bool noteEdgeRun(const Bounds& bounds);
     void countFragments(const QuadVertex corners[4], const Bounds& bounds, bool crossesEdge);

@@ -25,15 +25,22 @@ namespace {
 const Color4B kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255);
 const Color3B kRed3(255, 0, 0), kBlue3(0, 0, 255);
 
+// Built by appending: GCC 12 warns falsely on "f" + std::to_string(i).
+std::string frameName(int i) {
+    std::string name = "f";
+    name += std::to_string(i);
+    return name;
+}
+
 // A scene of `count` sprites from the frames of one sheet, scattered.
 Scene* sheetScene(int count) {
     Texture2D* sheet = makeTexture(64, 64, [](int x, int y) { return Color4B(uint8_t(x * 4), uint8_t(y * 4), 90, 255); });
     for (int i = 0; i < 16; ++i)
         SpriteFrameCache::getInstance().addSpriteFrame(
-            SpriteFrame::create(sheet, Rect(float(i % 4) * 16, float(i / 4) * 16, 16, 16)), "f" + std::to_string(i));
+            SpriteFrame::create(sheet, Rect(float(i % 4) * 16, float(i / 4) * 16, 16, 16)), frameName(i));
     Scene* scene = Scene::create();
     for (int i = 0; i < count; ++i) {
-        Sprite* sprite = Sprite::createWithSpriteFrameName("f" + std::to_string(i % 16));
+        Sprite* sprite = Sprite::createWithSpriteFrameName(frameName(i % 16));
         sprite->setPosition(randomFloat(0, 426), randomFloat(0, 320));
         sprite->setRotation(randomFloat(0, 360));
         scene->addChild(sprite);
