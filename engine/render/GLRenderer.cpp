@@ -324,6 +324,7 @@ void GLRenderer::beginFrame(const GLView& view, int targetWidth, int targetHeigh
     ++_framesBegun;
     _batch.clear();
     _unfiltered.clear();
+    _solidRects.clear();
     _maskBatch.clear();
     _runStarts.clear();
     _clips.clear();
@@ -551,6 +552,11 @@ void GLRenderer::appendQuad(unsigned id, const QuadVertex corners[4], const Colo
         _batchBlends = blends;
     }
     if (_masking) _batchMaskTexture = _mask.texture;
+    // An opaque rectangle hides what the batch's one-colour rectangles
+    // before it drew under it: they keep only what lies around it.
+    const bool rectangle = isRectangle(corners, bounds);
+    if (_useCuts && opaque && rectangle && _countsBlending && !_masking && _maskBatch.empty())
+        cutSolidsUnder(bounds);
     const bool crossesEdge = noteEdgeRun(bounds);
     if (_countsBlending && blends) countFragments(corners, bounds, crossesEdge);
     Vertex quad[4];
@@ -559,7 +565,82 @@ void GLRenderer::appendQuad(unsigned id, const QuadVertex corners[4], const Colo
                    color.r, color.g, color.b, color.a};
     _batch.insert(_batch.end(), quad, quad + 4);
     _unfiltered.push_back(unfiltered);
+    _solidRects.push_back(solid && rectangle && _countsBlending && !_masking);
     if (_masking || !_maskBatch.empty()) appendMaskVertices(corners);
+}
+
+bool GLRenderer::isRectangle(const QuadVertex corners[4], const Bounds& b) {
+    // Each corner on a corner of the bounds, two to a side.
+    int onLeft = 0, onBottom = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2& p = corners[i].position;
+        if ((p.x != b.left && p.x != b.right) || (p.y != b.bottom && p.y != b.top)) return false;
+        onLeft += p.x == b.left;
+        onBottom += p.y == b.bottom;
+    }
+    return onLeft == 2 && onBottom == 2 && b.left < b.right && b.bottom < b.top;
+}
+
+void GLRenderer::cutSolidsUnder(const Bounds& cover) {
+    const unsigned quads = unsigned(_batch.size() / 4);
+    const unsigned from = quads > kCoverLookBack ? quads - kCoverLookBack : 0;
+    for (unsigned k = quads; k-- > from;) {
+        if (!_solidRects[k]) continue;
+        Vertex* v = &_batch[size_t(k) * 4];
+        const Bounds b{std::min({v[0].x, v[1].x, v[2].x, v[3].x}), std::min({v[0].y, v[1].y, v[2].y, v[3].y}),
+                       std::max({v[0].x, v[1].x, v[2].x, v[3].x}), std::max({v[0].y, v[1].y, v[2].y, v[3].y})};
+        const Bounds hidden{std::max(b.left, cover.left), std::max(b.bottom, cover.bottom),
+                            std::min(b.right, cover.right), std::min(b.top, cover.top)};
+        if (hidden.left >= hidden.right || hidden.bottom >= hidden.top ||
+            pixelsInFrame(hidden) < kCoverCutPixels)
+            continue;
+        // Below, above, left and right of the hidden part; the edges shared
+        // with the cover are its own coordinates, so that a pixel on them
+        // goes to one of the two as it did.
+        const Bounds around[4] = {{b.left, b.bottom, b.right, hidden.bottom},
+                                  {b.left, hidden.top, b.right, b.top},
+                                  {b.left, hidden.bottom, hidden.left, hidden.top},
+                                  {hidden.right, hidden.bottom, b.right, hidden.top}};
+        // Texture coordinates over the rectangle from its corners: one colour,
+        // any point inside reads it.
+        const Vertex corner = v[0];
+        const Vertex& alongX = v[0].y == v[1].y ? v[1] : v[2];
+        const Vertex& alongY = v[0].y == v[1].y ? v[2] : v[1];
+        const auto at = [&](float x, float y) {
+            const float s = (x - corner.x) / (alongX.x - corner.x), t = (y - corner.y) / (alongY.y - corner.y);
+            Vertex out = corner;
+            out.x = x;
+            out.y = y;
+            out.u = corner.u + s * (alongX.u - corner.u) + t * (alongY.u - corner.u);
+            out.v = corner.v + s * (alongX.v - corner.v) + t * (alongY.v - corner.v);
+            return out;
+        };
+        Vertex pieces[16];
+        float unfiltered[4];
+        int count = 0;
+        for (const Bounds& a : around) {
+            if (a.left >= a.right || a.bottom >= a.top || pixelsInFrame(a) <= 0) continue;
+            pieces[count * 4 + 0] = at(a.left, a.bottom);
+            pieces[count * 4 + 1] = at(a.right, a.bottom);
+            pieces[count * 4 + 2] = at(a.left, a.top);
+            pieces[count * 4 + 3] = at(a.right, a.top);
+            unfiltered[count] = _unfiltered[k] > 0 ? pixelsInFrame(a) : 0.f;
+            ++count;
+        }
+        if (_batchBlends) _fragmentsBlended -= pixelsInFrame(hidden);
+        // The pieces take the rectangle's place, in its run.
+        const auto at4 = _batch.begin() + long(k) * 4;
+        std::copy(pieces, pieces + std::min(count, 1) * 4, at4);
+        if (count == 0) _batch.erase(at4, at4 + 4);
+        if (count > 1) _batch.insert(at4 + 4, pieces + 4, pieces + count * 4);
+        const long grown = count - 1;
+        _unfiltered.erase(_unfiltered.begin() + k);
+        _unfiltered.insert(_unfiltered.begin() + k, unfiltered, unfiltered + count);
+        _solidRects.erase(_solidRects.begin() + k);
+        _solidRects.insert(_solidRects.begin() + k, size_t(count), 1);
+        for (unsigned& start : _runStarts)
+            if (start > k) start = unsigned(long(start) + grown);
+    }
 }
 
 namespace {
@@ -672,7 +753,7 @@ const GLRenderer::ClearCut& GLRenderer::clearCut(UploadedTexture& uploaded, int 
 bool GLRenderer::drewAroundClearBlocks(const Texture2D* texture, unsigned id, const QuadVertex corners[4],
                                        const Color4B& color, float pixels) {
     // Blended, not in a stencil nor masked, and large enough to be worth it.
-    if (!_useClearCuts || _lastTexture != texture || _lastOpaque || !_countsBlending || _masking ||
+    if (!_useCuts || _lastTexture != texture || _lastOpaque || !_countsBlending || _masking ||
         pixels < kClearSplitPixels || _lastUploaded->clearBlocks.empty() || !showsTexelsOnPixels(texture, corners))
         return false;
     const QuadVertex &p = corners[0], &q = corners[1], &r = corners[2];
@@ -762,6 +843,7 @@ void GLRenderer::warmUp(int step) {
     _runStarts.clear();
     for (const QuadVertex& c : corners) _batch.push_back({c.position.x, c.position.y, c.uv.x, c.uv.y, 0, 0, 0, 0});
     _unfiltered.assign(1, steps[step].unfiltered ? INFINITY : 0.f);
+    _solidRects.assign(1, 0);
     if (steps[step].masked) {
         for (int i = 0; i < 4; ++i) _maskBatch.push_back({0.005f, 0.005f, 0, 0, 1, 1, 0.5f, 255, {}});
         _batchMaskTexture = steps[step].texture;
@@ -940,6 +1022,7 @@ void GLRenderer::flush() {
     }
     _batch.clear();
     _unfiltered.clear();
+    _solidRects.clear();
     _maskBatch.clear();
     _runStarts.clear();
     _batchMaskTexture = 0;

@@ -75,8 +75,9 @@ public:
     void setUsesMasks(bool use) { _useMasks = use; }
     // Off: every quad is drawn filtered (to compare the two).
     void setUsesUnfilteredDraws(bool use) { _useUnfiltered = use; }
-    // Off: every quad is drawn whole, clear texels and all (to compare).
-    void setCutsAroundClearTexels(bool use) { _useClearCuts = use; }
+    // Off: every quad is drawn whole, with its blocks of clear texels and
+    // what a later opaque rectangle hides of it (to compare).
+    void setCutsUnseenParts(bool use) { _useCuts = use; }
 
     // Stencil bits available for nested clippers.
     static constexpr int kMaxClipDepth = 8;
@@ -112,6 +113,11 @@ private:
     static constexpr float kClearSplitPixels = 4096.f;
     static constexpr int kMaxClearPieces = 8;
     static constexpr size_t kMaxCachedCuts = 1024;
+    // One-colour rectangles among the batch's last so many quads lose a part
+    // of at least so many pixels hidden by an opaque rectangle drawn after
+    // them.
+    static constexpr unsigned kCoverLookBack = 8;
+    static constexpr float kCoverCutPixels = 2048.f;
     // How a texel rectangle of a texture is drawn around its clear blocks:
     // whole, or as these pieces (none: nothing shows).
     struct ClearCut {
@@ -149,6 +155,11 @@ private:
         float left, bottom, right, top;
     };
     static Bounds boundsOf(const QuadVertex corners[4]);
+    // Whether the quad is its bounds (upright, with its corners on theirs).
+    static bool isRectangle(const QuadVertex corners[4], const Bounds& bounds);
+    // Cuts the part under `cover`, an opaque rectangle about to be batched,
+    // out of the one-colour rectangles batched shortly before it.
+    void cutSolidsUnder(const Bounds& cover);
     // Whether the quad crosses the frame's edge.
     bool noteEdgeRun(const Bounds& bounds);
     void countFragments(const QuadVertex corners[4], const Bounds& bounds, bool crossesEdge);
@@ -196,7 +207,7 @@ private:
     bool _masks = false;
     bool _useMasks = true;
     bool _useUnfiltered = true;
-    bool _useClearCuts = true;
+    bool _useCuts = true;
     bool _masking = false;
     ActiveMask _mask;
     unsigned _batchMaskTexture = 0;
@@ -230,6 +241,9 @@ private:
     // its own with a nearest sampler (a draw costs about what filtering
     // that many pixels does; measured). Sampler objects need GL 3.3.
     std::vector<float> _unfiltered;
+    // Per quad of the batch: a one-colour rectangle, not in a stencil nor
+    // masked (see cutSolidsUnder).
+    std::vector<uint8_t> _solidRects;
     static constexpr float kUnfilteredStretchPixels = 100000.f;
     unsigned _nearestSampler = 0;
     std::vector<int> _drawCounts;

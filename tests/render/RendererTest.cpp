@@ -401,21 +401,26 @@ namespace {
 // strips cut from a one-colour frame are).
 class SolidQuad : public Node {
 public:
-    static SolidQuad* create(Texture2D* texture, float size) {
+    // By default the middle of the texture, away from a clear border.
+    static SolidQuad* create(Texture2D* texture, float size) { return create(texture, Size(size, size)); }
+    static SolidQuad* create(Texture2D* texture, const Size& size, const Color4B& tint = Color4B::WHITE,
+                             const TexCoords& area = {0.25f, 0.25f, 0.75f, 0.75f}) {
         auto* quad = new SolidQuad();
         quad->_texture.reset(texture);
-        quad->setContentSize(Size(size, size));
+        quad->_tint = tint;
+        quad->_area = area;
+        quad->setContentSize(size);
         quad->autorelease();
         return quad;
     }
     void draw(Renderer& renderer, const AffineTransform& toWorld) override {
-        // Inside the texture's one colour, away from its clear border.
-        drawTexturedRect(renderer, _texture.get(), toWorld, Rect(Vec2::ZERO, getContentSize()), {0.25f, 0.25f, 0.75f, 0.75f},
-                         Color4B::WHITE, true);
+        drawTexturedRect(renderer, _texture.get(), toWorld, Rect(Vec2::ZERO, getContentSize()), _area, _tint, true);
     }
 
 private:
     RefPtr<Texture2D> _texture;
+    Color4B _tint;
+    TexCoords _area;
 };
 
 }  // namespace
@@ -561,17 +566,97 @@ TEST(RendererClearTexels, AQuadIsDrawnAroundItsClearBlocksWithTheSamePicture) {
             root->addChild(sprite);
             return root;
         };
-        renderer.setCutsAroundClearTexels(false);
+        renderer.setCutsUnseenParts(false);
         RefPtr<Image> whole(context->renderNode(scene()));
         const double wholeFragments = renderer.getFragmentsBlended();
         const unsigned wholeDraws = renderer.getDrawCalls();
-        renderer.setCutsAroundClearTexels(true);
+        renderer.setCutsUnseenParts(true);
         RefPtr<Image> drawn(context->renderNode(scene()));
         EXPECT_EQ(differingPixels(whole.get(), drawn.get()), 0);
         EXPECT_LE(renderer.getDrawCalls(), wholeDraws);
         EXPECT_EQ(renderer.getQuadCount(), 2u);
         if (c.cut)
             EXPECT_LT(renderer.getFragmentsBlended(), wholeFragments * 0.75);
+        else
+            EXPECT_DOUBLE_EQ(renderer.getFragmentsBlended(), wholeFragments);
+    }
+}
+
+TEST(RendererCover, AnOpaqueRectangleCutsTheOneColourRectanglesUnderItWithTheSamePicture) {
+    // One texture, as a sheet: a one-colour half and a half of opaque texels
+    // no two alike. Over a picture, a one-colour frame of three rectangles
+    // (see-through, so that they hide nothing), then a cover: a one-colour
+    // rectangle or a part of the picture half. Drawn whole and with what the cover hides
+    // cut out, the same pixels; only the cut ones blend fewer fragments.
+    constexpr int kWidth = 200, kHeight = 150;
+    Harness harness(Size(kWidth, kHeight));
+    Director::getInstance().getOpenGLView()->setDesignResolutionSize(kWidth, kHeight, GLView::Policy::FIXED_HEIGHT);
+    OffscreenContext* context = offscreen(kWidth, kHeight);
+    ASSERT_NE(context, nullptr);
+    GLRenderer& renderer = context->getRenderer();
+    Texture2D* below = makeTexture(kWidth, kHeight, [](int x, int y) {
+        return Color4B(uint8_t(x * 13 + y * 7), uint8_t(x * 5 + y * 31), uint8_t((x ^ y) * 3), 255);
+    });
+    Texture2D* sheet = makeTexture(64, 32, [](int x, int y) {
+        return x < 32 ? Color4B(200, 120, 40, 255)
+                      : Color4B(uint8_t(x * 37 + y * 11), uint8_t(x * 13 + y * 59), uint8_t((x ^ y) * 7), 255);
+    });
+    const TexCoords oneColour{0.1f, 0.2f, 0.4f, 0.8f};
+    const struct Case {
+        const char* name;
+        Vec2 at;
+        Size size;
+        float rotation;
+        bool picture;
+        uint8_t opacity;
+        bool cut;
+    } cases[] = {
+        {"inside, edges between pixels", Vec2(100.5f, 75.25f), Size(90, 70), 0, false, 255, true},
+        {"over a corner", Vec2(140, 100), Size(80, 60), 0, false, 255, true},
+        {"past the frame's corner", Vec2(175, 130), Size(140, 100), 0, false, 255, true},
+        {"over it all", Vec2(100, 75), Size(150, 120), 0, false, 255, true},
+        {"a part of the picture", Vec2(100.5f, 75.25f), Size(90, 70), 0, true, 255, true},
+        {"see-through", Vec2(100, 75), Size(90, 70), 0, false, 254, false},
+        {"turned", Vec2(100, 75), Size(60, 40), 30, false, 255, false},
+        {"too small to be worth it", Vec2(100, 75), Size(40, 40), 0, false, 255, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto scene = [&] {
+            Layer* root = Layer::create();
+            Sprite* back = Sprite::createWithTexture(below);
+            back->setPosition(kWidth / 2.f, kHeight / 2.f);
+            root->addChild(back);
+            const struct {
+                Size size;
+                Color4B tint;
+            } frame[] = {{Size(130, 110), Color4B(255, 255, 255, 160)},
+                         {Size(120, 100), Color4B(90, 200, 255, 230)},
+                         {Size(110, 90), Color4B(255, 80, 160, 250)}};
+            for (const auto& rectangle : frame) {
+                Node* solid = SolidQuad::create(sheet, rectangle.size, rectangle.tint, oneColour);
+                solid->setAnchorPoint(Vec2(0.5f, 0.5f));
+                solid->setPosition(100.25f, 75.5f);
+                root->addChild(solid);
+            }
+            Node* cover = c.picture ? static_cast<Node*>(Sprite::createWithTexture(sheet, Rect(32, 0, 32, 32)))
+                                    : SolidQuad::create(sheet, c.size, Color4B(40, 60, 90, c.opacity), oneColour);
+            if (c.picture) cover->setScale(c.size.width / 32, c.size.height / 32);
+            cover->setAnchorPoint(Vec2(0.5f, 0.5f));
+            cover->setPosition(c.at);
+            cover->setRotation(c.rotation);
+            root->addChild(cover);
+            return root;
+        };
+        renderer.setCutsUnseenParts(false);
+        RefPtr<Image> whole(context->renderNode(scene()));
+        const double wholeFragments = renderer.getFragmentsBlended();
+        renderer.setCutsUnseenParts(true);
+        RefPtr<Image> drawn(context->renderNode(scene()));
+        EXPECT_EQ(differingPixels(whole.get(), drawn.get()), 0);
+        EXPECT_EQ(renderer.getQuadCount(), 5u);
+        if (c.cut)
+            EXPECT_LT(renderer.getFragmentsBlended(), wholeFragments - 4000);
         else
             EXPECT_DOUBLE_EQ(renderer.getFragmentsBlended(), wholeFragments);
     }

@@ -24,7 +24,7 @@ TEST(HalfPicture, TheWindowSideDrawsTheSamePixelsFromHalfItsQuad) {
         ASSERT_NE(context, nullptr);
         // The renderer's own cuts around clear texels would halve the whole
         // canvas too: the half's fragments are compared with it uncut.
-        context->getRenderer().setCutsAroundClearTexels(false);
+        context->getRenderer().setCutsUnseenParts(false);
         // Both sides of a window as TruckWindow places them, and a pair
         // between pixels; each drawn whole, then by half.
         auto draw = [&](bool half, double* fragments) {
