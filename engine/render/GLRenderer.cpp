@@ -533,7 +533,7 @@ void GLRenderer::addQuad(const Texture2D* texture, const QuadVertex corners[4], 
     _frameEmpty = false;
     // Uploads bind other textures; flush binds the batch's own again.
     const unsigned id = textureFor(texture);
-    if (texture && !solid && drewAroundClearBlocks(texture, id, corners, color, pixelsInFrame(bounds))) return;
+    if (texture && !solid && drewAroundClearBlocks(texture, id, corners, color, bounds)) return;
     appendQuad(id, corners, color, solid, bounds, unfilteredPixels(texture, corners, bounds, solid));
 }
 
@@ -751,10 +751,11 @@ const GLRenderer::ClearCut& GLRenderer::clearCut(UploadedTexture& uploaded, int 
 }
 
 bool GLRenderer::drewAroundClearBlocks(const Texture2D* texture, unsigned id, const QuadVertex corners[4],
-                                       const Color4B& color, float pixels) {
+                                       const Color4B& color, const Bounds& bounds) {
     // Blended, not in a stencil nor masked, and large enough to be worth it.
     if (!_useCuts || _lastTexture != texture || _lastOpaque || !_countsBlending || _masking ||
-        pixels < kClearSplitPixels || _lastUploaded->clearBlocks.empty() || !showsTexelsOnPixels(texture, corners))
+        _lastUploaded->clearBlocks.empty() || pixelsInFrame(bounds) < kClearSplitPixels ||
+        !showsTexelsOnPixels(texture, corners))
         return false;
     const QuadVertex &p = corners[0], &q = corners[1], &r = corners[2];
     const int u0 = texelEdge(p.uv.x * float(texture->getPixelsWide())),
@@ -771,7 +772,7 @@ bool GLRenderer::drewAroundClearBlocks(const Texture2D* texture, unsigned id, co
     // overlap, so those on the batch's side of the frame's edge go first:
     // fewer runs (see _runStarts).
     QuadVertex pieces[kMaxClearPieces][4];
-    Bounds bounds[kMaxClearPieces];
+    Bounds pieceBounds[kMaxClearPieces];
     bool crosses[kMaxClearPieces];
     for (int i = 0; i < cut.count; ++i) {
         const ClearCut::Piece& piece = cut.pieces[i];
@@ -786,16 +787,15 @@ bool GLRenderer::drewAroundClearBlocks(const Texture2D* texture, unsigned id, co
             v.position = Vec2(lerp(p.position.x, q.position.x, tx), lerp(p.position.y, r.position.y, ty));
             v.uv = Vec2(lerp(p.uv.x, q.uv.x, tx), lerp(p.uv.y, r.uv.y, ty));
         }
-        bounds[i] = boundsOf(pieces[i]);
-        crosses[i] = bounds[i].left < _inside.left || bounds[i].right > _inside.right ||
-                     bounds[i].bottom < _inside.bottom || bounds[i].top > _inside.top;
+        pieceBounds[i] = boundsOf(pieces[i]);
+        crosses[i] = crossesFrameEdge(pieceBounds[i]);
     }
     const bool first = !_batch.empty() && _runCrossesEdge;
     for (int side = 0; side < 2; ++side)
         for (int i = 0; i < cut.count; ++i)
-            if (crosses[i] == (side == 0 ? first : !first) && pixelsInFrame(bounds[i]) > 0)
-                appendQuad(id, pieces[i], color, false, bounds[i],
-                           unfilteredPixels(texture, pieces[i], bounds[i], false));
+            if (crosses[i] == (side == 0 ? first : !first) && pixelsInFrame(pieceBounds[i]) > 0)
+                appendQuad(id, pieces[i], color, false, pieceBounds[i],
+                           unfilteredPixels(texture, pieces[i], pieceBounds[i], false));
     return true;
 }
 
@@ -883,9 +883,12 @@ void GLRenderer::countFragments(const QuadVertex corners[4], const Bounds& bound
     _fragmentsBlended += double(area) * double(insideWidth * insideHeight / (width * height)) * _pixelsPerPoint;
 }
 
+bool GLRenderer::crossesFrameEdge(const Bounds& b) const {
+    return (b.left < _inside.left) | (b.right > _inside.right) | (b.bottom < _inside.bottom) | (b.top > _inside.top);
+}
+
 bool GLRenderer::noteEdgeRun(const Bounds& b) {
-    const bool crosses =
-        (b.left < _inside.left) | (b.right > _inside.right) | (b.bottom < _inside.bottom) | (b.top > _inside.top);
+    const bool crosses = crossesFrameEdge(b);
     if (_batch.empty()) {
         _runStarts.assign(1, 0);
     } else if (crosses != _runCrossesEdge) {

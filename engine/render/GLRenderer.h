@@ -162,6 +162,7 @@ private:
     void cutSolidsUnder(const Bounds& cover);
     // Whether the quad crosses the frame's edge.
     bool noteEdgeRun(const Bounds& bounds);
+    bool crossesFrameEdge(const Bounds& bounds) const;
     void countFragments(const QuadVertex corners[4], const Bounds& bounds, bool crossesEdge);
     void addQuad(const Texture2D* texture, const QuadVertex corners[4], const Color4B& color, bool solid);
     void appendQuad(unsigned id, const QuadVertex corners[4], const Color4B& color, bool solid, const Bounds& bounds,
@@ -170,7 +171,7 @@ private:
     // whole blocks of clear texels inside: drawn as the few pieces around
     // them (or not at all), true; clear texels blended change no pixel.
     bool drewAroundClearBlocks(const Texture2D* texture, unsigned id, const QuadVertex corners[4],
-                               const Color4B& color, float pixels);
+                               const Color4B& color, const Bounds& bounds);
     const ClearCut& clearCut(UploadedTexture& uploaded, int left, int top, int right, int bottom);
     // Whether an upright quad shows its texture one texel a pixel with the
     // pixels' centres on the texels' centres (linear filtering reads one
