@@ -585,6 +585,8 @@ void GLRenderer::cutSolidsUnder(const Bounds& cover) {
     const unsigned quads = unsigned(_batch.size() / 4);
     const unsigned from = quads > kCoverLookBack ? quads - kCoverLookBack : 0;
     for (unsigned k = quads; k-- > from;) {
+        // Room for three more pieces and the cover in one draw's indices.
+        if (_batch.size() / 4 + 4 > kMaxBatchQuads) return;
         if (!_solidRects[k]) continue;
         Vertex* v = &_batch[size_t(k) * 4];
         const Bounds b{std::min({v[0].x, v[1].x, v[2].x, v[3].x}), std::min({v[0].y, v[1].y, v[2].y, v[3].y}),

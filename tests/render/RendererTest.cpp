@@ -662,6 +662,43 @@ TEST(RendererCover, AnOpaqueRectangleCutsTheOneColourRectanglesUnderItWithTheSam
     }
 }
 
+TEST(RendererCover, PiecesCutInABatchAlmostFullStillFitItsIndices) {
+    // 16,381 small quads, then a rectangle that a cover would cut into four:
+    // the batch would then hold more quads than a draw can index, so there
+    // the cut is left out.
+    constexpr int kWidth = 64, kHeight = 64;
+    Harness harness(Size(kWidth, kHeight));
+    Director::getInstance().getOpenGLView()->setDesignResolutionSize(kWidth, kHeight, GLView::Policy::FIXED_HEIGHT);
+    OffscreenContext* context = offscreen(kWidth, kHeight);
+    ASSERT_NE(context, nullptr);
+    GLRenderer& renderer = context->getRenderer();
+    Texture2D* white = makeTexture(8, 8, [](int x, int y) {
+        const bool inside = x >= 1 && x < 7 && y >= 1 && y < 7;
+        return inside ? Color4B(200, 120, 40, 255) : Color4B(0, 0, 0, 0);
+    });
+    const auto scene = [&] {
+        Layer* root = Layer::create();
+        for (int i = 0; i < 16381; ++i) {
+            Node* dot = SolidQuad::create(white, Size(1, 1), Color4B(255, 255, 255, 8));
+            dot->setPosition(float(i % 4), 62);
+            root->addChild(dot);
+        }
+        Node* under = SolidQuad::create(white, Size(60, 56), Color4B(90, 200, 255, 200));
+        under->setPosition(2, 2);
+        root->addChild(under);
+        Node* cover = SolidQuad::create(white, Size(50, 50));
+        cover->setPosition(6, 4);
+        root->addChild(cover);
+        return root;
+    };
+    renderer.setCutsUnseenParts(false);
+    RefPtr<Image> whole(context->renderNode(scene()));
+    renderer.setCutsUnseenParts(true);
+    RefPtr<Image> drawn(context->renderNode(scene()));
+    EXPECT_EQ(differingPixels(whole.get(), drawn.get()), 0);
+    EXPECT_EQ(renderer.getQuadCount(), 16383u);
+}
+
 TEST(RendererBlending, AClearQuadDrawsNothingAndKeepsTheBatchButStillMarksAStencil) {
     Harness harness(Size(32, 16));
     Director::getInstance().getOpenGLView()->setDesignResolutionSize(32, 16, GLView::Policy::FIXED_HEIGHT);
