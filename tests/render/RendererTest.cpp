@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/app/Director.h"
@@ -423,6 +424,59 @@ private:
     TexCoords _area;
 };
 
+// One colour inside a clear border a texel wide, for SolidQuad.
+Texture2D* oneColourWithClearBorder() {
+    return makeTexture(8, 8, [](int x, int y) {
+        const bool inside = x >= 1 && x < 7 && y >= 1 && y < 7;
+        return inside ? Color4B(200, 120, 40, 255) : Color4B(0, 0, 0, 0);
+    });
+}
+
+// No two neighbours alike, so that any filtering or shift shows.
+Color4B variedTexel(int x, int y, uint8_t alpha = 255) {
+    return Color4B(uint8_t(x * 37 + y * 11), uint8_t(x * 13 + y * 59), uint8_t((x ^ y) * 7), alpha);
+}
+
+// Opaque, with no two neighbours alike, so that any change shows.
+Texture2D* variedPicture(int width, int height) {
+    return makeTexture(width, height, [](int x, int y) {
+        return Color4B(uint8_t(x * 13 + y * 7), uint8_t(x * 5 + y * 31), uint8_t((x ^ y) * 3), 255);
+    });
+}
+
+// A scene drawn with the renderer's cuts of unseen parts off, then on.
+struct DrawnBothWays {
+    RefPtr<Image> whole, cut;
+    double wholeFragments = 0, cutFragments = 0;
+    unsigned wholeDraws = 0, cutDraws = 0, cutQuads = 0;
+};
+DrawnBothWays drawBothWays(OffscreenContext& context, const std::function<Node*()>& scene) {
+    GLRenderer& renderer = context.getRenderer();
+    DrawnBothWays drawn;
+    renderer.setCutsUnseenParts(false);
+    drawn.whole.reset(context.renderNode(scene()));
+    drawn.wholeFragments = renderer.getFragmentsBlended();
+    drawn.wholeDraws = renderer.getDrawCalls();
+    renderer.setCutsUnseenParts(true);
+    drawn.cut.reset(context.renderNode(scene()));
+    drawn.cutFragments = renderer.getFragmentsBlended();
+    drawn.cutDraws = renderer.getDrawCalls();
+    drawn.cutQuads = renderer.getQuadCount();
+    return drawn;
+}
+
+// The same pixels either way from `quads` quads; cut, at least `leftOut`
+// fewer fragments blended, else as many.
+void expectSamePicture(const DrawnBothWays& drawn, unsigned quads, bool cut, double leftOut) {
+    EXPECT_EQ(differingPixels(drawn.whole.get(), drawn.cut.get()), 0);
+    EXPECT_LE(drawn.cutDraws, drawn.wholeDraws);
+    EXPECT_EQ(drawn.cutQuads, quads);
+    if (cut)
+        EXPECT_LE(drawn.cutFragments, drawn.wholeFragments - leftOut);
+    else
+        EXPECT_DOUBLE_EQ(drawn.cutFragments, drawn.wholeFragments);
+}
+
 }  // namespace
 
 TEST(RendererFiltering, QuadsOnTheTexelCentresOrOfOneColourDrawUnfilteredWithTheSamePicture) {
@@ -436,13 +490,8 @@ TEST(RendererFiltering, QuadsOnTheTexelCentresOrOfOneColourDrawUnfilteredWithThe
     OffscreenContext* context = offscreen(kWidth, kHeight);
     ASSERT_NE(context, nullptr);
     GLRenderer& renderer = context->getRenderer();
-    Texture2D* picture = makeTexture(kWidth, kHeight, [](int x, int y) {
-        return Color4B(uint8_t(x * 37 + y * 11), uint8_t(x * 13 + y * 59), uint8_t((x ^ y) * 7), 255);
-    });
-    Texture2D* white = makeTexture(8, 8, [](int x, int y) {
-        const bool inside = x >= 1 && x < 7 && y >= 1 && y < 7;
-        return inside ? Color4B(200, 120, 40, 255) : Color4B(0, 0, 0, 0);
-    });
+    Texture2D* picture = makeTexture(kWidth, kHeight, [](int x, int y) { return variedTexel(x, y); });
+    Texture2D* white = oneColourWithClearBorder();
     const struct Case {
         const char* name;
         Vec2 at;
@@ -503,17 +552,12 @@ TEST(RendererClearTexels, AQuadIsDrawnAroundItsClearBlocksWithTheSamePicture) {
     Director::getInstance().getOpenGLView()->setDesignResolutionSize(kWidth, kHeight, GLView::Policy::FIXED_HEIGHT);
     OffscreenContext* context = offscreen(kWidth, kHeight);
     ASSERT_NE(context, nullptr);
-    GLRenderer& renderer = context->getRenderer();
-    Texture2D* below = makeTexture(kWidth, kHeight, [](int x, int y) {
-        return Color4B(uint8_t(x * 13 + y * 7), uint8_t(x * 5 + y * 31), uint8_t((x ^ y) * 3), 255);
-    });
+    Texture2D* below = variedPicture(kWidth, kHeight);
     // Borders that end inside blocks, and clear texels with a colour (clear
     // once premultiplied).
     const PixelFunction framePixel = [](int x, int y) {
         const bool border = x < 9 || x >= kFrameWidth - 11 || y < 13 || y >= kFrameHeight - 10;
-        return border ? Color4B(uint8_t(x * 37 + y * 11), uint8_t(x * 13 + y * 59), uint8_t((x ^ y) * 7),
-                                uint8_t(100 + (x * y) % 156))
-                      : Color4B(90, 200, 10, 0);
+        return border ? variedTexel(x, y, uint8_t(100 + (x * y) % 156)) : Color4B(90, 200, 10, 0);
     };
     Texture2D* frame = makeTexture(kFrameWidth, kFrameHeight, framePixel);
     // The same read from a packed file, in bands.
@@ -566,19 +610,8 @@ TEST(RendererClearTexels, AQuadIsDrawnAroundItsClearBlocksWithTheSamePicture) {
             root->addChild(sprite);
             return root;
         };
-        renderer.setCutsUnseenParts(false);
-        RefPtr<Image> whole(context->renderNode(scene()));
-        const double wholeFragments = renderer.getFragmentsBlended();
-        const unsigned wholeDraws = renderer.getDrawCalls();
-        renderer.setCutsUnseenParts(true);
-        RefPtr<Image> drawn(context->renderNode(scene()));
-        EXPECT_EQ(differingPixels(whole.get(), drawn.get()), 0);
-        EXPECT_LE(renderer.getDrawCalls(), wholeDraws);
-        EXPECT_EQ(renderer.getQuadCount(), 2u);
-        if (c.cut)
-            EXPECT_LT(renderer.getFragmentsBlended(), wholeFragments * 0.75);
-        else
-            EXPECT_DOUBLE_EQ(renderer.getFragmentsBlended(), wholeFragments);
+        const DrawnBothWays drawn = drawBothWays(*context, scene);
+        expectSamePicture(drawn, 2, c.cut, drawn.wholeFragments / 4);
     }
 }
 
@@ -586,20 +619,17 @@ TEST(RendererCover, AnOpaqueRectangleCutsTheOneColourRectanglesUnderItWithTheSam
     // One texture, as a sheet: a one-colour half and a half of opaque texels
     // no two alike. Over a picture, a one-colour frame of three rectangles
     // (see-through, so that they hide nothing), then a cover: a one-colour
-    // rectangle or a part of the picture half. Drawn whole and with what the cover hides
-    // cut out, the same pixels; only the cut ones blend fewer fragments.
+    // rectangle or a part of the picture half. Drawn whole and with what the
+    // cover hides cut out, the same pixels; only the cut ones blend fewer
+    // fragments.
     constexpr int kWidth = 200, kHeight = 150;
     Harness harness(Size(kWidth, kHeight));
     Director::getInstance().getOpenGLView()->setDesignResolutionSize(kWidth, kHeight, GLView::Policy::FIXED_HEIGHT);
     OffscreenContext* context = offscreen(kWidth, kHeight);
     ASSERT_NE(context, nullptr);
-    GLRenderer& renderer = context->getRenderer();
-    Texture2D* below = makeTexture(kWidth, kHeight, [](int x, int y) {
-        return Color4B(uint8_t(x * 13 + y * 7), uint8_t(x * 5 + y * 31), uint8_t((x ^ y) * 3), 255);
-    });
+    Texture2D* below = variedPicture(kWidth, kHeight);
     Texture2D* sheet = makeTexture(64, 32, [](int x, int y) {
-        return x < 32 ? Color4B(200, 120, 40, 255)
-                      : Color4B(uint8_t(x * 37 + y * 11), uint8_t(x * 13 + y * 59), uint8_t((x ^ y) * 7), 255);
+        return x < 32 ? Color4B(200, 120, 40, 255) : variedTexel(x, y);
     });
     const TexCoords oneColour{0.1f, 0.2f, 0.4f, 0.8f};
     const struct Case {
@@ -648,17 +678,7 @@ TEST(RendererCover, AnOpaqueRectangleCutsTheOneColourRectanglesUnderItWithTheSam
             root->addChild(cover);
             return root;
         };
-        renderer.setCutsUnseenParts(false);
-        RefPtr<Image> whole(context->renderNode(scene()));
-        const double wholeFragments = renderer.getFragmentsBlended();
-        renderer.setCutsUnseenParts(true);
-        RefPtr<Image> drawn(context->renderNode(scene()));
-        EXPECT_EQ(differingPixels(whole.get(), drawn.get()), 0);
-        EXPECT_EQ(renderer.getQuadCount(), 5u);
-        if (c.cut)
-            EXPECT_LT(renderer.getFragmentsBlended(), wholeFragments - 4000);
-        else
-            EXPECT_DOUBLE_EQ(renderer.getFragmentsBlended(), wholeFragments);
+        expectSamePicture(drawBothWays(*context, scene), 5, c.cut, 4000);
     }
 }
 
@@ -671,11 +691,7 @@ TEST(RendererCover, PiecesCutInABatchAlmostFullStillFitItsIndices) {
     Director::getInstance().getOpenGLView()->setDesignResolutionSize(kWidth, kHeight, GLView::Policy::FIXED_HEIGHT);
     OffscreenContext* context = offscreen(kWidth, kHeight);
     ASSERT_NE(context, nullptr);
-    GLRenderer& renderer = context->getRenderer();
-    Texture2D* white = makeTexture(8, 8, [](int x, int y) {
-        const bool inside = x >= 1 && x < 7 && y >= 1 && y < 7;
-        return inside ? Color4B(200, 120, 40, 255) : Color4B(0, 0, 0, 0);
-    });
+    Texture2D* white = oneColourWithClearBorder();
     const auto scene = [&] {
         Layer* root = Layer::create();
         for (int i = 0; i < 16381; ++i) {
@@ -691,12 +707,7 @@ TEST(RendererCover, PiecesCutInABatchAlmostFullStillFitItsIndices) {
         root->addChild(cover);
         return root;
     };
-    renderer.setCutsUnseenParts(false);
-    RefPtr<Image> whole(context->renderNode(scene()));
-    renderer.setCutsUnseenParts(true);
-    RefPtr<Image> drawn(context->renderNode(scene()));
-    EXPECT_EQ(differingPixels(whole.get(), drawn.get()), 0);
-    EXPECT_EQ(renderer.getQuadCount(), 16383u);
+    expectSamePicture(drawBothWays(*context, scene), 16383, false, 0);
 }
 
 TEST(RendererBlending, AClearQuadDrawsNothingAndKeepsTheBatchButStillMarksAStencil) {
