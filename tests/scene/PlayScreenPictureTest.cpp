@@ -3,15 +3,19 @@
 // 640 and the older 852 x 640, every station in turn, and the change-station
 // hint as it taps. Written to build/<config>/test-pictures/ for a person to
 // look at: play_screen_<width>_<station>.png, hint_arrow_<width>.png and
-// play_screen_order.png (the default size, the ice creams).
+// play_screen_order.png (the default size, the ice creams). And half a
+// minute of the open truck, frame after frame, drawn the same with the
+// renderer's cuts of what cannot show and without them.
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "engine/render/GLRenderer.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/store/Settings.h"
 #include "people/orders/OrderManager.h"
+#include "scene/Catalogue.h"
 #include "scene/OpenCloseBadge.h"
 #include "scene/TruckWindow.h"
 #include "stations/StationList.h"
@@ -76,6 +80,43 @@ TEST_F(PlayScreenPicture, AnOpenTruckWithAnOrderPinnedAtEveryStation) {
             save("play_screen_" + std::to_string(width) + "_" + std::to_string(type) + ".png", width);
             if (width == 1136 && k == 0) save("play_screen_order.png", width);
         }
+    }
+}
+
+// Customers come, order and wait, the stations change, the catalogue opens
+// and closes: every 30th frame is drawn with the cuts off and on, and the
+// two are the same pixels.
+TEST_F(PlayScreenPicture, TheRenderersCutsChangeNoPixelOfAPlayedHalfMinute) {
+    for (int width : {1136, 852}) {
+        SCOPED_TRACE(width);
+        playAt(width, [](SceneGame*) {
+            for (const StationEntry& entry : stationList())
+                if (Activity* other = entry.liveInstance()) other->unlockActivity();
+        });
+        openUntilPinned();
+        if (HasFatalFailure()) return;
+        context = engine::OffscreenContext::create(width, 640);
+        ASSERT_NE(context, nullptr);
+        engine::GLRenderer& renderer = context->getRenderer();
+        double leftOut = 0;
+        for (int frame = 1; frame <= 1800; ++frame) {
+            step();
+            if (frame % 300 == 0) game->getTable()->getActivityContainer()->MoveRight();
+            if (frame == 900) Catalogue::getInstance()->show(CATEGORY_ICECREAM);
+            if (frame == 1350) Catalogue::getInstance()->hide();
+            if (frame % 30 != 0) continue;
+            renderer.setCutsUnseenParts(false);
+            engine::RefPtr<engine::Image> whole(context->renderNode(harness->scene()));
+            const double wholeFragments = renderer.getFragmentsBlended();
+            renderer.setCutsUnseenParts(true);
+            engine::RefPtr<engine::Image> cut(context->renderNode(harness->scene()));
+            ASSERT_TRUE(whole && cut);
+            ASSERT_TRUE(whole->getData() == cut->getData()) << "frame " << frame;
+            leftOut += wholeFragments - renderer.getFragmentsBlended();
+        }
+        // The cuts did run: on every frame the serving window's sides lose
+        // their clear middles.
+        EXPECT_GT(leftOut, 60 * 10000.0);
     }
 }
 
