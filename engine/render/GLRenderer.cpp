@@ -879,10 +879,7 @@ void GLRenderer::countFragments(const QuadVertex corners[4], const Bounds& bound
         return;
     }
     const float width = bounds.right - bounds.left, height = bounds.top - bounds.bottom;
-    const float insideWidth = std::min(bounds.right, _frameBounds.right) - std::max(bounds.left, _frameBounds.left);
-    const float insideHeight = std::min(bounds.top, _frameBounds.top) - std::max(bounds.bottom, _frameBounds.bottom);
-    if (insideWidth <= 0.f || insideHeight <= 0.f) return;
-    _fragmentsBlended += double(area) * double(insideWidth * insideHeight / (width * height)) * _pixelsPerPoint;
+    _fragmentsBlended += double(area) / double(width * height) * double(pixelsInFrame(bounds));
 }
 
 bool GLRenderer::crossesFrameEdge(const Bounds& b) const {

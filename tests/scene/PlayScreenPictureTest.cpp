@@ -57,16 +57,17 @@ protected:
         ASSERT_TRUE(image);
         EXPECT_TRUE(image->saveToPNG((dir / name).string()));
     }
+    static void unlockEveryStation(SceneGame*) {
+        for (const StationEntry& entry : stationList())
+            if (Activity* other = entry.liveInstance()) other->unlockActivity();
+    }
     std::unique_ptr<engine::OffscreenContext> context;
 };
 
 TEST_F(PlayScreenPicture, AnOpenTruckWithAnOrderPinnedAtEveryStation) {
     for (int width : {1136, 852}) {
         SCOPED_TRACE(width);
-        playAt(width, [](SceneGame*) {
-            for (const StationEntry& entry : stationList())
-                if (Activity* other = entry.liveInstance()) other->unlockActivity();
-        });
+        playAt(width, unlockEveryStation);
         openUntilPinned();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(CustomerManager::existingInstance()->isPlaceReached(0));
@@ -89,10 +90,7 @@ TEST_F(PlayScreenPicture, AnOpenTruckWithAnOrderPinnedAtEveryStation) {
 TEST_F(PlayScreenPicture, TheRenderersCutsChangeNoPixelOfAPlayedHalfMinute) {
     for (int width : {1136, 852}) {
         SCOPED_TRACE(width);
-        playAt(width, [](SceneGame*) {
-            for (const StationEntry& entry : stationList())
-                if (Activity* other = entry.liveInstance()) other->unlockActivity();
-        });
+        playAt(width, unlockEveryStation);
         openUntilPinned();
         if (HasFatalFailure()) return;
         context = engine::OffscreenContext::create(width, 640);
